@@ -8,10 +8,10 @@ namespace oblin {
 namespace {
 
 struct GoodsRange {
-  int first = 0;
-  int last = 0;
-  GoodsKind kind = GoodsKind::None;
-  std::string_view table;
+    int first = 0;
+    int last = 0;
+    GoodsKind kind = GoodsKind::None;
+    std::string_view table;
 };
 
 constexpr auto kRanges = std::to_array<GoodsRange>({
@@ -29,16 +29,18 @@ constexpr auto kRanges = std::to_array<GoodsRange>({
 });
 
 GoodsRange rangeOf(int goodsId) {
-  const auto range =
-      std::ranges::lower_bound(kRanges, goodsId, {}, &GoodsRange::last);
-  return range != kRanges.end() && range->first <= goodsId ? *range
-                                                           : GoodsRange{};
+    const auto range = std::ranges::lower_bound(kRanges, goodsId, {}, &GoodsRange::last);
+    return range != kRanges.end() && range->first <= goodsId ? *range : GoodsRange{};
 }
 
-} // namespace
+}  // namespace
 
-GoodsKind goodsKindOf(int goodsId) { return rangeOf(goodsId).kind; }
+GoodsKind goodsKindOf(int goodsId) {
+    return rangeOf(goodsId).kind;
+}
 
-std::string_view goodsTableOf(int goodsId) { return rangeOf(goodsId).table; }
+std::string_view goodsTableOf(int goodsId) {
+    return rangeOf(goodsId).table;
+}
 
-} // namespace oblin
+}  // namespace oblin

@@ -1,0 +1,97 @@
+// The climbing tower: three palaces whose floors are fought one after another.
+#pragma once
+
+#include "core/notify/Topic.h"
+#include "model/goods/Awards.h"
+
+namespace oblin {
+
+/// The challenge types: only the first earns goods.
+inline constexpr int kTowerAwardMode = 1;
+inline constexpr int kTowerPracticeMode = 2;
+
+struct ClimbingTowerInfo {
+    int result = -1;
+    int bestScore = 0;
+    int floorId = 0;
+    int rank = 0;  ///< Below 1 when not ranked.
+    int challengesLeft = 0;
+    int palace = 0;
+    int challengesBought = 0;
+
+    bool operator==(const ClimbingTowerInfo&) const = default;
+};
+
+struct ClimbingPurchase {
+    int result = -1;
+    int challengesLeft = 0;
+
+    bool operator==(const ClimbingPurchase&) const = default;
+};
+
+struct ClimbingStart {
+    int result = -1;
+    int floor = 0;
+
+    bool operator==(const ClimbingStart&) const = default;
+};
+
+/// The floor about to be fought; its monsters are in CurInstInfo.
+struct ClimbingFloorInfo {
+    int result = -1;
+    int seconds = 0;
+    int palace = 0;
+    int monsterCount = 0;
+    int floor = 0;
+
+    bool operator==(const ClimbingFloorInfo&) const = default;
+};
+
+struct ClimbingExtraTime {
+    int result = -1;
+    int seconds = 0;
+
+    bool operator==(const ClimbingExtraTime&) const = default;
+};
+
+/// The settlement of one floor.
+struct ClimbingAccountInfo {
+    int score = 0;
+    int recordScore = 0;
+    int seconds = 0;
+    int totalScore = 0;
+    GoodsCounts awards;
+    int result = -1;
+    int nextFloor = -1;
+    bool isLastFloor = false;
+    bool isNewRecord = false;
+
+    bool operator==(const ClimbingAccountInfo&) const = default;
+};
+
+enum class TowerEvent {
+    Info = 0,              ///< ClimbingTowerInfo
+    AwardModeBought = 1,   ///< ClimbingPurchase
+    ChallengeStarted = 2,  ///< ClimbingStart
+    ButtonsReleased = 3,
+};
+
+enum class TowerFightEvent {
+    MonsterDied = -1000,  ///< The kind of the dead entity.
+    NextFloor = 7878,
+    FloorLoaded = 7879,  ///< ClimbingFloorInfo
+    TimeAdded = 7880,    ///< ClimbingExtraTime
+};
+
+enum class TowerHudEvent {
+    DamageDealt = -100,  ///< The damage as an int.
+    FloorWon = 7979,     ///< ClimbingAccountInfo
+    FloorLost = 7980,    ///< ClimbingAccountInfo
+    ClimbEnded = 7981,
+};
+
+inline constexpr Topic<NotifyData> kTowerEvent{297};
+inline constexpr Topic<NotifyData> kTowerFightEvent{298};
+inline constexpr Topic<NotifyData> kTowerHudEvent{299};
+
+}  // namespace oblin

@@ -1,0 +1,29 @@
+-- VIP levels, and the stamina a player may buy in a day.
+
+CREATE TABLE tbl_vip_init (LEVEL INTEGER PRIMARY KEY, YB INTEGER, AWARD_CONF TEXT);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10)
+INSERT INTO tbl_vip_init
+SELECT i, 100 * i * i, printf('[{"type":0,"detail":[{"ID":1,"NUM":%d},{"ID":1000003,"NUM":%d}]}]', 5000 * i, 2 * i) FROM n;
+
+CREATE TABLE tbl_buy_strength_times (VIP_LEVEL INTEGER PRIMARY KEY, BUY_STRENGTH_LIMIT INTEGER);
+INSERT INTO tbl_buy_strength_times SELECT 0, 3 UNION ALL SELECT LEVEL, 3 + LEVEL FROM tbl_vip_init;
+
+CREATE TABLE tbl_buy_strength (BUY_INDEX INTEGER PRIMARY KEY, ADD_STRENGTH INTEGER, YUANBAO_COST INTEGER);
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 13)
+INSERT INTO tbl_buy_strength SELECT i, 40, 20 * i FROM n;
+
+-- KIND 0 pops up once after logging in; KIND 1 is read from the system menu.
+CREATE TABLE srv_notice (KIND INTEGER PRIMARY KEY, TEXT TEXT);
+INSERT INTO srv_notice VALUES (1,
+'Welcome to Oblin!
+
+The Hearthstar has been stolen from Oakvale, and the woods are full of things that used to fear its light.
+
+- Tap the scroll at the top right to follow your task.
+- The blue gate leads to the wilds, the red gate to the world map.
+- Win within a minute to earn three stars.
+- A place you have cleared can be swept while you rest.
+- Stamina returns by itself, one point every five minutes.
+
+Good hunting!
+');

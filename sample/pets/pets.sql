@@ -1,0 +1,26 @@
+-- War pets, and what training them costs. RID is the figure's package.
+
+CREATE TABLE tbl_pet_init (
+    ID INTEGER PRIMARY KEY, RID INTEGER, HEAD_ICON TEXT, NAME TEXT, QUALITY INTEGER, SCALE REAL, SKILL TEXT,
+    FORCE_UP REAL, STUNT_UP REAL, MAGIC_UP REAL, PRICE INTEGER, DESCRIPTION TEXT);
+INSERT INTO tbl_pet_init VALUES
+    (5000001, 6001, '6001', 'Ember Whelp', 3, 1, '240001', 1.5, 1.0, 2.0, 500,  'Small dragon, large opinions.'),
+    (5000002, 6002, '6002', 'Frost Fox',   4, 1, '240002', 1.0, 2.5, 2.0, 1200, 'Leaves no tracks, only frost.');
+
+-- Yuanbao for locking NUM elements in each of the three ways of training.
+CREATE TABLE tbl_FIVE_ATT_LOCK_init (NUM INTEGER PRIMARY KEY, NORMAL INTEGER, IMPROVED INTEGER, ADVANCE INTEGER);
+INSERT INTO tbl_FIVE_ATT_LOCK_init VALUES (0, 0, 0, 0), (1, 2, 4, 8), (2, 4, 8, 16), (3, 8, 16, 32), (4, 16, 32, 64);
+
+CREATE TABLE tbl_FIVE_ATT_EXP_init (LEVEL INTEGER PRIMARY KEY, EXP INTEGER);
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 30)
+INSERT INTO tbl_FIVE_ATT_EXP_init SELECT i, 50 * (i + 1) FROM n;
+
+-- DENGJIE is the stage, XINGJI the star within it.
+CREATE TABLE tbl_PET_STRENGTHEN_init (
+    DENGJIE INTEGER, XINGJI INTEGER, ATT TEXT, EXP INTEGER, COIN INTEGER, YB INTEGER, PRIMARY KEY (DENGJIE, XINGJI));
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 54)
+INSERT INTO tbl_PET_STRENGTHEN_init
+SELECT i / 11, i % 11,
+       printf('{"LIFE":%d,"BASEFORCE":%d,"BASEMAGIC":%d,"BASESTUNT":%d,"PET_PERCENT":%d}', 20 * i, 4 * i, 3 * i, 2 * i, i),
+       100 + 20 * i, 500 + 100 * i, 5 + i / 11
+FROM n;

@@ -1,0 +1,104 @@
+#include "engine/draw/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+
+#include "base/Log.h"
+
+namespace oblin::engine {
+namespace {
+
+bool fitsDevice(int width, int height) {
+    GLint limit = 4096;  // stands while there is no context to ask
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
+    if (std::min(width, height) > 0 && std::max(width, height) <= limit) return true;
+    logError("no texture can be {} x {}", width, height);
+    return false;
+}
+
+void premultiply(Image& image) {
+    for (Color& pixel : image.pixels) pixel = premultiplied(pixel);
+}
+
+std::vector<std::uint16_t> packed4444(const Image& image) {
+    std::vector<std::uint16_t> packed(image.pixels.size());
+    std::ranges::transform(image.pixels, packed.begin(), [](Color pixel) {
+        return static_cast<std::uint16_t>((pixel.r >> 4) << 12 | (pixel.g >> 4) << 8 | (pixel.b >> 4) << 4 |
+                                          pixel.a >> 4);
+    });
+    return packed;
+}
+
+}  // namespace
+
+TexturePtr Texture::fromImage(Image image, TextureFormat format) {
+    if (!fitsDevice(image.width, image.height)) return nullptr;
+    return std::make_shared<Texture>(std::move(image), format, Alpha::Premultiplied);
+}
+
+TexturePtr Texture::fromImageAndAlpha(Image image, std::string_view alphaPlane) {
+    if (!fitsDevice(image.width, image.height)) return nullptr;
+    if (alphaPlane.size() < image.pixels.size()) {
+        logError("alpha plane of {} bytes is too short for {} x {}", alphaPlane.size(), image.width, image.height);
+        return nullptr;
+    }
+    logDebug("merging an alpha plane into a {} x {} atlas", image.width, image.height);
+    const char* alpha = alphaPlane.data();
+    for (Color& pixel : image.pixels) pixel.a = static_cast<std::uint8_t>(*alpha++);
+    image.hasAlpha = true;
+    logDebug("alpha plane merged");
+    return std::make_shared<Texture>(std::move(image), TextureFormat::Rgba4444, Alpha::Straight);
+}
+
+TexturePtr Texture::blank(int width, int height) {
+    return fitsDevice(width, height) ? fromImage(Image(width, height)) : nullptr;
+}
+
+Texture::Texture(Image image, TextureFormat format, Alpha alpha)
+    : width_(image.width), height_(image.height), format_(format), alpha_(alpha), pending_(std::move(image)) {}
+
+Texture::~Texture() {
+    if (name_ != 0) glDeleteTextures(1, &name_);
+}
+
+std::size_t Texture::byteCount() const {
+    return static_cast<std::size_t>(width_) * height_ * (format_ == TextureFormat::Rgba4444 ? 2 : 4);
+}
+
+void Texture::write(int column, int row, const Image& patch) {
+    bind();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    patch.pixels.data());
+}
+
+unsigned Texture::bind() {
+    const bool isNew = name_ == 0;
+    if (isNew) glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    if (isNew) upload();
+    return name_;
+}
+
+void Texture::upload() {
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    }
+    if (isPremultiplied() && !isOpaque()) premultiply(pending_);
+    const auto send = [this](GLenum type, const auto& pixels) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, sizeof(pixels[0]));  // 16-bit rows of odd width are not padded
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, type, pixels.data());
+    };
+    if (format_ == TextureFormat::Rgba4444) {
+        send(GL_UNSIGNED_SHORT_4_4_4_4, packed4444(pending_));
+    } else {
+        send(GL_UNSIGNED_BYTE, pending_.pixels);
+    }
+    pending_.pixels = std::vector<Color>();
+}
+
+}  // namespace oblin::engine

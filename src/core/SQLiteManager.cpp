@@ -1,0 +1,36 @@
+#include "core/SQLiteManager.h"
+
+#include "base/Singleton.h"
+#include "core/ResourcePaths.h"
+#include "core/Stop.h"
+#include "engine/io/Files.h"
+
+namespace oblin {
+namespace {
+
+std::unique_ptr<sql::Database> openClientDatabase() {
+    if (auto copy = sql::Database::open(engine::files().resolve(kClientDatabaseFile), sql::Access::MemoryCopy))
+        return copy;
+    // Built in, because a broken installation may have lost its text table as well.
+    stopWithMessage("The game data (client.db) is missing or damaged. Please install the game again.", "Oblin");
+    return sql::Database::open(":memory:", sql::Access::ReadWrite);
+}
+
+}  // namespace
+
+SQLiteManager* SQLiteManager::instance() {
+    SQLiteManager* manager = Singleton<SQLiteManager>::getInstance();
+    manager->database();
+    return manager;
+}
+
+void SQLiteManager::purgeSharedSQLiteManager() {
+    Singleton<SQLiteManager>::releaseInstance();
+}
+
+sql::Database& SQLiteManager::database() {
+    if (!database_) database_ = openClientDatabase();
+    return *database_;
+}
+
+}  // namespace oblin

@@ -1,6 +1,7 @@
 // oblin-pack: turns the sample sources into the resource pack.
 #include "core/Pack.h"
 #include "data/Data.h"
+#include "figures/Figures.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@ constexpr std::string_view kUsage =
     "The environment variable OBLIN_PACK_CACHE overrides CACHE.\n";
 
 void buildPack(Pack& pack) {
+    addFigures(pack);
     addTexts(pack);
     addDatabase(pack);
     addServerFile(pack);

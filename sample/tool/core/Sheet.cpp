@@ -37,13 +37,14 @@ int shelve(std::vector<Box>& places, int width) {
 
 void Sheet::add(std::string name, Canvas picture) {
     const Box whole = picture.box();
-    Box kept = whole;
-    if (trim_) {
-        const Box ink = picture.inkBox();
-        kept = ink.w > 0 ? ink.inset(-1) : Box{0, 0, 2, 2};
-        picture = picture.crop(kept);
-    }
-    frames_.push_back({std::move(name), std::move(picture), whole, kept});
+    if (trim_) return addCutOut(std::move(name), picture, whole);
+    frames_.push_back({std::move(name), std::move(picture), whole, whole});
+}
+
+void Sheet::addCutOut(std::string name, const Canvas& stage, const Box& whole) {
+    const Box ink = stage.inkBox();
+    const Box kept = ink.w > 0 ? ink.inset(-1) : Box{0, 0, 2, 2};
+    frames_.push_back({std::move(name), stage.crop(kept), whole, kept});
 }
 
 Sheet::Packed Sheet::pack() const {
@@ -64,8 +65,8 @@ Sheet::Packed Sheet::pack() const {
     return {std::move(texture), std::move(places)};
 }
 
-Files Sheet::files(const std::string& stem) const {
-    const auto [texture, places] = pack();
+std::string Sheet::list(const Packed& packed, const std::string& stem) const {
+    const auto& [texture, places] = packed;
     std::string list =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
         "<key>frames</key>\n<dict>\n";
@@ -84,7 +85,12 @@ Files Sheet::files(const std::string& stem) const {
         "<key>size</key><string>{{{},{}}}</string>"
         "<key>textureFileName</key><string>{}.png</string></dict>\n</dict>\n</plist>\n",
         texture.width(), texture.height(), fs::path(stem).filename().string());
-    return {{stem + ".plist", list}, {stem + ".png", texture.png()}};
+    return list;
+}
+
+Files Sheet::files(const std::string& stem) const {
+    const Packed packed = pack();
+    return {{stem + ".plist", list(packed, stem)}, {stem + ".png", packed.texture.png()}};
 }
 
 }  // namespace sample

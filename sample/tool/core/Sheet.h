@@ -13,6 +13,8 @@ public:
 
     /// The frame's key in the list is `name` + ".png".
     void add(std::string name, Canvas picture);
+    /// Adds what is visible on `stage` as a frame whose whole size is `whole`, which the picture may overflow.
+    void addCutOut(std::string name, const Canvas& stage, const Box& whole);
 
     struct Packed {
         Canvas texture;
@@ -21,6 +23,8 @@ public:
     };
     /// Fails when the pictures do not fit the largest texture that every phone takes.
     Packed pack() const;
+    /// The property list, which names the texture `stem` + ".png".
+    std::string list(const Packed& packed, const std::string& stem) const;
 
     /// The files `stem` + ".plist" and `stem` + ".png", in this order.
     Files files(const std::string& stem) const;

@@ -1,0 +1,15 @@
+// What the figures give the pack: animation packages, effect sheets, portraits and contact sheets.
+#pragma once
+
+#include "core/Canvas.h"
+#include "core/Pack.h"
+
+namespace sample {
+
+/// Reads every ".fig" source and adds a job for each package and sheet.
+void addFigures(Pack& pack);
+
+/// Draws "figures-<name>.png" into `folder` for every package and sheet whose path holds `filter`: a row per sequence.
+void drawFigureSheets(const Pack& pack, const fs::path& folder, std::string_view filter);
+
+}  // namespace sample

@@ -2,6 +2,8 @@
 #include "core/Pack.h"
 #include "data/Data.h"
 #include "figures/Figures.h"
+#include "gallery/Gallery.h"
+#include "pictures/Manifest.h"
 
 #include <fmt/format.h>
 
@@ -11,11 +13,13 @@ namespace sample {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: oblin-pack SOURCES PACKAGE CACHE\n"
-    "The environment variable OBLIN_PACK_CACHE overrides CACHE.\n";
+    "usage: oblin-pack SOURCES PACKAGE CACHE [--gallery FOLDER]\n"
+    "The environment variable OBLIN_PACK_CACHE overrides CACHE;\n"
+    "OBLIN_FEATURE limits the gallery to one feature.\n";
 
 void buildPack(Pack& pack) {
     addFigures(pack);
+    addPictures(pack);
     addTexts(pack);
     addDatabase(pack);
     addServerFile(pack);
@@ -29,13 +33,16 @@ void buildPack(Pack& pack) {
 }
 
 int run(const std::vector<std::string>& arguments) {
-    if (arguments.size() != 3) {
+    const bool gallery = arguments.size() == 5 && arguments[3] == "--gallery";
+    if (arguments.size() != 3 && !gallery) {
         fmt::print(stderr, "{}", kUsage);
         return 2;
     }
     const char* cache = std::getenv("OBLIN_PACK_CACHE");
     Pack pack(arguments[0], arguments[1], cache && *cache ? cache : arguments[2]);
     buildPack(pack);
+    const char* feature = std::getenv("OBLIN_FEATURE");
+    if (gallery) drawContactSheets(pack, arguments[4], feature ? feature : "");
     return 0;
 }
 

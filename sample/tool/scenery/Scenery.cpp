@@ -1,0 +1,9 @@
+#include "scenery/Scenery.h"
+
+namespace sample {
+
+Styles sceneryStyles() {
+    return {};
+}
+
+}  // namespace sample

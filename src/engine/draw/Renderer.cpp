@@ -146,6 +146,11 @@ Affine Renderer::snapped(Affine world) const {
     return world;
 }
 
+bool Renderer::mayShow(const Rect& rect, const Affine& world, float margin) const {
+    const Rect grown{rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+    return world.bounds(grown).intersects(target_.clip);
+}
+
 void Renderer::draw(const Material& material, std::span<const Quad> quads, const Affine& world, Color color) {
     if (quads.empty() || (color.a == 0 && !material.shader && !target_.writingMask)) return;
     if (isPremultiplied(material)) color = premultiplied(color);

@@ -33,6 +33,9 @@ public:
     // Pixels to a point of what is being drawn into; between frames, of the window.
     Vec2 pixelScale() const;
 
+    // False when nothing within `margin` of the rectangle can be seen, so costly work on it may be skipped.
+    bool mayShow(const Rect& rect, const Affine& world, float margin) const;
+
     // The colour has straight alpha. Quads that are neither scaled nor turned land on whole pixels, to stay sharp.
     void draw(const Material& material, std::span<const Quad> quads, const Affine& world, Color color);
     void fillRect(const Rect& rect, const Affine& world, Color color);

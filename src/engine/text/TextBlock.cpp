@@ -20,9 +20,7 @@ TextBlock TextBlock::layOut(std::string_view text, const Font& font, const TextB
         lines.pop_back();
     }
 
-    float widest = 0;
-    for (const TextLine& line : lines) widest = std::max(widest, line.width);
-    TextBlock block{.size = {box.size.width > 0 ? box.size.width : std::ceil(widest),
+    TextBlock block{.size = {box.size.width > 0 ? box.size.width : std::ceil(widestOf(lines)),
                              box.size.height > 0 ? box.size.height : linesHeight()},
                     .lineCount = static_cast<int>(lines.size())};
 

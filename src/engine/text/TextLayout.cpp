@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace oblin::engine {
@@ -45,6 +46,10 @@ std::vector<TextLine> breakLines(std::u32string_view text, std::span<const float
         begin = wrapped ? next : next + 1;
     }
     return lines;
+}
+
+float widestOf(std::span<const TextLine> lines) {
+    return lines.empty() ? 0 : std::ranges::max(lines, {}, &TextLine::width).width;
 }
 
 }  // namespace oblin::engine

@@ -19,6 +19,7 @@ struct TextLine {
 // Lines end at "\n" and, given a width above 0, between words and between Chinese characters; a word longer than the
 // width is broken where it runs out of room. An empty text has no lines.
 std::vector<TextLine> breakLines(std::u32string_view text, std::span<const float> advances, float width);
+float widestOf(std::span<const TextLine> lines);
 
 // The share of the spare room that goes before the text.
 template <class Align>

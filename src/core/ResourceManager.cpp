@@ -4,9 +4,15 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "core/UserDefaultEx.h"
+#include "core/catalogue/UIManager.h"
 #include "core/ini/IniFile.h"
 #include "core/ini/ORVIKIniFile.h"
+#include "engine/draw/Animation.h"
+#include "engine/draw/FrameCache.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/io/Files.h"
+#include "engine/text/BitmapFont.h"
 
 namespace oblin {
 namespace {
@@ -51,6 +57,37 @@ void ResourceManager::initIniFile() {
 
 void ResourceManager::loadIniFile(IniKind kind, const std::string& name) {
     if (kind == IniKind::TextTable && textFilesRead_.insert(name).second) textReader_->read(name, false);
+    if (kind == IniKind::Catalogue) com::tavelin::UIManager::sharedManager()->loadFile(name);
+}
+
+engine::Ref<engine::Sprite> ResourceManager::getSpriteByName(std::string_view name) const {
+    return com::tavelin::UIManager::sharedManager()->getSpriteByName(name);
+}
+
+engine::FramePtr ResourceManager::getFrameWithName(std::string_view name) const {
+    return com::tavelin::UIManager::sharedManager()->getFrameWithName(name);
+}
+
+bool ResourceManager::hasPicture(std::string_view name) const {
+    return com::tavelin::UIManager::sharedManager()->hasPicture(name);
+}
+
+void ResourceManager::removeUnusedResources() {
+    engine::textures().logContents();
+    for (const auto& purge : purgers_) purge();
+    engine::bitmapFonts().purge();
+    engine::files().purgeCache();
+    UserDefaultEx::purgeSharedUserDefault();
+    engine::animations().purge();
+    engine::frames().purge();
+    engine::textures().removeUnused();
+    engine::textures().logContents();
+}
+
+void ResourceManager::removeUnusedResourcesOnExit() {
+    engine::animations().purge();
+    engine::frames().removeUnused();
+    engine::textures().removeUnused();
 }
 
 const std::string& ResourceManager::getChinese(std::string_view key) const {

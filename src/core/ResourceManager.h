@@ -56,7 +56,8 @@ public:
     const std::string& getAppValue(std::string_view key) const;
     const std::string& getServerValue(std::string_view key) const;
 
-    // Null for a name that the catalogue does not know.
+    bool hasPicture(std::string_view name) const;
+    // Null, and reported, for a name that the catalogue does not know.
     engine::Ref<engine::Sprite> getSpriteByName(std::string_view name) const;
     std::shared_ptr<const engine::SpriteFrame> getFrameWithName(std::string_view name) const;
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <optional>
+#include <random>
 
 #include "base/Log.h"
+#include "engine/draw/ColorLayer.h"
 #include "engine/draw/ProgressTimer.h"
 #include "engine/draw/Sprite.h"
 
@@ -70,6 +73,41 @@ private:
     float start_ = 0;
 };
 
+class TileEffect : public ActionOn<TileEffect, ColorLayer> {
+public:
+    // How much of a tile is left, from 1 down to 0; a value beyond these counts as the nearer one.
+    using Share = std::function<float(int column, int row, float progress)>;
+
+    TileEffect(float duration, int columns, int rows, Share share)
+        : ActionOn(duration), columns_(columns), rows_(rows), share_(std::move(share)) {}
+
+private:
+    void begin(ColorLayer& layer) override { layer.setTiles({}); }
+
+    void apply(ColorLayer& layer, float progress) override {
+        // Neighbours compute their common edge alike, so no crack opens between whole tiles.
+        const auto gridPoint = [&](int column, int row) {
+            return Vec2{layer.width() * column / columns_, layer.height() * row / rows_};
+        };
+        std::vector<Quad> tiles;
+        for (int row = 0; row < rows_; ++row) {
+            for (int column = 0; column < columns_; ++column) {
+                const float share = std::min(share_(column, row, progress), 1.f);
+                if (share <= 0) continue;
+                const Vec2 margin = gridPoint(1, 1) * ((1 - share) / 2);
+                const Vec2 low = gridPoint(column, row) + margin;
+                const Vec2 high = gridPoint(column + 1, row + 1) - margin;
+                tiles.push_back({{{low}, {{high.x, low.y}}, {{low.x, high.y}}, {high}}});
+            }
+        }
+        layer.setTiles(std::move(tiles));
+    }
+
+    int columns_;
+    int rows_;
+    Share share_;
+};
+
 }  // namespace
 
 ActionPtr act::animate(AnimationPtr animation) {
@@ -86,6 +124,24 @@ ActionPtr act::progressTo(float duration, float percentage) {
 
 ActionPtr act::progressFromTo(float duration, float from, float to) {
     return std::make_shared<Progress>(duration, from, to);
+}
+
+ActionPtr act::turnOffTiles(float duration, int columns, int rows, unsigned seed) {
+    std::vector<float> turns(static_cast<std::size_t>(std::max(columns, 0) * std::max(rows, 0)));
+    std::iota(turns.begin(), turns.end(), 1.f);
+    std::ranges::shuffle(turns, std::minstd_rand(seed));
+    return std::make_shared<TileEffect>(duration, columns, rows, [=](int column, int row, float progress) {
+        return turns[row * columns + column] > progress * static_cast<float>(turns.size()) ? 1.f : 0.f;
+    });
+}
+
+ActionPtr act::shrinkTiles(float duration, int columns, int rows) {
+    // Measured in diagonals of the grid, of which the wave is a third wide.
+    const auto last = static_cast<float>(columns + rows - 2);
+    const float wave = std::ceil((last + 1) / 3);
+    return std::make_shared<TileEffect>(duration, columns, rows, [=](int column, int row, float progress) {
+        return (static_cast<float>(column + row) + wave - progress * (last + wave)) / wave;
+    });
 }
 
 }  // namespace oblin::engine

@@ -14,4 +14,10 @@ ActionPtr animate(std::vector<FramePtr> frames, float delay);
 ActionPtr progressTo(float duration, float percentage);
 ActionPtr progressFromTo(float duration, float from, float to);
 
+// For a ColorLayer, which is cut into a grid and ends up showing nothing until the next effect starts.
+// The tiles vanish one by one, in an order that the seed fixes.
+ActionPtr turnOffTiles(float duration, int columns, int rows, unsigned seed);
+// The tiles shrink away in a wave that runs to the top right.
+ActionPtr shrinkTiles(float duration, int columns, int rows);
+
 }  // namespace oblin::engine::act

@@ -1,0 +1,157 @@
+#include "net/commands/MapCommands.h"
+
+#include "model/city/CPlayersInfo.h"
+#include "model/city/CWorldList.h"
+#include "model/guildwar/CurFacFightingInfo.h"
+#include "model/player/CPersonalInfo.h"
+#include "net/Command.h"
+
+namespace oblin {
+namespace {
+
+enum Command { kSwitchMap = 6, kBroadcast = 8, kMove = 9, kWorldInfo = 10 };
+enum BroadcastType { kArrival = 0, kDeparture = 1, kPetChange = 2 };
+enum WarState { kGhost = 1, kFighting = 2, kGhostEnded = 3, kFightOver = 4, kOutOfWar = 5 };
+
+CPlayersInfo& others() {
+    return *CPlayersInfo::getInstance();
+}
+
+CPlayerInfo* findOther(int uid) {
+    const auto found = others().players.find(uid);
+    return found == others().players.end() ? nullptr : &found->second;
+}
+
+CPlayerInfo readOther(const Fields& fields) {
+    return {.camp = fields.getIntField("zy", 0),
+            .vipLevel = fields.getIntField("vip", 0),
+            .riding = fields.getBoolField("ride"),
+            .level = fields.getIntField("lv", 0),
+            .name = fields.getStringField("na"),
+            .state = fields.getIntField("sta", 0),
+            .sex = fields.getIntField("sex", 0),
+            .x = fields.getIntField("x", 0),
+            .y = fields.getIntField("y", 0),
+            .occupation = fields.getIntField("occu", 0),
+            .titleId = fields.getIntField("t", 0),
+            .pet = fields.getIntField("pet", 0)};
+}
+
+Outcome applyBroadcast(int type, const Fields& user) {
+    const int uid = user.getIntField("id");
+    switch (type) {
+        case kArrival:
+            others().players.try_emplace(uid, readOther(user));
+            others().lastUid = uid;
+            return kPlayerArrived;
+        case kDeparture:
+            others().players.erase(uid);
+            others().lastUid = uid;
+            return kPlayerLeft;
+        case kPetChange:
+            if (CPlayerInfo* other = findOther(uid)) other->pet = user.getIntField("pet", 0);
+            return kPlayerChangedPet;
+        default: return kNoPayload;
+    }
+}
+
+}  // namespace
+
+void MapCommands::postMapSwitch(int mapId, ReplyHandler handler) {
+    postProtocol(kSwitchMap, {{"to", mapId}}, std::move(handler));
+}
+
+void MapCommands::postSwitchCJProtocol() {
+    postMapSwitch(player().currentMapId, onSwitchCJCompleted);
+}
+
+void MapCommands::onSwitchCJCompleted(const Reply& reply) {
+    static constexpr ResultMap kCodes{{{0, 0}, {1, 17}, {2, kUnknownFailure}}, kNoPayload};
+    const Outcome outcome = kCodes.read(reply, "res");
+    if (outcome.ok()) getUsersInfo(reply);
+    postState(kMapSwitchAnswered, outcome);
+}
+
+void MapCommands::getUsersInfo(const Reply& reply) {
+    others().refresh();
+    for (const Fields& user : reply.getArrayField("usrs")) {
+        const int uid = user.getIntField("id");
+        if (uid != player().uid) others().players.try_emplace(uid, readOther(user));
+    }
+}
+
+void MapCommands::postMovePosProtocol() {
+    const CPersonalInfo& me = player();
+    postProtocol(kMove, {{"tx", static_cast<int>(me.moveTarget.x)},
+                         {"ty", static_cast<int>(me.moveTarget.y)},
+                         {"sta", me.moveState},
+                         {"ig", me.moveFlag}});
+}
+
+void MapCommands::postPushPosProtocol() {
+    registerPush(kMove, onPushPosResp);
+}
+
+void MapCommands::onPushPosResp(const Reply& reply) {
+    if (!reply.readable()) return post(kPlayerMoved);
+    const int uid = reply.getIntField("userid");
+    CPlayerInfo* other = findOther(uid);
+    if (!other) return;
+
+    reply.update("tx", other->x);
+    reply.update("ty", other->y);
+    const int state = reply.getIntField("sta", 0);
+    if (state != 0 && CurFacFightingInfo::getInstance()->inWar) other->state = state;
+
+    others().lastUid = uid;
+    others().lastPosition = {static_cast<float>(other->x), static_cast<float>(other->y)};
+    others().lastState = state;
+    others().lastFlag = reply.getIntField("ig", 0);
+    postState(kPlayerMoved, 0);
+}
+
+void MapCommands::postPushBroadcastPotocol() {
+    registerPush(kBroadcast, onPushBroadcastResp);
+}
+
+void MapCommands::onPushBroadcastResp(const Reply& reply) {
+    postState(kPlayersChanged, applyBroadcast(reply.getIntField("type"), reply.at("userinfo")));
+}
+
+void MapCommands::postGetWorldInfo() {
+    postProtocol(kWorldInfo, {}, onGetWorldinfoCompleted);
+}
+
+void MapCommands::onGetWorldinfoCompleted(const Reply& reply) {
+    static constexpr ResultMap kCodes{{{0, 0}, {1, 3}, {2, kUnknownFailure}}, kNoPayload};
+    const Outcome outcome = kCodes.read(reply, "res");
+    if (outcome.ok()) {
+        CWorldList& world = *CWorldList::getInstance();
+        world.refresh();
+        for (const Fields& entry : reply.getArrayField("worldinfo")) {
+            CWorldList::City city;
+            entry.take("show", city.shown);
+            world.cities.try_emplace(entry.strictInt("cid"), city);
+        }
+    }
+    postState(kWorldInfoAnswered, outcome);
+}
+
+void MapCommands::FactionFightingInsertSpecialMen() {
+    CurFacFightingInfo& war = *CurFacFightingInfo::getInstance();
+    if (!war.activityEnded) return;
+    const int uid = others().lastUid;
+    switch (others().lastState) {
+        case kGhost: war.ghosts.insert(uid); break;
+        case kFighting: war.fighting.insert(uid); break;
+        case kGhostEnded: war.ghosts.erase(uid); break;
+        case kFightOver:
+            war.fighting.erase(uid);
+            war.fightOver.insert(uid);
+            break;
+        case kOutOfWar: war.outOfWar.insert(uid); break;
+        default: break;
+    }
+}
+
+}  // namespace oblin

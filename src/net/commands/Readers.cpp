@@ -1,0 +1,119 @@
+#include "net/commands/Readers.h"
+
+#include "model/entity/DynamicEntityInfo.h"
+#include "model/goods/BagView.h"
+#include "model/player/CRoleInfo.h"
+
+namespace oblin {
+namespace {
+
+template <class Number>
+using Keys = std::initializer_list<std::pair<std::string_view, Number&>>;
+
+template <class Number>
+void readNumbers(const Fields& fields, Reading reading, Keys<Number> keys) {
+    for (const auto& [key, value] : keys)
+        reading == Reading::Strict ? fields.take(key, value) : fields.update(key, value);
+}
+
+}  // namespace
+
+std::vector<GoodsCount> readGoodsList(const Fields& fields, std::string_view path, std::string_view idKey,
+                                      std::string_view countKey, GoodsCount defaults) {
+    return readList(fields, path, [&](const Fields& element) {
+        return GoodsCount{element.strictInt(idKey, defaults.goodsId), element.strictInt(countKey, defaults.count)};
+    });
+}
+
+std::map<int, CRockGridInfo> getRockList(const Fields& equip) {
+    std::map<int, CRockGridInfo> rocks;
+    int hole = 0;
+    for (const Fields& element : equip.getArrayField("RL")) {
+        CRockGridInfo grid{.index = hole++};
+        BagView::getRockInfo(element.getIntField("TY"), element.getIntField("GR"), grid.rock);
+        grid.rock.count = element.getIntField("N", 0);
+        const int goodsId = grid.rock.goodsId;
+        if (grid.rock.type != -1) rocks.try_emplace(goodsId, std::move(grid));
+    }
+    return rocks;
+}
+
+CEquipInfo readEquip(const Fields& fields) {
+    CEquipInfo equip;
+    fields.update("MID", equip.goodsId);
+    fields.update("EID", equip.instanceId);
+    fields.update("LEVEL", equip.level);
+    BagView::getEquipInfoByMID(equip, equip.goodsId, equip.level);
+    equip.rocks = getRockList(fields);
+    return equip;
+}
+
+std::map<int, CEquipInfo> readEquipment(const Fields& owner) {
+    return readMap(owner, "EQUIPLIST", &CEquipInfo::position, readEquip);
+}
+
+void readHeroAttributes(const Fields& fields, Reading reading, CRoleInfo& hero) {
+    readNumbers<int>(fields, reading,
+                     {{"EXPER", hero.experience},
+                      {"NEXT_EXPER", hero.nextLevelExperience},
+                      {"FORCE", hero.force},
+                      {"STUNT", hero.stunt},
+                      {"MAGIC", hero.magic},
+                      {"FORCE_POWER", hero.forcePower},
+                      {"LIFE", hero.life},
+                      {"CURR_LIFE", hero.currentLife},
+                      {"NORMAL_A", hero.attack.normal},
+                      {"STUNT_A", hero.attack.stunt},
+                      {"MAGIC_A", hero.attack.magic},
+                      {"NORMAL_D", hero.defence.normal},
+                      {"STUNT_D", hero.defence.stunt},
+                      {"MAGIC_D", hero.defence.magic}});
+    readNumbers<double>(fields, reading,
+                        {{"ANTI_OB", hero.ratings.antiCrit},
+                         {"OUTBREAK", hero.ratings.crit},
+                         {"TOUGH", hero.ratings.toughness},
+                         {"HIT", hero.ratings.hit},
+                         {"DODGE", hero.ratings.dodge},
+                         {"RESIST", hero.ratings.resist},
+                         {"PIERCE", hero.ratings.pierce},
+                         {"BISHA", hero.ratings.critDamage},
+                         {"ADDHURT", hero.ratings.hurtAdd},
+                         {"DECHURT", hero.ratings.hurtReduce},
+                         {"AOBV", hero.ratingValues.antiCrit},
+                         {"OBV", hero.ratingValues.crit},
+                         {"TOUV", hero.ratingValues.toughness},
+                         {"HITV", hero.ratingValues.hit},
+                         {"DODV", hero.ratingValues.dodge},
+                         {"RESV", hero.ratingValues.resist},
+                         {"PIEV", hero.ratingValues.pierce},
+                         {"BSV", hero.ratingValues.critDamage}});
+}
+
+void readAttackAndDefence(const Fields& fields, Reading reading, DynamicEntityInfo& fighter) {
+    readNumbers<int>(fields, reading,
+                     {{"NA", fighter.attack.normal},
+                      {"SA", fighter.attack.stunt},
+                      {"MA", fighter.attack.magic},
+                      {"ND", fighter.defence.normal},
+                      {"SD", fighter.defence.stunt},
+                      {"MD", fighter.defence.magic}});
+}
+
+void readFighterStats(const Fields& fields, Reading reading, DynamicEntityInfo& fighter) {
+    readAttackAndDefence(fields, reading, fighter);
+    Ratings<double> ratings = fighter.ratings.as<double>();
+    readNumbers<double>(fields, reading,
+                        {{"OB", ratings.crit},
+                         {"ANOB", ratings.antiCrit},
+                         {"HIT", ratings.hit},
+                         {"DOD", ratings.dodge},
+                         {"BS", ratings.critDamage},
+                         {"TOU", ratings.toughness},
+                         {"PIE", ratings.pierce},
+                         {"RESI", ratings.resist},
+                         {"AH", ratings.hurtAdd},
+                         {"DH", ratings.hurtReduce}});
+    fighter.ratings = ratings.as<float>();
+}
+
+}  // namespace oblin

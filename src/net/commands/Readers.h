@@ -1,0 +1,58 @@
+// The pieces of replies that commands of several features read alike.
+#pragma once
+
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "model/goods/GoodsRecords.h"
+#include "net/codec/Fields.h"
+
+namespace oblin {
+
+struct CRoleInfo;
+struct DynamicEntityInfo;
+
+/// Converts every element of the array at `path`.
+template <class Read>
+auto readList(const Fields& fields, std::string_view path, Read read) {
+    std::vector<decltype(read(fields))> list;
+    for (const Fields& element : fields.getArrayField(path)) list.push_back(read(element));
+    return list;
+}
+
+/// The same into a map by one member of the records. The first record of a key stays.
+template <class Key, class Read>
+auto readMap(const Fields& fields, std::string_view path, Key key, Read read) {
+    std::map<int, decltype(read(fields))> map;
+    for (const Fields& element : fields.getArrayField(path)) {
+        auto record = read(element);
+        const int id = record.*key;
+        map.try_emplace(id, std::move(record));
+    }
+    return map;
+}
+
+/// An array of {id, count} objects under the given keys. What an element lacks comes from `defaults`.
+std::vector<GoodsCount> readGoodsList(const Fields& fields, std::string_view path, std::string_view idKey,
+                                      std::string_view countKey, GoodsCount defaults = {});
+
+/// The rocks of the array "RL" of `equip`, by goods id.
+std::map<int, CRockGridInfo> getRockList(const Fields& equip);
+/// One piece with its rocks, from "MID", "EID", "LEVEL" and "RL".
+CEquipInfo readEquip(const Fields& fields);
+/// The pieces of the array "EQUIPLIST" of `owner`, by slot position.
+std::map<int, CEquipInfo> readEquipment(const Fields& owner);
+
+/// How a number is read: `Fields::take` wants the exact type, `Fields::update` converts. A missing key changes nothing.
+enum class Reading { Strict, Converting };
+
+/// The experience, base attributes, life, attacks, defences and ratings of a hero.
+void readHeroAttributes(const Fields& fields, Reading reading, CRoleInfo& hero);
+
+/// The attacks and defences ("NA", "ND", ...) of a fighter.
+void readAttackAndDefence(const Fields& fields, Reading reading, DynamicEntityInfo& fighter);
+/// Those and the ten ratings ("OB", "ANOB", ...).
+void readFighterStats(const Fields& fields, Reading reading, DynamicEntityInfo& fighter);
+
+}  // namespace oblin

@@ -38,20 +38,14 @@ CPlayerInfo readOther(const Fields& fields) {
 }
 
 Outcome applyBroadcast(int type, const Fields& user) {
-    const int uid = user.getIntField("id");
+    if (type < kArrival || type > kPetChange) return kNoPayload;
+    const int uid = others().lastUid = user.getIntField("id");
     switch (type) {
-        case kArrival:
-            others().players.try_emplace(uid, readOther(user));
-            others().lastUid = uid;
-            return kPlayerArrived;
-        case kDeparture:
-            others().players.erase(uid);
-            others().lastUid = uid;
-            return kPlayerLeft;
-        case kPetChange:
+        case kArrival: others().players.try_emplace(uid, readOther(user)); return kPlayerArrived;
+        case kDeparture: others().players.erase(uid); return kPlayerLeft;
+        default:
             if (CPlayerInfo* other = findOther(uid)) other->pet = user.getIntField("pet", 0);
             return kPlayerChangedPet;
-        default: return kNoPayload;
     }
 }
 

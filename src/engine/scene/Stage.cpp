@@ -1,11 +1,10 @@
 #include "engine/scene/Stage.h"
 
-#include <mutex>
-
 #include "base/Log.h"
 #include "base/Singleton.h"
 #include "engine/action/Action.h"
 #include "engine/draw/Renderer.h"
+#include "engine/io/Http.h"
 
 namespace oblin::engine {
 namespace {
@@ -14,14 +13,6 @@ namespace {
 constexpr int kMostStepsPerFrame = 5;
 // A 60 Hz display's frames jitter around the step; without this they would alternate between no step and two.
 constexpr double kJitterSeconds = 0.002;
-
-std::mutex callsMutex;
-std::vector<std::function<void()>> pendingCalls;
-
-std::vector<std::function<void()>> takePendingCalls() {
-    const std::lock_guard lock(callsMutex);
-    return std::exchange(pendingCalls, {});
-}
 
 }  // namespace
 
@@ -57,7 +48,7 @@ void Stage::step(float seconds) {
         ended_ = true;
     } else {
         if (next_) switchTo(std::exchange(next_, nullptr));
-        for (const auto& call : takePendingCalls()) call();
+        http().deliver();
         const float dt = seconds * timeScale_;
         Action::stepAll(dt);
         Scheduler::step(dt);
@@ -78,11 +69,6 @@ void Stage::draw() {
     renderer.beginFrame(designSize_, static_cast<int>(frameSize_.width), static_cast<int>(frameSize_.height));
     if (running_) running_->visit(renderer, {});
     renderer.endFrame();
-}
-
-void Stage::callOnMainThread(std::function<void()> call) {
-    const std::lock_guard lock(callsMutex);
-    pendingCalls.push_back(std::move(call));
 }
 
 void Stage::showMessage(const std::string& title, const std::string& message) const {

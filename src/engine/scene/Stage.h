@@ -43,13 +43,10 @@ public:
 
     // Takes the steps that are due after so much real time.
     void advance(double realSeconds);
-    // Scene change, calls from other threads, actions, schedules; then disposed nodes are freed.
+    // Scene change, HTTP answers, actions, schedules; then disposed nodes are freed.
     void step(float seconds = kStepSeconds);
     void draw();
     std::uint64_t frameCount() const { return frameCount_; }
-
-    // From any thread; runs at the start of the next step.
-    void callOnMainThread(std::function<void()> call);
 
     // The platform's message box. Without a presenter the message is logged.
     using MessagePresenter = std::function<void(const std::string& title, const std::string& message)>;

@@ -1,5 +1,7 @@
 #include "base/CommonUtils.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <bit>
 #include <iterator>
@@ -99,6 +101,15 @@ bool splitWithForm(const char* text, std::vector<std::string>& out) {
 
 std::int64_t getMillisecondNow() {
     return Clock::milliseconds();
+}
+
+std::string convertCalendarTimeToStr(std::int64_t seconds, int mode) {
+    if (seconds < 0) return "error";
+    const std::tm time = Clock::localTime(seconds);
+    const std::string timeOfDay = fmt::format("{:02}:{:02}:{:02}", time.tm_hour, time.tm_min, time.tm_sec);
+    if (mode == kDateAndTime)
+        return fmt::format("{}-{}-{}|{}", time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, timeOfDay);
+    return mode == kTimeOfDay ? timeOfDay : "";
 }
 
 }  // namespace oblin::Helper

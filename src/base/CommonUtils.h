@@ -51,4 +51,9 @@ bool splitWithForm(const char* text, std::vector<std::string>& out);
 /// Wall-clock milliseconds since the epoch.
 std::int64_t getMillisecondNow();
 
+inline constexpr int kTimeOfDay = 1;    ///< "09:05:00"
+inline constexpr int kDateAndTime = 2;  ///< "2014-3-7|09:05:00"
+/// Local time. Empty for an unknown mode, and "error" for a time before the epoch.
+std::string convertCalendarTimeToStr(std::int64_t seconds, int mode);
+
 }  // namespace oblin::Helper

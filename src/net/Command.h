@@ -21,6 +21,11 @@ struct TvelResponse;
 
 /// Queues a request and returns at once. Without a handler no reply is awaited, and an answer counts as a push.
 void postProtocol(int command, const Body& body = {}, ReplyHandler handler = {});
+/// The same behind the waiting layer, which the handler hides.
+inline void postAndWait(int command, const Body& body, ReplyHandler handler) {
+    NetworkDelegate::current().showWaiting();
+    postProtocol(command, body, std::move(handler));
+}
 /// Holds until it is replaced, or until the next connect.
 void registerPush(int command, ReplyHandler handler);
 void unregisterPush(int command);

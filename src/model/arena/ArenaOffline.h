@@ -1,6 +1,7 @@
 // The offline arena, a ladder of stored copies of other players.
 #pragma once
 
+#include "base/Singleton.h"
 #include "core/notify/Topic.h"
 #include "model/entity/DynamicEntityInfo.h"
 #include "model/goods/Awards.h"
@@ -144,7 +145,7 @@ struct ArenaStrikeInfo {
 };
 
 /// The rival chosen for the next fight.
-struct ArenaOfflineInfo {
+struct ArenaOfflineInfo : Singleton<ArenaOfflineInfo> {
     ArenaStrikeInfo card;
     int rivalLife = 0;
 };

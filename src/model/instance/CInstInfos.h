@@ -1,6 +1,7 @@
 // The instances that can be entered from the current city.
 #pragma once
 
+#include "base/Singleton.h"
 #include "model/goods/Awards.h"
 
 #include <map>
@@ -23,7 +24,7 @@ struct CInstInfo {
     bool isOpen() const { return status == kOpen; }
 };
 
-struct CInstInfos {
+struct CInstInfos : Singleton<CInstInfos> {
     std::map<int, std::map<int, CInstInfo>> cities;  ///< City id -> instance id -> instance.
 };
 

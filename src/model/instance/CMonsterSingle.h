@@ -1,6 +1,7 @@
 // A monster of a wave, as the server describes it before a fight.
 #pragma once
 
+#include "model/entity/CombatStats.h"
 #include "model/goods/Awards.h"
 
 #include <map>
@@ -18,25 +19,9 @@ struct MonsterValues {
     int level = 0;
     int life = 0;
     std::map<int, float> skillFactors;  ///< By skill id.
-
-    double antiOutbreak = 0;
-    double outbreak = 0;
-    double tough = 0;
-    double hit = 0;
-    double dodge = 0;
-    double resist = 0;
-    double pierce = 0;
-    double bisha = 0;
-    double addHurt = 0;
-    double decHurt = 0;
-
-    int normalAttack = 0;
-    int normalDefence = 0;
-    int stuntAttack = 0;
-    int stuntDefence = 0;
-    int magicAttack = 0;
-    int magicDefence = 0;
-
+    Ratings<double> ratings;
+    DamageValues attack;
+    DamageValues defence;
     int waveIndex = 0;
     std::vector<CAwardInfo> awards;
     int speed = 0;

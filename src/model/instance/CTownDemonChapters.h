@@ -1,6 +1,7 @@
 // The elite instances: a ladder of chapters with a few stages each.
 #pragma once
 
+#include "base/Singleton.h"
 #include "model/goods/Awards.h"
 
 #include <map>
@@ -29,7 +30,7 @@ struct CTownDemonStage {
 
 using CTownDemonChapter = std::vector<CTownDemonStage>;
 
-struct CTownDemonChapters {
+struct CTownDemonChapters : Singleton<CTownDemonChapters> {
     std::map<int, CTownDemonChapter> chapters;  ///< By chapter id, counted from 1.
 };
 

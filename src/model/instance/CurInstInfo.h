@@ -1,6 +1,7 @@
 // The instance that is being fought: its waves, its limits and, at the end, its awards.
 #pragma once
 
+#include "base/Singleton.h"
 #include "model/instance/CMonsterSingle.h"
 
 #include <map>
@@ -21,7 +22,7 @@ struct InstAwardInfo {
 /// By goods id.
 using InstAwards = std::map<int, InstAwardInfo>;
 
-struct CurInstInfo {
+struct CurInstInfo : Singleton<CurInstInfo> {
     std::map<int, std::vector<CMonsterSingle>> waves;  ///< By wave index.
     int timeLimit = 0;
     int monsterCount = 0;  ///< How many monsters of a wave are on the field at a time.

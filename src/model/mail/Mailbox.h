@@ -1,6 +1,7 @@
 // The player's mail, received and sent.
 #pragma once
 
+#include "base/Singleton.h"
 #include "core/notify/Topic.h"
 #include "model/goods/Awards.h"
 
@@ -34,7 +35,7 @@ struct Put_Email_Info : Email {
 enum class MailBox { Received = 0, Sent = 1 };
 enum class MailDeletion { One = 1, All = 2 };
 
-struct putAndSendEmailInfo {
+struct putAndSendEmailInfo : Singleton<putAndSendEmailInfo> {
     std::vector<Put_Email_Info> received;
     std::vector<send_email_info> sent;
     std::vector<int> takenIds;  ///< The mails whose attachments have been handed out.

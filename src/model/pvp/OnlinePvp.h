@@ -1,6 +1,7 @@
 // The real-time match between players: the lobby's figures, the opponents and the outcome.
 #pragma once
 
+#include "base/Singleton.h"
 #include "core/notify/Topic.h"
 #include "model/entity/DynamicEntityInfo.h"
 #include "model/goods/Awards.h"
@@ -20,7 +21,7 @@ struct OtherPlayerInitInfo {
     std::vector<int> skillIds;
 };
 
-struct Arena_OnlinePvpInfo {
+struct Arena_OnlinePvpInfo : Singleton<Arena_OnlinePvpInfo> {
     int victories = 0;
     int honour = 0;
     std::vector<OtherPlayerInitInfo> opponents;
@@ -31,7 +32,7 @@ struct Arena_OnlinePvpInfo {
 };
 
 /// The outcome of a fight against another player, live or stored.
-struct ArenaHandleData {
+struct ArenaHandleData : Singleton<ArenaHandleData> {
     static constexpr int kUndecided = -1;
     static constexpr int kLost = 0;
     static constexpr int kWon = 1;

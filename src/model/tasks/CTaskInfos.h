@@ -1,6 +1,7 @@
 // The player's story tasks, filed by how far each has come.
 #pragma once
 
+#include "base/Singleton.h"
 #include "core/notify/Topic.h"
 #include "model/goods/Awards.h"
 
@@ -39,7 +40,7 @@ struct CTaskInfo {
     static CTaskInfo load(int taskId);
 };
 
-class CTaskInfos {
+class CTaskInfos : public Singleton<CTaskInfos> {
 public:
     /// By task id.
     using Tasks = std::map<int, CTaskInfo>;

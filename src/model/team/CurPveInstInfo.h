@@ -1,6 +1,7 @@
 // The team instance the player is gathering for or fighting in.
 #pragma once
 
+#include "base/Singleton.h"
 #include "model/instance/CurInstInfo.h"
 
 #include <map>
@@ -30,7 +31,7 @@ struct PVEinvitation {
     int functionId = 0;
 };
 
-struct CurPveInstInfo {
+struct CurPveInstInfo : Singleton<CurPveInstInfo> {
     int fightId = 0;
     int functionId = 0;
     bool roomScreenOpen = false;

@@ -5,18 +5,6 @@
 #include "model/player/CRoleInfo.h"
 
 namespace oblin {
-namespace {
-
-template <class Number>
-using Keys = std::initializer_list<std::pair<std::string_view, Number&>>;
-
-template <class Number>
-void readNumbers(const Fields& fields, Reading reading, Keys<Number> keys) {
-    for (const auto& [key, value] : keys)
-        reading == Reading::Strict ? fields.take(key, value) : fields.update(key, value);
-}
-
-}  // namespace
 
 std::vector<GoodsCount> readGoodsList(const Fields& fields, std::string_view path, std::string_view idKey,
                                       std::string_view countKey, GoodsCount defaults) {

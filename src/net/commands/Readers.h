@@ -47,6 +47,14 @@ std::map<int, CEquipInfo> readEquipment(const Fields& owner);
 /// How a number is read: `Fields::take` wants the exact type, `Fields::update` converts. A missing key changes nothing.
 enum class Reading { Strict, Converting };
 
+/// readNumbers<int>(fields, reading, {{"LV", hero.level}, {"EXP", hero.experience}});
+template <class Number>
+void readNumbers(const Fields& fields, Reading reading,
+                 std::initializer_list<std::pair<std::string_view, Number&>> keys) {
+    for (const auto& [key, value] : keys)
+        reading == Reading::Strict ? fields.take(key, value) : fields.update(key, value);
+}
+
 /// The experience, base attributes, life, attacks, defences and ratings of a hero.
 void readHeroAttributes(const Fields& fields, Reading reading, CRoleInfo& hero);
 

@@ -1,0 +1,23 @@
+// The lists of goods that fights, tasks and mails hand out.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "model/goods/Awards.h"
+#include "net/commands/Readers.h"
+
+namespace oblin {
+
+/// An array of {"id", "count"}, with `missing` for a key that an element lacks.
+inline std::vector<GoodsCount> readGoods(const Fields& fields, std::string_view path, int missing = 0) {
+    return readGoodsList(fields, path, "id", "count", {missing, missing});
+}
+
+/// The first count of a goods id stays.
+GoodsCounts countsOf(const std::vector<GoodsCount>& goods);
+
+/// An array of {"type", `goodsKey`: [{"id", "count"}]}.
+std::vector<CAwardInfo> readAwards(const Fields& fields, std::string_view path, std::string_view goodsKey, int missing);
+
+}  // namespace oblin

@@ -1,0 +1,169 @@
+#include "net/commands/PvpCommands.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/GlobalManager.h"
+#include "core/SceneManager.h"
+#include "model/player/CPersonalInfo.h"
+#include "net/Command.h"
+#include "net/commands/AwardReaders.h"
+#include "net/commands/FighterReaders.h"
+#include "net/commands/MapCommands.h"
+#include "net/commands/SyncRecords.h"
+
+namespace oblin {
+namespace {
+
+enum Command {
+    kGuildWarSync = 3213,
+    kLobby = 5000,
+    kBuyFight = 5001,
+    kMatch = 5002,
+    kBeginStrike = 5003,
+    kMatchFound = 5004,
+    kSync = 5005,
+};
+
+Arena_OnlinePvpInfo& lobby() {
+    return *Arena_OnlinePvpInfo::getInstance();
+}
+
+ArenaHandleData& match() {
+    return *ArenaHandleData::getInstance();
+}
+
+// The ids are the keys of the elements: [{"1001": 0}, {"1002": 0}].
+std::vector<int> readPlayerIds(const Reply& reply) {
+    std::vector<int> ids;
+    for (const Fields& entry : reply.getArrayField("UID")) {
+        for (const std::string_view key : entry.keys()) {
+            if (int unused = 0; !entry.take(key, unused)) continue;
+            std::from_chars(key.data(), key.data() + key.size(), ids.emplace_back(-1));
+        }
+    }
+    return ids;
+}
+
+}  // namespace
+
+void switchToArenaMap(ReplyHandler onAnswer) {
+    CPersonalInfo& person = player();
+    // A second try after a refusal must not take the arena for the city.
+    if (person.currentMapId != kArenaFightMapId) person.previousMapId = person.currentMapId;
+    person.currentMapId = person.currentInstanceId = kArenaFightMapId;
+    MapCommands::postMapSwitch(kArenaFightMapId, std::move(onAnswer));
+}
+
+void PvpCommands::postGetOnlinePvpInfo() {
+    postProtocol(kLobby, {}, onGetOnlinePvpInfo);
+}
+
+void PvpCommands::onGetOnlinePvpInfo(const Reply& reply) {
+    static constexpr ResultMap kCodes{{{0, 0}, {1, 52}, {2, 53}, {3, 54}}, kUnknownFailure};
+    const Outcome outcome = kCodes[reply.getIntField("RES")];
+    if (outcome.ok()) {
+        reply.update("VC", lobby().victories);
+        reply.update("HV", lobby().honour);
+        reply.update("C", lobby().fightsLeft);
+        reply.update("T", lobby().purchases);
+    }
+    postState(kPvpInfoAnswered, outcome);
+}
+
+void PvpCommands::postBuyOnlinePvpCount() {
+    postProtocol(kBuyFight, {}, onBuyOnlinePvpCount);
+}
+
+void PvpCommands::onBuyOnlinePvpCount(const Reply& reply) {
+    static constexpr ResultMap kCodes{{{0, 0}, {1, 27}, {2, 39}}, kUnknownFailure};
+    const Outcome outcome = kCodes[reply.getIntField("RES")];
+    if (outcome.ok()) ++lobby().purchases;
+    postState(kPvpFightBought, outcome);
+}
+
+void PvpCommands::postBeginOnlinePvpStrike() {
+    postProtocol(kBeginStrike, {}, onBeginOnlinePvpStrike);
+}
+
+void PvpCommands::onBeginOnlinePvpStrike(const Reply& reply) {
+    postState(kPvpStrikeBegun, kSuccessOrUnknown[reply.getIntField("RES")]);
+}
+
+void PvpCommands::setPushOnlinePvp() {
+    registerPush(kMatchFound, onSucceedOnlinePvpMatch);
+    registerPush(kSync, onSyncOnlinePvpData);
+    registerPush(kMatch, onHandleOnlinePvpMatch);
+}
+
+void PvpCommands::setPushGuildWarSync() {
+    registerPush(kGuildWarSync, onSyncOnlinePvpData);
+}
+
+void PvpCommands::postHandleOnlinePvpMatch(PvpMatchStep step) {
+    // The offline arena leaves its result in the same record.
+    if (step == PvpMatchStep::StartMatching) match().result = ArenaHandleData::kUndecided;
+    postProtocol(kMatch, {{"T", static_cast<int>(step)}});
+}
+
+void PvpCommands::onHandleOnlinePvpMatch(const Reply& reply) {
+    ArenaHandleData& state = match();
+    state.playerIds = readPlayerIds(reply);
+    state.awards = countsOf(readGoods(reply, "AWARD"));
+    state.awardKind = ArenaHandleData::AwardKind::Honour;
+    reply.update("R", state.result);
+    if (state.result == ArenaHandleData::kWon) globals().pvpMatchResult = PvpMatchResult::Won;
+    if (state.result == ArenaHandleData::kLost) globals().pvpMatchResult = PvpMatchResult::Lost;
+    post(kPvpMatchChanged, state);
+}
+
+void PvpCommands::onSucceedOnlinePvpMatch(const Reply& reply) {
+    Arena_OnlinePvpInfo& info = lobby();
+    info = {.purchases = info.purchases, .ownLife = info.ownLife};
+    for (const Fields& entry : reply.getArrayField("USRS")) {
+        OtherPlayerInitInfo fighter{readRival(entry, Reading::Strict), entry.strictInt("POS", -1), readSkillIds(entry)};
+        fighter.entity.kind = AttributeKind::PvpEnemy;
+
+        const int id = fighter.entity.roleId;
+        if (id == player().uid) {
+            info.ownStartPosition = fighter.startPosition;
+            info.ownLife = fighter.entity.life;
+        } else if (std::ranges::none_of(info.opponents,
+                                        [id](const auto& known) { return known.entity.roleId == id; })) {
+            info.opponents.push_back(std::move(fighter));
+        }
+    }
+    post(kPvpMatchFound);
+}
+
+void PvpCommands::postPVPSwitchCJProtocol() {
+    switchToArenaMap(onPVPSwitchCJCompleted);
+}
+
+void PvpCommands::onPVPSwitchCJCompleted(const Reply& reply) {
+    if (reply.getIntField("res") == 0) scenes().showScene(SceneType::OnlinePvpFight);
+}
+
+void PvpCommands::postPVPFightReady(int flag) {
+    postProtocol(kSync, {{"FLAG", flag}}, onPVPFightReady);
+}
+
+void PvpCommands::onPVPFightReady(const Reply& reply) {
+    if (reply.readable()) post(kPvpFightReady);
+}
+
+bool PvpCommands::postSyncOnlinePvpData(const OnlineSyncData& record, PvpSyncMode mode) {
+    switch (mode) {
+        case PvpSyncMode::OnlinePvp: return postSyncRecord(kSync, record);
+        case PvpSyncMode::GuildWar: return postSyncRecord(kGuildWarSync, record);
+    }
+    return record.hasNews();
+}
+
+void PvpCommands::onSyncOnlinePvpData(const Reply& reply) {
+    const OnlineSyncData record = decodeSyncDataPacket(reply);
+    if (record.x == OnlineSyncData::kReadyMarker) globals().pvpPeerReady = true;
+    post(kPvpSyncArrived, record);
+}
+
+}  // namespace oblin

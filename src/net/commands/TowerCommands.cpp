@@ -1,0 +1,134 @@
+#include "net/commands/TowerCommands.h"
+
+#include "model/instance/CurInstInfo.h"
+#include "model/player/CPersonalInfo.h"
+#include "net/Command.h"
+#include "net/commands/AwardReaders.h"
+#include "net/commands/FighterReaders.h"
+
+namespace oblin {
+namespace {
+
+enum Command {
+    kTowerInfo = 4400,
+    kBuyAwardMode = 4401,
+    kStartChallenge = 4402,
+    kFloorMonsters = 4403,
+    kFloorWon = 4404,
+    kFloorLost = 4405,
+    kAddTime = 4406,
+    kExit = 4408,
+    kFightStarted = 4409,
+};
+
+Body floorReport(int palace, int floor, int bossesKilled, int monstersKilled) {
+    return {{"P", palace}, {"L", floor}, {"BM", bossesKilled}, {"SM", monstersKilled}};
+}
+
+void endWaitWith(Topic<NotifyData> topic, const NotifyData& answer) {
+    post(topic, answer);
+    NetworkDelegate::current().hideWaiting();
+}
+
+}  // namespace
+
+void TowerCommands::postGetClimbingTowerInfo() {
+    postAndWait(kTowerInfo, {}, onGetClimbingTowerInfo);
+}
+
+void TowerCommands::onGetClimbingTowerInfo(const Reply& reply) {
+    const ClimbingTowerInfo info{.result = reply.getIntField("RES", -1),
+                                 .bestScore = reply.getIntField("HS", 0),
+                                 .floorId = reply.getIntField("ID", 0),
+                                 .rank = reply.getIntField("TR", 0),
+                                 .challengesLeft = reply.getIntField("C", 0),
+                                 .palace = reply.getIntField("P", 0),
+                                 .challengesBought = reply.getIntField("BC", 0)};
+    endWaitWith(kTowerEvent, {TowerEvent::Info, info});
+}
+
+void TowerCommands::postClimbingBuyAwardModel() {
+    postAndWait(kBuyAwardMode, {}, onClimbingBuyAwardModel);
+}
+
+void TowerCommands::onClimbingBuyAwardModel(const Reply& reply) {
+    const ClimbingPurchase purchase{reply.getIntField("RES", -1), reply.getIntField("C", 0)};
+    endWaitWith(kTowerEvent, {TowerEvent::AwardModeBought, purchase});
+}
+
+void TowerCommands::postClimbingStartChallenge(int challengeType, int palace) {
+    postAndWait(kStartChallenge, {{"T", challengeType}, {"P", palace}}, onClimbingStartChallenge);
+}
+
+void TowerCommands::onClimbingStartChallenge(const Reply& reply) {
+    const ClimbingStart start{reply.getIntField("RES", -1), reply.getIntField("L", 0)};
+    endWaitWith(kTowerEvent, {TowerEvent::ChallengeStarted, start});
+}
+
+void TowerCommands::postClimbingGetMonsterInfo(int palace, int floor) {
+    postAndWait(kFloorMonsters, {{"P", palace}, {"L", floor}}, onGetClimbingMonsterInfo);
+}
+
+void TowerCommands::onGetClimbingMonsterInfo(const Reply& reply) {
+    const ClimbingFloorInfo floor{.result = reply.getIntField("RES"),
+                                  .seconds = reply.getIntField("LT"),
+                                  .palace = reply.getIntField("P"),
+                                  .monsterCount = reply.getIntField("MC"),
+                                  .floor = reply.getIntField("L")};
+    reply.update("MC", CurInstInfo::getInstance()->monsterCount);
+    reply.update("L", player().towerFloor);
+    if (floor.result == 0) getMonsterList(reply, "MS");
+    endWaitWith(kTowerFightEvent, {TowerFightEvent::FloorLoaded, floor});
+}
+
+void TowerCommands::postClimbingGetFightingAward(int palace, int floor, int bossesKilled, int monstersKilled) {
+    postAndWait(kFloorWon, floorReport(palace, floor, bossesKilled, monstersKilled), onClimbingGetFightingAward);
+}
+
+void TowerCommands::onClimbingGetFightingAward(const Reply& reply) {
+    ClimbingAccountInfo account{.score = reply.getIntField("SC"),
+                                .recordScore = reply.getIntField("RS"),
+                                .seconds = reply.getIntField("T"),
+                                .totalScore = reply.getIntField("TS"),
+                                .result = reply.getIntField("RES"),
+                                .nextFloor = reply.getIntField("NL"),
+                                .isLastFloor = reply.getIntField("TL") == 1,
+                                .isNewRecord = reply.getIntField("RB") == 1};
+    if (account.result == 0 && player().towerChallengeType == kTowerAwardMode) {
+        for (const auto& [goodsId, count] : readGoods(reply, "A", -1)) account.awards[goodsId] = count;
+    }
+    endWaitWith(kTowerHudEvent, {TowerHudEvent::FloorWon, account});
+}
+
+void TowerCommands::postClimbingNoticeEnd(int palace, int floor, int bossesKilled, int monstersKilled) {
+    postAndWait(kFloorLost, floorReport(palace, floor, bossesKilled, monstersKilled), onClimbingNoticeEnd);
+}
+
+void TowerCommands::setClimbingNoticeEnd() {
+    registerPush(kFloorLost, onClimbingNoticeEnd);
+}
+
+void TowerCommands::onClimbingNoticeEnd(const Reply& reply) {
+    const ClimbingAccountInfo account{
+        .score = reply.getIntField("SC"), .totalScore = reply.getIntField("TS"), .result = reply.getIntField("RES")};
+    endWaitWith(kTowerHudEvent, {TowerHudEvent::FloorLost, account});
+}
+
+void TowerCommands::postClimbingNoticeStart() {
+    postProtocol(kFightStarted);
+}
+
+void TowerCommands::postClimbingAddTime() {
+    postProtocol(kAddTime, {}, onClimbingAddTime);
+}
+
+void TowerCommands::onClimbingAddTime(const Reply& reply) {
+    const ClimbingExtraTime extra{reply.getIntField("RES", -1), reply.getIntField("S", 0)};
+    post(kTowerFightEvent, {TowerFightEvent::TimeAdded, extra});
+}
+
+void TowerCommands::postClimbingExit() {
+    postProtocol(kExit);
+}
+
+}  // namespace oblin

@@ -30,6 +30,8 @@ inline constexpr ResourceFolder kLeadIconFolder{"20000/lead_icon/"};
 inline constexpr ResourceFolder kNpcIconFolder{"20000/npc_icon/"};
 inline constexpr ResourceFolder kBackgroundFolder{"20000/jpg_bg/"};
 
+// In the external storage.
+inline constexpr std::string_view kResourceFolderName = "OBLINRes";
 inline constexpr std::string_view kClientDatabaseFile = "client.db";
 inline constexpr std::string_view kDefaultFontName = "Verdana";
 

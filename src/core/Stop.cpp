@@ -1,13 +1,12 @@
 #include "core/Stop.h"
 
-#include "base/Log.h"
-#include "host/Host.h"
+#include "engine/scene/Stage.h"
 
 namespace oblin {
 
 void stopWithMessage(const std::string& message, const std::string& title) {
-    logError("{}: {}", title, message);
-    Host::current().showMessageBox(message, title);
+    engine::Stage::instance().showMessage(title, message);
+    engine::Stage::instance().end();
 }
 
 }  // namespace oblin

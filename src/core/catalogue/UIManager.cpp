@@ -10,6 +10,9 @@ void UIManager::loadFile(const std::string& name) {
 
     IniFile file;
     if (!file.read(name, false)) return;
+    readTextButton(file);
+    readImageButton(file);
+    readRectButton(file);
     readRectImage(file);
     readFileImg(file);
     readExtendFile(file);

@@ -4,11 +4,12 @@
 #include <set>
 
 #include "base/Singleton.h"
-#include "core/catalogue/PictureCatalogue.h"
+#include "core/catalogue/AnimationCatalogue.h"
+#include "core/catalogue/ButtonCatalogue.h"
 
 namespace oblin::com::tavelin {
 
-class UIManager : public PictureCatalogue {
+class UIManager : public ButtonCatalogue, public AnimationCatalogue {
 public:
     static UIManager* sharedManager() { return Singleton<UIManager>::getInstance(); }
     // Forgets every definition, but not which files have been loaded.

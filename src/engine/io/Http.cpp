@@ -94,6 +94,10 @@ void Http::deliver() {
     }
 }
 
+bool Http::isWaiting() const {
+    return !std::ranges::all_of(requests_, [](const auto& request) { return request->ended.load(); });
+}
+
 void Http::cancelAll() {
     for (const auto& request : requests_) request->worker.request_stop();
     requests_.clear();

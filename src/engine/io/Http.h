@@ -34,7 +34,9 @@ public:
     void deliver();
     // Abandons every request without calling back.
     void cancelAll();
+    // Some callback has yet to run; some transfer has yet to end.
     bool busy() const { return !requests_.empty(); }
+    bool isWaiting() const;
 
 private:
     struct Request;

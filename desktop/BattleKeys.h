@@ -1,0 +1,27 @@
+// Lets a keyboard fight: the keys put fingers on the battle's joystick and buttons.
+#pragma once
+
+#include <set>
+
+#include "desktop/Fingers.h"
+
+namespace oblin::desktop {
+
+class BattleKeys {
+public:
+    explicit BattleKeys(Fingers& fingers) : fingers_{fingers} {}
+
+    // Keys are SDL scan codes, so WASD lie together on every layout.
+    void press(int key);
+    void release(int key);
+    // After the fingers have been cancelled.
+    void forgetHeldKeys() { held_.clear(); }
+
+private:
+    void steer();
+
+    Fingers& fingers_;
+    std::set<int> held_;
+};
+
+}  // namespace oblin::desktop

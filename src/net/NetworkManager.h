@@ -2,13 +2,19 @@
 #pragma once
 
 #include "base/Singleton.h"
+#include "net/commands/AccountCommands.h"
 #include "net/commands/ArenaCommands.h"
+#include "net/commands/ChatCommands.h"
 #include "net/commands/DailyTaskCommands.h"
+#include "net/commands/FriendCommands.h"
 #include "net/commands/InstanceCommands.h"
+#include "net/commands/LoginCommands.h"
 #include "net/commands/MailCommands.h"
 #include "net/commands/MapCommands.h"
+#include "net/commands/PlayerCommands.h"
 #include "net/commands/PvpCommands.h"
 #include "net/commands/RankingCommands.h"
+#include "net/commands/SkillCommands.h"
 #include "net/commands/SweepCommands.h"
 #include "net/commands/TaskCommands.h"
 #include "net/commands/TeamFightCommands.h"
@@ -20,19 +26,27 @@ namespace oblin {
 /// Requests return at once; their answers are posted as notifications.
 class NetworkManager : public Singleton<NetworkManager>,
                        // One group a line, in alphabetical order.
+                       public AccountCommands,
                        public ArenaCommands,
+                       public ChatCommands,
                        public DailyTaskCommands,
+                       public FriendCommands,
                        public InstanceCommands,
+                       public LoginCommands,
                        public MailCommands,
                        public MapCommands,
+                       public PlayerCommands,
                        public PvpCommands,
                        public RankingCommands,
+                       public SkillCommands,
                        public SweepCommands,
                        public TaskCommands,
                        public TeamFightCommands,
                        public TeamRoomCommands,
                        public TowerCommands {
 public:
+    NetworkManager() { init(); }
+
     static NetworkManager* instance() { return getInstance(); }
 };
 

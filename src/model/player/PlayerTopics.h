@@ -20,6 +20,9 @@ inline constexpr Topic<FunctionState> kFunctionChanged{139};
 inline constexpr Topic<NetworkState> kFunctionStatesAnswered{140};
 inline constexpr Topic<NetworkState> kFunctionListAnswered{141};
 
+/// The sub-type is the id of the guide that is due, or -1.
+inline constexpr Topic<NotifyData> kGuideStepPushed{176};
+
 inline constexpr Topic<NetworkState> kEquipmentAnswered{178};
 
 enum class AttributeScreenEvent {

@@ -48,7 +48,7 @@ void GlyphMesh::build(const Source& source, Vec2 scale) {
         if (!glyph.page) continue;
 
         auto page = std::ranges::find(pages_, glyph.page, [](const Page& each) { return each.material.texture; });
-        if (page == pages_.end()) page = pages_.insert(page, {{glyph.page}});
+        if (page == pages_.end()) page = pages_.insert(page, Page{.material = {.texture = glyph.page}});
         const Affine toPoints{.a = 1 / scale.x, .d = 1 / scale.y};
         page->quads.push_back(Quad::of(toPoints.bounds(glyph.place.moved(pen)), glyph.texCoords));
     }

@@ -5,6 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+// The leak check only guesses at the extent of a loaded driver's thread-local blocks, and crashes when it guesses
+// wrong.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace oblin::test {
 namespace {
 

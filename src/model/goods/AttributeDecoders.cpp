@@ -1,4 +1,6 @@
 // The share of Decoders.h that deals with attribute bonuses.
+#include <fmt/core.h>
+
 #include <array>
 
 #include "core/ResourceManager.h"

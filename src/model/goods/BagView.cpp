@@ -1,5 +1,7 @@
 #include "model/goods/BagView.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 

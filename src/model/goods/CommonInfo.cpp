@@ -1,5 +1,7 @@
 #include "model/goods/CommonInfo.h"
 
+#include <fmt/core.h>
+
 #include "base/Text.h"
 #include "core/ResourceManager.h"
 #include "model/goods/Decoders.h"

@@ -5,6 +5,7 @@
 #include "model/goods/GoodsId.h"
 #include "model/goods/GoodsNames.h"
 #include "model/goods/SQLquery.h"
+#include "model/sweep/HangUp.h"
 #include "support/net/Pack.h"
 
 namespace oblin::test {
@@ -69,6 +70,11 @@ TEST_F(GoodsLookup, GiftsCardsAndRocksBringTheirOwnColumns) {
     EXPECT_EQ(rock.goodsId, -1);
     BagView::getRockInfo(2, 99, rock);
     EXPECT_EQ(rock.type, -1);
+}
+
+TEST_F(GoodsLookup, AnAwardLineGivesCurrenciesAsAmountsAndGoodsAsPieces) {
+    EXPECT_EQ(AwardItem::getNameAndCount(1, 300), BagView::nameOf(1) + ": 300");
+    EXPECT_EQ(AwardItem::getNameAndCount(1000003, 3), BagView::nameOf(1000003) + "*3");
 }
 
 TEST_F(GoodsLookup, UnknownCampsAndOccupationsHaveFallbacks) {

@@ -6,6 +6,8 @@
 #include "core/SceneManager.h"
 #include "engine/scene/Stage.h"
 #include "host/Host.h"
+#include "net/NetworkDelegate.h"
+#include "ui/Helper.h"
 #include "ui/animation/AnimXMLCache.h"
 
 namespace oblin {
@@ -25,6 +27,17 @@ void wireScenes() {
     };
 }
 
+class NetworkScreens : public NetworkDelegate {
+    void showTip(const std::string& words) override { Helper::showTip(words); }
+    void showWaiting(int milliseconds) override {
+        Helper::showWaitting(milliseconds, text("TIP_ERROR_SERVER_TIMEOUT"));
+    }
+    void hideWaiting() override { Helper::hideWaitting(); }
+    bool isLoginSceneRunning() const override {
+        return dynamic_cast<LoginScene*>(engine::Stage::instance().runningScene()) != nullptr;
+    }
+};
+
 void wireHost() {
     engine::Stage::instance().setMessagePresenter(
         [](const std::string& title, const std::string& message) { Host::current().showMessageBox(message, title); });
@@ -35,6 +48,7 @@ void wireHost() {
 void wireUp() {
     wireHost();
     wireScenes();
+    NetworkDelegate::install(Singleton<NetworkScreens>::getInstance());
     resources().addCachePurger(AnimXMLCache::purgeSharedAnimXMLCache);
 }
 

@@ -7,18 +7,15 @@
 #include "core/SQLiteManager.h"
 #include "core/SceneManager.h"
 #include "engine/draw/DrawActions.h"
-#include "engine/draw/ProgressTimer.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/io/Files.h"
-#include "engine/text/Label.h"
 #include "model/player/CPersonalInfo.h"
+#include "ui/Layout.h"
+#include "ui/widgets/Progress.h"
 
 namespace oblin {
 namespace {
 
-using engine::create;
-
-constexpr std::string_view kFont = "Arial Rounded MT Bold";
 constexpr int kFull = 100;
 constexpr float kRunnerStride = 499.f / kFull;
 constexpr int kRunnerFrames = 4;
@@ -42,8 +39,7 @@ std::string percentText(int percent) {
 
 engine::ActionPtr running() {
     std::vector<engine::FramePtr> frames;
-    for (int i = 0; i < kRunnerFrames; ++i)
-        frames.push_back(resources().getFrameWithName(fmt::format("1370100_{}.png", i)));
+    for (int i = 0; i < kRunnerFrames; ++i) frames.push_back(pictureFrame(fmt::format("1370100_{}.png", i)));
     return act::forever(act::animate(std::move(frames), kRunnerFrameSeconds));
 }
 
@@ -63,26 +59,16 @@ void preloadMap(SceneType target) {
 }  // namespace
 
 bool LoadingScene::init() {
-    const auto place = [this](const auto& node, Vec2 position) {
-        if (node) node->setPosition(position);
-        return addChild(node);
-    };
     const std::string background = kConfigFolder + "900109.jpg";
-    if (auto* picture = place(create<engine::Sprite>(background), {0, 0})) picture->setAnchor({0, 0});
+    place(this, picture(background)).anchor(kLeftBottom);
     engine::textures().remove(background);
 
-    place(create<engine::Label>(randomTip(), kFont, 17.f), {390, 50});
-    place(resources().getSpriteByName("13701031"), {400, 79});
-    bar_ =
-        place(create<engine::ProgressTimer>(resources().getSpriteByName("137010312"), engine::ProgressTimer::Type::Bar),
-              {400, 79});
-    if (bar_) {
-        bar_->setMidpoint({0, 0});
-        bar_->setBarChangeRate({1, 0});
-    }
-    runner_ = place(resources().getSpriteByName("1370100_0"), {148, 75});
-    if (runner_) runner_->run(running());
-    percent_ = place(create<engine::Label>(percentText(0), kFont, 15.f), {400, 79});
+    place(this, label(randomTip(), rounded(17)), {390, 50});
+    place(this, picture("13701031"), {400, 79});
+    bar_ = place(this, progressBar("137010312", {}, static_cast<float>(progress_), kFull), {400, 79});
+    bar_->setisload(true);
+    runner_ = place(this, picture("1370100_0"), {148, 75}).run(running());
+    percent_ = place(this, label(percentText(0), rounded(15)), {400, 79});
 
     schedule(&LoadingScene::step);
     return true;
@@ -94,7 +80,7 @@ void LoadingScene::onEnter() {
 }
 
 void LoadingScene::onExit() {
-    if (runner_) runner_->stopAllActions();
+    runner_->stopAllActions();
 }
 
 void LoadingScene::step() {
@@ -109,8 +95,8 @@ void LoadingScene::step() {
 
 void LoadingScene::advanceProgress() {
     progress_ = std::min(progress_ + 1, kFull);
-    if (runner_) runner_->setX(runner_->x() + kRunnerStride);
-    if (bar_) bar_->setPercentage(static_cast<float>(progress_));
+    runner_->setX(runner_->x() + kRunnerStride);
+    bar_->setNowValue(static_cast<float>(progress_));
     percent_->setText(percentText(progress_));
 }
 

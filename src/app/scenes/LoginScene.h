@@ -2,13 +2,14 @@
 #pragma once
 
 #include "core/SceneManager.h"
-#include "engine/scene/Layer.h"
+#include "ui/SceneEx.h"
 
 namespace oblin {
 
-class LoginScene : public engine::Scene {
+class LoginScene : public SceneEx {
 public:
     bool init(LoginLayer layer = LoginLayer::None);
+    bool allowsMarquee() const override { return false; }
 
     void switchLayer(LoginLayer layer);
     LoginLayer shownLayer() const { return shown_; }

@@ -2,8 +2,7 @@
 
 #include "base/Log.h"
 #include "core/ResourcePaths.h"
-#include "engine/action/Actions.h"
-#include "engine/draw/Sprite.h"
+#include "ui/Layout.h"
 
 namespace oblin {
 namespace {
@@ -15,11 +14,7 @@ constexpr float kFadeSeconds = 3;
 bool StartupLayer::init(NextScreen next) {
     logInfo("create startup layer...");
     next_ = std::move(next);
-    if (auto* picture = addChild(engine::create<engine::Sprite>(kConfigFolder + "startup.png"))) {
-        picture->setPosition({400, 240});
-        picture->run(act::fadeOut(kFadeSeconds));
-    }
-    // On the layer itself, so that the game starts even without the picture.
+    place(this, picture(kConfigFolder + "startup.png"), {400, 240}).run(act::fadeOut(kFadeSeconds));
     scheduleOnce(&StartupLayer::showNext, kFadeSeconds);
     return true;
 }

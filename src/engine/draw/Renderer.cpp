@@ -212,6 +212,12 @@ void Renderer::popScissor() {
     target_.outerClips.pop_back();
 }
 
+void Renderer::replaceScissor(std::optional<Rect> worldRect) {
+    flush();
+    const Rect whole{{}, target_.size};
+    target_.clip = whole.intersection(worldRect.value_or(whole));
+}
+
 // Each level of nesting has a stencil bit of its own, and a pixel is drawn where all of them are set.
 void Renderer::pushMask(const std::function<void()>& drawMask, float alphaThreshold) {
     flush();

@@ -45,6 +45,8 @@ public:
     // Until the matching pop, nothing is drawn outside the rectangle (in world points) or outside those around it.
     void pushScissor(const Rect& worldRect);
     void popScissor();
+    // Takes the place of the scissor in force, whatever that is; none lets everything through.
+    void replaceScissor(std::optional<Rect> worldRect);
 
     // Until the matching pop, nothing is drawn where `drawMask` drew nothing. With a threshold below 1, only pixels of
     // a greater alpha count as drawn. Masks nest eight deep.

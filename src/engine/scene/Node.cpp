@@ -288,13 +288,16 @@ void Node::setBackKeyEnabled(bool enabled) {
 }
 
 void Node::registerInput() {
-    TouchDispatcher& dispatcher = TouchDispatcher::instance();
-    if (onStage_ && touchEnabled_) {
-        dispatcher.add(*this, touchPriority_, swallowsTouches_);
+    listenToTouches(onStage_ && touchEnabled_);
+    if (backKeyEnabled_) TouchDispatcher::instance().setHearsBackKey(*this, onStage_);
+}
+
+void Node::listenToTouches(bool listens) {
+    if (listens) {
+        TouchDispatcher::instance().add(*this, touchPriority_, swallowsTouches_);
     } else {
-        dispatcher.remove(*this);
+        TouchDispatcher::instance().remove(*this);
     }
-    if (backKeyEnabled_) dispatcher.setHearsBackKey(*this, onStage_);
 }
 
 // ---- Drawing

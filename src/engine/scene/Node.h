@@ -208,6 +208,8 @@ protected:
     virtual void update(float /*dt*/) {}
     // For containers that keep a list of their own.
     virtual void onChildRemoved(Node& /*child*/) {}
+    // For a node whose touches come by another road than the engine's dispatcher.
+    virtual void listenToTouches(bool listens);
 
     // The children behind, draw(), the children in front: for a visit() that wraps them in a clip or a target.
     void visitContents(Renderer& renderer, const Affine& world);

@@ -4,6 +4,7 @@
 #include "figures/Figures.h"
 #include "gallery/Gallery.h"
 #include "pictures/Manifest.h"
+#include "sounds/Sounds.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +21,7 @@ constexpr std::string_view kUsage =
 void buildPack(Pack& pack) {
     addFigures(pack);
     addPictures(pack);
+    addSounds(pack);
     addTexts(pack);
     addDatabase(pack);
     addServerFile(pack);

@@ -57,10 +57,13 @@ void medal(const Brush& brush) {
 void svg(const Brush& brush) {
     const Row& row = brush.row;
     const Box box = brush.box();
+    const Color color = brush.color(kGold);
     const std::string source = row.has("file")
                                    ? readFile(row.where.file.parent_path() / row.option("file"))
-                                   : fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 {} {}'>{}</svg>",
-                                                 box.w, box.h, row.text());
+                                   : fmt::format(
+                                         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 {} {}' "
+                                         "color='rgb({:.0f},{:.0f},{:.0f})'>{}</svg>",
+                                         box.w, box.h, color.r * 255, color.g * 255, color.b * 255, row.text());
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> drawing(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(source.data()), source.size(), &error),

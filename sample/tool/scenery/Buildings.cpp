@@ -214,7 +214,7 @@ void house(Scene& scene) {
 void tower(Scene& scene) {
     castShadow(scene, 170);
     battlements(scene, 84, 66);
-    turret(scene, 0, 33, 140, kDyes[1]);
+    turret(scene, 0, 32, 122, kDyes[1]);
     door(scene, 0);
     for (const double x : {-58.0, 58.0}) drape(scene, {x, -64}, kDyes[0]);
 }
@@ -354,6 +354,32 @@ void stands(Scene& scene) {
     const Color dye = anyDye(scene);
     for (const double x : {-62.0, 62.0}) drape(scene, {x, -80}, dye);
     pennant(scene, {0, -170}, dye);
+}
+
+void mosaic(Scene& scene) {
+    constexpr int kSlabs = 28;
+    Canvas& canvas = scene.canvas;
+    const Color stone = scene.colors.stone;
+    cairo_scale(canvas.cr(), 1, 0.34);
+    canvas.circle({}, 204).fill(scene.tone(stone, -0.45));
+    for (const auto& [inner, outer] : {Point{174, 200}, Point{146, 171}}) {
+        for (int slab = 0; slab < kSlabs; ++slab) {
+            const auto at = [&, turn = outer](double radius, double along) {
+                return polar(radius, turn + (slab + along) * 2 * kPi / kSlabs);
+            };
+            canvas.polygon({at(inner, 0.03), at(outer, 0.03), at(outer, 0.97), at(inner, 0.97)});
+            canvas.fill(scene.tone(outer < 200 ? stone.mix(kDyes[0], 0.35) : stone, scene.any(-0.05, 0.25)));
+        }
+    }
+    canvas.circle({}, 142).fill(stone.mix(kDyes[1], 0.25));
+    canvas.circle({}, 88).stroke(scene.tone(stone, 0.25), 6);
+    for (const int point : {1, 3, 5, 7, 0, 2, 4, 6}) {
+        const double angle = point * kPi / 4;
+        for (const double side : {-1.0, 1.0}) {
+            canvas.polygon({{}, polar(point % 2 == 0 ? 138 : 108, angle), polar(42, angle + side * kPi / 4)});
+            canvas.stroke(scene.tone(stone, -0.45), 2).fill(scene.tone(stone.mix(kGold, 0.35), 0.05 + side * 0.2));
+        }
+    }
 }
 
 void fence(Scene& scene) {

@@ -49,7 +49,9 @@ void leafyTree(Scene& scene, Color color) {
     constexpr Point kClumps[] = {{-30, -150}, {32, -148},  {62, -112}, {-62, -110}, {0, -168},
                                  {30, -100},  {-28, -102}, {18, -132}, {-24, -136}};
     castShadow(scene, 170);
-    for (const double side : {-1.0, 1.0}) branch(scene, {0, -48}, -kPi / 2 + side * 0.7, 40, 3);
+    for (const double side : {-1.0, 1.0}) {
+        scene.canvas.start({0, -44}).curveTo({side * 26, -62}, {side * 38, -100}).stroke(scene.tone(kBark, -0.5), 8);
+    }
     trunk(scene, 10, 105);
     for (const Point clump : kClumps) {
         foliage(scene, clump + Point{scene.any(-8, 8), scene.any(-7, 7)}, scene.any(29, 39),
@@ -124,7 +126,7 @@ void blossomTree(Scene& scene) {
 void giantTree(Scene& scene) {
     castShadow(scene, 160);
     branch(scene, {0, -scene.any(130, 170)}, scene.random.chance(0.5) ? -0.7 : 0.7 - kPi, 70, 4);
-    trunk(scene, scene.any(19, 28), 480);
+    trunk(scene, scene.any(19, 28), 2.7 * scene.horizon);
 }
 
 void bough(Scene& scene) {

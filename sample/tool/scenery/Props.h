@@ -45,6 +45,8 @@ void parapet(Scene& scene);
 /// A bay of an arena's stands, 200 wide.
 void stands(Scene& scene);
 
+/// The Hearthstar, laid into the paving of a square.
+void mosaic(Scene& scene);
 void fence(Scene& scene);
 void lamp(Scene& scene);
 void brazier(Scene& scene);

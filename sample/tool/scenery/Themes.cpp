@@ -38,6 +38,10 @@ void bareGround(Scene& s, double slabs, double gloom) {
     dapple(s, gloom);
 }
 
+void square(Scene& s) {
+    place(s, mosaic, s.ground().at(0.5, 0.5), s.ground().h / 240);
+}
+
 void valley(Scene& s) {
     sky(s);
     sun(s, {0.2, 0.12}, 15);
@@ -49,8 +53,8 @@ void valley(Scene& s) {
 void sunrise(Scene& s) {
     sky(s);
     stars(s);
-    sun(s, {0.2, 0.56}, 24);
     clouds(s, s.colors.light.mix(rgb(0xffb0a0), 0.5));
+    sun(s, {0.2, 0.56}, 24);
     mountains(s, 0.62, 0.3, Summit::Snowy);
     mountains(s, 0.3, 0.1);
 }
@@ -58,8 +62,8 @@ void sunrise(Scene& s) {
 void moonlight(Scene& s) {
     sky(s);
     stars(s);
-    sun(s, {0.36, 0.28}, 22);
     clouds(s, s.colors.haze);
+    sun(s, {0.36, 0.28}, 22);
     mountains(s, 0.6, 0.2);
     woodedHills(s, pine);
 }
@@ -82,7 +86,6 @@ void cavern(Scene& s) {
 void marsh(Scene& s) {
     sky(s);
     sun(s, {0.3, 0.3}, 19);
-    clouds(s, s.colors.haze);
     lineUp(s, {willow, deadTree}, {.y = s.horizon - 8, .spacing = 55, .scale = 0.42, .haze = 0.78, .disorder = 0.6});
     lineUp(s, {deadTree, willow}, {.y = s.horizon, .spacing = 130, .scale = 0.62, .haze = 0.58, .disorder = 0.5});
 }
@@ -109,11 +112,11 @@ void lakeside(Scene& s) {
         glow(s.canvas, Box::around(isle + Point{0, 22}, 420, 70), s.colors.shadow.alpha(0.7));
         for (double x = -130; x <= 130; x += 37) place(s, boulder, isle + Point{x, 12}, 0.7);
         place(s, castle, isle - Point{0, 8}, 0.76);
-        place(s, ship, {s.width * 0.36, s.horizon + 30}, 0.3);
+        place(s, ship, {s.width * 0.3, s.horizon + 34}, 0.3);
     });
     grassyTrail(s, 0.55);
     lineUp(s, {bush, reeds, boulder, bush, fence}, {.y = s.verge + 4, .spacing = 90, .scale = 0.8, .disorder = 0.5});
-    for (double x = 30; x < s.width; x += 1080) place(s, blossomTree, {x, s.verge + 40}, 1.55);
+    for (double x = 30; x < s.width; x += 1080) place(s, blossomTree, {x, s.verge + 14}, 1.4);
     strew(s, flowers, frontEdge(s), 45);
     motes(s, s.colors.light, 40);
 }
@@ -135,13 +138,19 @@ void town(Scene& s) {
     lineUp(s, {house, oak, house, pine}, {.y = s.verge - 24, .spacing = 95, .scale = 0.48, .haze = 0.35});
     turf(s);
     pave(s, s.colors.stone, {.size = {54, 27}, .wear = 0.08});
+    square(s);
+    grass(s, {0, s.verge, s.width, 8}, 2);
     dapple(s, 0.35);
     lineUp(s, {blossomTree, oak}, {.y = s.verge - 6, .spacing = 520, .scale = 0.9, .haze = 0.06});
-    lineUp(s, {house, house, tower, house}, {.y = s.verge, .spacing = 268, .scale = 1.02, .disorder = 0.1});
-    lineUp(s, {bush, lamp, barrels, stall, bush, lamp, bush, stall},
-           {.y = s.verge + 9, .spacing = 128, .scale = 0.9, .disorder = 0.15});
-    grass(s, {0, s.verge + 2, s.width, 8}, 0.8);
-    lineUp(s, {bush, flowers, bush}, {.y = kSceneHeight + 18, .spacing = 150, .scale = 1.2, .disorder = 0.7});
+    lineUp(s, {house, house, tower, house}, {.y = s.verge, .spacing = 268, .scale = 1.02, .disorder = 0});
+    // Between the houses, clear of their doors.
+    int gap = 0;
+    for (double x = 228; x < s.width; x += 268) {
+        const bool market = gap++ % 3 == 0;
+        place(s, market ? stall : bush, {x, s.verge + 8}, 0.9);
+        place(s, market ? barrels : lamp, {x + (market ? 62 : -36), s.verge + 10}, market ? 0.7 : 1);
+    }
+    lineUp(s, {bush}, {.y = kSceneHeight + 18, .spacing = 150, .scale = 1.2, .disorder = 0.7});
 }
 
 void harbour(Scene& s) {
@@ -149,13 +158,16 @@ void harbour(Scene& s) {
     lineUp(s, {ship}, {.y = s.horizon - 2, .spacing = 330, .scale = 0.26, .haze = 0.4, .disorder = 0.5});
     for (double x = 440; x < s.width; x += 800) place(s, ship, {x, s.verge - 30}, 0.92);
     pave(s, s.colors.stone, {.size = {96, 38}, .wear = 0.035});
+    square(s);
     dapple(s, 0.42);
     lineUp(s, {parapet}, {.y = s.verge + 1, .spacing = 120, .disorder = 0});
     for (double x = 60; x < s.width + 100; x += 800) {
         place(s, house, {x + 110, s.verge + 2}, 0.92);
         place(s, x < 800 ? house : tower, {x - 60, s.verge + 4}, 1.02);
+        place(s, barrels, {x + 215, s.verge + 10}, 0.9);
+        place(s, stall, {x + 570, s.verge + 10}, 0.9);
+        for (const double along : {270.0, 500.0}) place(s, lamp, {x + along, s.verge + 10});
     }
-    lineUp(s, {barrels, stall, lamp, barrels, lamp}, {.y = s.verge + 10, .spacing = 150, .scale = 0.9});
 }
 
 void forest(Scene& s) {
@@ -248,6 +260,7 @@ void nightRoad(Scene& s) {
 
 void arena(Scene& s) {
     bareGround(s, 0.4, 0.4);
+    square(s);
     lineUp(s, {stands}, {.y = s.verge, .spacing = 200, .disorder = 0});
     for (double x = 170; x < s.width; x += 200) place(s, brazier, {x, s.verge + 8});
 }

@@ -16,7 +16,9 @@ std::vector<Point> coast(Scene& scene, const Box& box) {
     constexpr int kCapes = 14;
     std::vector<Point> capes;
     for (int cape = 0; cape < kCapes; ++cape) {
-        const Point out = polar(scene.any(0.43, 0.56), cape * 2 * kPi / kCapes);
+        const double angle = cape * 2 * kPi / kCapes;
+        const double intoCorner = 0.08 * std::abs(std::sin(2 * angle));
+        const Point out = polar(scene.any(0.45, 0.54) + intoCorner, angle);
         capes.push_back(box.at(0.5 + out.x, 0.5 + out.y));
     }
     std::vector<Point> points;
@@ -68,24 +70,30 @@ void worldMap(const Brush& brush) {
             .curveTo(at + Point{12, 4}, at + Point{16, 0})
             .stroke(kWhite.alpha(0.16), 1);
     }
-    for (const Point isle : {box.at(0.08, 0.12), box.at(0.92, 0.88)}) {
+    for (const Point isle : {box.at(0.06, 0.09), box.at(0.94, 0.91)}) {
         land(scene, coast(scene, Box::around(isle, 70, 42)), Box::around(isle, 70, 42));
         cluster(scene, props::oak, Box::around(isle, 36, 14), 4, 0.13);
     }
     const Box continent = box.inset(box.w * 0.07, 44);
     land(scene, coast(scene, continent), continent);
-    canvas.line(scene.jagged(continent.at(0.48, 0.22), continent.at(0.55, 0.92), 0.2, 5))
-        .stroke(kSand, 7)
-        .stroke(kSea.lighter(0.25), 4);
+    const Box lake = Box::around(continent.at(0.53, 0.78), 90, 44);
+    const std::vector<Point> river = scene.jagged(continent.at(0.48, 0.22), lake.centre(), 0.2, 5);
+    const std::vector<Point> lakeShore = coast(scene, lake);
+    const Color fresh = rgb(0x48a8d0);
+    canvas.line(river).stroke(kSand, 8);
+    canvas.blob(lakeShore).stroke(kSand, 5).fill(fresh);
+    canvas.line(river).stroke(fresh, 5);
     const auto region = [&](double x, double y, double w, double h) {
         return Box::around(continent.at(x, y), continent.w * w, continent.h * h);
     };
     cluster(scene, props::crag, region(0.46, 0.2, 0.26, 0.14), 16, 0.27);
     cluster(scene, props::pine, region(0.22, 0.33, 0.2, 0.18), 46, 0.15);
     cluster(scene, props::crag, region(0.85, 0.52, 0.1, 0.16), 7, 0.24);
-    cluster(scene, props::oak, region(0.7, 0.72, 0.2, 0.16), 32, 0.14);
-    cluster(scene, props::oak, region(0.38, 0.8, 0.14, 0.1), 16, 0.14);
-    place(scene, props::ship, box.at(0.9, 0.16), 0.22);
+    cluster(scene, props::oak, region(0.74, 0.72, 0.2, 0.16), 32, 0.14);
+    cluster(scene, props::oak, region(0.34, 0.84, 0.14, 0.1), 16, 0.14);
+    cluster(scene, props::oak, region(0.13, 0.56, 0.1, 0.16), 14, 0.14);
+    cluster(scene, props::boulder, region(0.62, 0.5, 0.1, 0.1), 5, 0.25);
+    place(scene, props::ship, box.at(0.94, 0.12), 0.22);
     const Point rose = box.at(0.07, 0.86);
     canvas.circle(rose, 24).stroke(palette::kCream.alpha(0.7), 1.5);
     emboss(canvas.star(rose, 24, 6, 4, kPi / 4), Box::around(rose, 48, 48), palette::kCream);

@@ -86,19 +86,15 @@ std::optional<NetworkThread::Job> NetworkThread::takeJob() {
     return takeFront(jobs_);
 }
 
+bool NetworkThread::connectIsQueued() const {
+    const std::lock_guard lock(mutex_);
+    return std::ranges::any_of(jobs_, isConnect);
+}
+
 void NetworkThread::connect(const Job& job) {
-    {
-        const std::lock_guard lock(mutex_);
-        events_.clear();
-    }
     splitter_ = {};
     const std::string error = connection_.open(job.address);
-
-    // Whatever was posted meanwhile was meant for the old server, and a newer connect makes this one's result stale.
-    const std::lock_guard lock(mutex_);
-    std::erase_if(jobs_, [](const Job& queued) { return !isConnect(queued); });
-    if (!jobs_.empty()) return;
-    events_.push_back({job.ticket, {.kind = Kind::Connected, .success = error.empty(), .error = error}});
+    publish({job.ticket, {.kind = Kind::Connected, .success = error.empty(), .error = error}});
 }
 
 void NetworkThread::exchange(const Job& job) {
@@ -106,9 +102,10 @@ void NetworkThread::exchange(const Job& job) {
     if (!sendAll(job.frame, deadline)) return lose("send connection lost");
     if (job.kind != Job::Kind::SendAndAwait) return;
 
-    // A reply that never comes is given up in silence: the screen's waiting layer has timed out by then.
+    // A reply that never comes is given up in silence: the screen's waiting layer has timed out by then. A player who
+    // then logs in again is not made to wait for the rest of it.
     awaited_ = &job;
-    while (awaited_ && !stopping_ && now() < deadline) {
+    while (awaited_ && !stopping_ && now() < deadline && !connectIsQueued()) {
         sleep(POLLIN, deadline);
         receive();
     }

@@ -50,6 +50,7 @@ private:
 
     void run();
     std::optional<Job> takeJob();
+    bool connectIsQueued() const;
     void connect(const Job& job);
     void exchange(const Job& job);
     bool sendAll(FrameView bytes, Time deadline);

@@ -24,12 +24,14 @@ SocketClient::~SocketClient() = default;
 
 bool SocketClient::create(std::string address, CallBackInfo callback) {
     onConnected_ = std::move(callback);
+    connecting_ = true;
     connectTicket_ = ++lastTicket_;
     thread_->queue({.kind = Job::Kind::Connect, .ticket = connectTicket_, .address = std::move(address)});
     return true;
 }
 
 void SocketClient::send(TvelRequest request) {
+    if (connecting_) return;  // it was meant for the old server
     const Job::Kind kind = request.callback ? Job::Kind::SendAndAwait : Job::Kind::Send;
     const std::uint64_t ticket = ++lastTicket_;
     if (request.callback) awaiting_[ticket] = {request.command, std::move(request.callback)};
@@ -83,6 +85,7 @@ void SocketClient::setReplyPatience(std::chrono::milliseconds patience) {
 }
 
 CallBackInfo SocketClient::claimCallback(std::uint64_t ticket, const TvelResponse& response) {
+    if (connecting_ && ticket != connectTicket_) return nullptr;  // from the old server
     switch (response.kind) {
         case Kind::Reply: return claimReply(ticket);
         case Kind::Lost: return claimLoss();
@@ -91,9 +94,11 @@ CallBackInfo SocketClient::claimCallback(std::uint64_t ticket, const TvelRespons
             return registered ? *registered : nullptr;
         }
         case Kind::Connected:
+            connecting_ = false;
+            awaiting_.clear();
             pushes_.clear();
             lastLossDelivery_.reset();
-            return ticket == connectTicket_ ? onConnected_ : nullptr;
+            return onConnected_;
     }
     return nullptr;
 }

@@ -34,7 +34,8 @@ public:
     /// Closes the connection and ends the network thread. Not from inside a callback.
     static void destroyInstance() { releaseInstance(); }
 
-    /// Connects to "host:port". That discards the old server's requests, responses and push registrations.
+    /// Connects to "host:port". That discards the old server's requests, responses and push registrations,
+    /// and whatever is posted or registered before the callback runs.
     bool create(std::string address, CallBackInfo callback);
     void send(TvelRequest request);
 
@@ -75,6 +76,7 @@ private:
     std::map<std::uint64_t, Awaiting> awaiting_;
     std::map<int, CallBackInfo> pushes_;
     std::uint64_t connectTicket_ = 0;
+    bool connecting_ = false;
     CallBackInfo onConnected_;
     CallBackInfo onLost_;
     std::optional<std::int64_t> lastLossDelivery_;

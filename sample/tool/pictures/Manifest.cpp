@@ -32,6 +32,18 @@ Canvas paintStrip(const Picture& picture) {
     return strip;
 }
 
+Files makeCharacterMap(const Picture& picture, const fs::path& path) {
+    const Canvas strip = paintStrip(picture);
+    const std::vector<std::string> letters = characters(picture.row().text());
+    const std::string list = fmt::format(
+        "<plist version=\"1.0\"><dict>\n<key>textureFilename</key><string>{}</string>\n"
+        "<key>itemWidth</key><integer>{}</integer>\n<key>itemHeight</key><integer>{}</integer>\n"
+        "<key>firstChar</key><integer>{}</integer>\n</dict></plist>\n",
+        path.filename().string(), strip.width() / std::ssize(letters), strip.height(),
+        g_utf8_get_char(letters.front().c_str()));
+    return {{path.string(), strip.png()}, {fs::path(path).replace_extension(".plist").string(), list}};
+}
+
 Files makeFont(const Picture& picture) {
     const std::vector<std::string> letters = characters(picture.row().text());
     Sheet sheet(picture.row().where);
@@ -53,7 +65,8 @@ Files makeFont(const Picture& picture) {
 
 Files makeLoose(const Picture& picture, const std::string& path) {
     if (path.ends_with(".fnt")) return makeFont(picture);
-    const Canvas canvas = picture.row().flag("strip") ? paintStrip(picture) : picture.paint();
+    if (picture.row().flag("strip")) return makeCharacterMap(picture, path);
+    const Canvas canvas = picture.paint();
     if (path.ends_with(".png")) return {{path, canvas.png()}};
     Canvas opaque(canvas.width(), canvas.height());
     opaque.rect(canvas.box()).fill(palette::kDark).draw(canvas);

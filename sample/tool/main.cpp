@@ -45,6 +45,7 @@ int run(const std::vector<std::string>& arguments) {
     buildPack(pack);
     const char* feature = std::getenv("OBLIN_FEATURE");
     if (gallery) drawContactSheets(pack, arguments[4], feature ? feature : "");
+    if (gallery && (!feature || std::string_view(feature) == "figures")) drawFigureSheets(pack, arguments[4]);
     return 0;
 }
 

@@ -127,7 +127,8 @@ std::string zipped(const Files& members, const Where& where) {
 }  // namespace
 
 std::string frameStem(const Reel& reel, const Sequence& sequence) {
-    return reel.isPackage ? fs::path(reel.path).filename().string() + "_" + sequence.name : sequence.name;
+    return reel.kind == Reel::Kind::Package ? fs::path(reel.path).filename().string() + "_" + sequence.name
+                                            : sequence.name;
 }
 
 File makeArchive(const Reel& reel, const Sheet& frames) {

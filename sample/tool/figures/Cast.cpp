@@ -27,14 +27,21 @@ constexpr std::pair<std::string_view, int> kEventEffects[] = {{"none", 0},  {"ba
 constexpr std::pair<std::string_view, Ease> kEases[] = {
     {"smooth", Ease::Smooth}, {"linear", Ease::Linear}, {"in", Ease::In}, {"out", Ease::Out}};
 
-/// Builds one reel from the rows that follow its "package" or "sheet" row.
+constexpr std::pair<std::string_view, Reel::Kind> kReelKinds[] = {
+    {"package", Reel::Kind::Package}, {"sheet", Reel::Kind::Sheet}, {"picture", Reel::Kind::Picture}};
+
+bool opensReel(const Row& row) {
+    return std::ranges::any_of(kReelKinds, [&](const auto& kind) { return kind.first == row.word(0); });
+}
+
+/// Builds one reel from the row that opens it and those that follow.
 class ReelReader {
 public:
     ReelReader(const Cast& cast, Reel& reel) : cast_(cast), reel_(reel) {}
 
     void read(const Row& row) {
         const std::string& kind = row.word(0);
-        if (kind == "package" || kind == "sheet")
+        if (opensReel(row))
             readReel(row);
         else if (kind == "sequence")
             readSequence(row);
@@ -68,12 +75,23 @@ private:
     void readReel(const Row& row) {
         reel_.where = row.where;
         reel_.path = row.word(1);
-        reel_.isPackage = row.word(0) == "package";
+        reel_.kind = lookUp(kReelKinds, row.word(0), row);
         reel_.listed = row.flag("listed");
         blank_.figure = figureOption(row, nullptr);
         blank_.box = vecOption(row, "box", {kVictimSize, blank_.figure ? blank_.figure->height : kVictimSize});
         blank_.origin = blank_.box * vecOption(row, "anchor", {0.5, 0});
         reel_.anchor = {blank_.origin.x / blank_.box.x, blank_.origin.y / blank_.box.y};
+        if (reel_.kind == Reel::Kind::Picture) readFraming(row);
+    }
+
+    void readFraming(const Row& row) {
+        if (!blank_.figure) row.fail("a picture needs a figure");
+        Framing& framing = reel_.framing;
+        framing.onHead = row.has("head");
+        const double headRadius = blank_.figure->headRadius * blank_.figure->scale;
+        framing.zoom = framing.onHead ? row.number("head", 0) / headRadius : row.number("zoom", 1);
+        if (row.has("medallion")) framing.medallion = toTint(row.option("medallion"), blank_.figure, row);
+        reel_.sequences.push_back(blank_);
     }
 
     void readSequence(const Row& row) {
@@ -176,7 +194,7 @@ Cast readCast(const std::vector<fs::path>& files) {
         if (row.word(0) == "figure") {
             names.define(row.word(1), row.where);
             figure.emplace(cast.figures[row.word(1)]);
-        } else if (row.word(0) == "package" || row.word(0) == "sheet") {
+        } else if (opensReel(row)) {
             figure.reset();
         }
         if (figure)
@@ -186,8 +204,8 @@ Cast readCast(const std::vector<fs::path>& files) {
     }
     std::optional<ReelReader> reel;
     for (const Row* row : reelRows) {
-        if (row->word(0) == "package" || row->word(0) == "sheet") reel.emplace(cast, cast.reels.emplace_back());
-        if (!reel) row->fail("a figure, a package or a sheet must come first");
+        if (opensReel(*row)) reel.emplace(cast, cast.reels.emplace_back());
+        if (!reel) row->fail("a figure, a package, a sheet or a picture must come first");
         reel->read(*row);
     }
     return cast;

@@ -138,12 +138,22 @@ struct Sequence {
     std::vector<FrameEvent> events;
 };
 
-/// The sequences that share an atlas: a ".dt" package or a sprite sheet.
+/// How a single picture shows its figure.
+struct Framing {
+    double zoom = 1;
+    bool onHead = false;  ///< The anchor marks the centre of the head instead of the ground point.
+    std::optional<Tint> medallion;
+};
+
+/// The sequences that share an atlas, a ".dt" package or a sprite sheet, or the one frame of a picture.
 struct Reel {
+    enum class Kind { Package, Sheet, Picture };
+
     std::string path;  ///< Without extension.
     Vec anchor;
-    bool isPackage = true;
-    bool listed = false;  ///< The picture catalogue knows the sheet's frames.
+    Kind kind = Kind::Package;
+    Framing framing;
+    bool listed = false;  ///< The picture catalogue knows the picture, or the sheet's frames.
     Where where;
     std::string key;  ///< Its rows and those of its figures, for the cache.
     std::vector<Sequence> sequences;

@@ -4,6 +4,7 @@
 
 #include "figures/Archive.h"
 #include "figures/FigurePainter.h"
+#include "figures/Portrait.h"
 
 namespace sample {
 namespace figures {
@@ -26,6 +27,7 @@ std::string frameName(const Reel& reel, const Sequence& sequence, int frame) {
 }
 
 Files renderReel(const Reel& reel) {
+    if (reel.kind == Reel::Kind::Picture) return {{reel.path + ".png", paintPortrait(reel).png()}};
     const Canvas stage(kStageWidth, kStageHeight);
     Sheet sheet(reel.where);
     for (const Sequence& sequence : reel.sequences) {
@@ -36,7 +38,20 @@ Files renderReel(const Reel& reel) {
             sheet.addCutOut(frameName(reel, sequence, frame), stage, claimed);
         }
     }
-    return reel.isPackage ? Files{makeArchive(reel, sheet)} : sheet.files(reel.path);
+    return reel.kind == Reel::Kind::Package ? Files{makeArchive(reel, sheet)} : sheet.files(reel.path);
+}
+
+void claimNames(Pack& pack, const Reel& reel) {
+    if (reel.kind != Reel::Kind::Picture) {
+        for (const Sequence& sequence : reel.sequences)
+            for (int frame = 0; frame < sequence.frames; ++frame)
+                pack.definePicture(frameName(reel, sequence, frame), reel.where);
+        if (reel.listed) pack.listSheet(reel.path + ".plist");
+    } else if (reel.listed) {
+        const std::string name = fs::path(reel.path).filename();
+        pack.definePicture(name, reel.where);
+        pack.listFile(name, reel.path + ".png");
+    }
 }
 
 /// The frames in reading order on a grass green, each sequence from a new line, with their ground points level.
@@ -79,19 +94,16 @@ Canvas contactSheet(const Reel& reel) {
 void addFigures(Pack& pack) {
     const auto cast = std::make_shared<const figures::Cast>(figures::readCast(pack.find(".fig")));
     for (const figures::Reel& reel : cast->reels) {
-        for (const figures::Sequence& sequence : reel.sequences)
-            for (int frame = 0; frame < sequence.frames; ++frame)
-                pack.definePicture(figures::frameName(reel, sequence, frame), reel.where);
-        if (reel.listed) pack.listSheet(reel.path + ".plist");
+        figures::claimNames(pack, reel);
         pack.add({reel.where, {"figures"}, reel.key, [cast, &reel] { return figures::renderReel(reel); }});
     }
 }
 
-void drawFigureSheets(const Pack& pack, const fs::path& folder, std::string_view filter) {
+void drawFigureSheets(const Pack& pack, const fs::path& folder) {
     const figures::Cast cast = figures::readCast(pack.find(".fig"));
     inParallel(cast.reels.size(), [&](std::size_t i) {
         const fs::path path = cast.reels[i].path;
-        if (path.string().find(filter) == std::string::npos) return;
+        if (cast.reels[i].kind != figures::Reel::Kind::Package) return;
         writeFile(folder / fmt::format("figures-{}.png", path.filename().string()),
                   figures::contactSheet(cast.reels[i]).png());
     });

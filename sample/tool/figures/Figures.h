@@ -6,10 +6,10 @@
 
 namespace sample {
 
-/// Reads every ".fig" source and adds a job for each package and sheet.
+/// Reads every ".fig" source and adds a job for each package, sheet and picture.
 void addFigures(Pack& pack);
 
-/// Draws "figures-<name>.png" into `folder` for every package and sheet whose path holds `filter`: a row per sequence.
-void drawFigureSheets(const Pack& pack, const fs::path& folder, std::string_view filter);
+/// Draws "figures-<name>.png" into `folder` for every package: a row per sequence.
+void drawFigureSheets(const Pack& pack, const fs::path& folder);
 
 }  // namespace sample

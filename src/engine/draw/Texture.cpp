@@ -21,12 +21,20 @@ void premultiply(Image& image) {
     for (Color& pixel : image.pixels) pixel = premultiplied(pixel);
 }
 
+// Dithered, as sixteen levels would break every gradient into coloured bands. The channels of a pixel share their
+// threshold, so a premultiplied colour never outgrows its alpha.
 std::vector<std::uint16_t> packed4444(const Image& image) {
+    constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     std::vector<std::uint16_t> packed(image.pixels.size());
-    std::ranges::transform(image.pixels, packed.begin(), [](Color pixel) {
-        return static_cast<std::uint16_t>((pixel.r >> 4) << 12 | (pixel.g >> 4) << 8 | (pixel.b >> 4) << 4 |
-                                          pixel.a >> 4);
-    });
+    const Color* in = image.pixels.data();
+    std::uint16_t* out = packed.data();
+    for (int row = 0; row < image.height; ++row) {
+        for (int column = 0; column < image.width; ++column, ++in) {
+            const int threshold = kBayer[row % 4][column % 4];
+            *out++ = static_cast<std::uint16_t>((in->r + threshold) / 17 << 12 | (in->g + threshold) / 17 << 8 |
+                                                (in->b + threshold) / 17 << 4 | (in->a + threshold) / 17);
+        }
+    }
     return packed;
 }
 

@@ -104,6 +104,15 @@ TEST_F(Loading, TheDefaultFormatHalvesThePicturesLoadedAfterIt) {
     EXPECT_EQ(sketchOfScreen({0, 0, 40, 10}), "R.G.");
 }
 
+TEST_F(Loading, SixteenBitPicturesKeepShadesBetweenTheirLevels) {
+    put(create<Sprite>(Texture::fromImage(Image(4, 4, Color{42, 0, 0}), TextureFormat::Rgba4444)));
+    int red = 0;
+    for (const float y : {0.5f, 1.5f, 2.5f, 3.5f}) {
+        for (const float x : {0.5f, 1.5f, 2.5f, 3.5f}) red += pixel({x, y}).r;
+    }
+    EXPECT_NEAR(red / 16.0, 42, 2);  // the nearest levels are 34 and 51
+}
+
 TEST_F(Loading, BadFilesGiveNullAndAreReported) {
     addFile("cut.png", readFile(addPicture("whole.png", "RG/BW")).value().substr(0, 60));
     addFile("empty.png", "");

@@ -27,6 +27,9 @@ SDL_Window* openWindow(const Options& options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     require(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0, "open the display");
+    // With no display SDL falls back on a window that nobody can see.
+    if (SDL_GetCurrentVideoDriver() == std::string_view{"offscreen"} && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        throw std::runtime_error("there is no display to open a window on");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

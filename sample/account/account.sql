@@ -27,3 +27,21 @@ The Hearthstar has been stolen from Oakvale, and the woods are full of things th
 
 Good hunting!
 ');
+
+-- What scrolls across the top of the city, in turn.
+CREATE TABLE srv_marquee (TEXT TEXT);
+INSERT INTO srv_marquee VALUES
+    ('The Hearthstar is still missing. Elder Rowan asks all able hands to come forward.'),
+    ('Win within a minute to earn three stars.'),
+    ('Pippa wishes it known that the jam is gooseberry.');
+
+-- The server list. KIND 1 and 2 wear a badge and 3 is not recommended; STATE is 1 fluent, 2 full or 3 down.
+-- Every REACHABLE server is the sandbox; at the address of any other, nobody answers.
+CREATE TABLE srv_server (GROUP_ID INTEGER, KIND INTEGER, NAME TEXT, STATE INTEGER, REACHABLE INTEGER);
+INSERT INTO srv_server VALUES
+    (1, 3, 'Old Harbour',   2, 1),
+    (1, 3, 'Winter Hall',   1, 1),
+    (2, 1, 'Green Meadow',  1, 1),
+    (2, 2, 'Amber Coast',   2, 1),
+    (2, 3, 'Closed Valley', 3, 0),
+    (2, 3, 'Lost Island',   1, 0);

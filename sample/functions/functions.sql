@@ -10,7 +10,7 @@ INSERT INTO tbl_openfunc (ID, RELEASED, OPEN_STYLE, OPEN_PARA, ICON_TYPE, ICON_N
     (310, 1, 1,     1, 2, 1, 'System',     'Settings and the notice'),
     (109, 1, 1,     2, 1, 4, 'Tasks',      'All your errands in one list'),
     ( 13, 1, 2,   101, 0, 0, 'Sweep',      'Clear a place while you rest'),
-    (  1, 0, 1,    10, 0, 0, 'Camps',      'Choose whom you fight for'),
+    (  1, 1, 1,    10, 0, 0, 'Camps',      'Choose whom you fight for'),
     ( 43, 0, 1,     1, 1, 1, 'Hero',       'Your strength and your gear'),
     ( 44, 0, 1,     1, 1, 2, 'Bag',        'Everything you carry'),
     (110, 0, 1,     3, 1, 3, 'Skills',     'Learn and sharpen skills'),

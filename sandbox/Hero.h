@@ -1,0 +1,82 @@
+// All that the game server keeps of a hero.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+namespace sandbox {
+
+/// The values are those of the wire, on which a task that was handed in no longer appears.
+enum class TaskStatus { TooEarly, Offered, Accepted, Done, HandedIn };
+
+struct Task {
+    TaskStatus status = TaskStatus::Accepted;
+    int progress = 0;
+
+    bool operator==(const Task&) const = default;
+};
+
+struct Skill {
+    static constexpr int kNoSlot = -1;
+
+    int level = 1;
+    int slot = kNoSlot;
+
+    bool operator==(const Skill&) const = default;
+};
+
+struct Sweep {
+    int instance = 0;  ///< 0: there is none, running or unreported.
+    int mode = 0;
+    int turns = 0;
+    int turnsDone = 0;
+    std::int64_t startedAt = 0;
+
+    bool isRunning() const { return turnsDone < turns; }
+    bool operator==(const Sweep&) const = default;
+};
+
+struct Hero {
+    int uid = 0;
+    std::string account;
+    std::string name;
+    int occupation = 0;
+    int level = 1;
+    int experience = 0;  ///< Towards the next level.
+    int vip = 0;
+    int camp = 0;
+    int pet = 0;
+    int title = 0;
+
+    int coin = 1000;
+    int yuanbao = 200;
+    int yueli = 0;
+    int honour = 0;
+    int reputation = 0;
+    std::map<int, int> goods;  ///< Goods id -> count, currencies apart.
+
+    int stamina = 120;
+    std::int64_t restingSince = 0;  ///< When the next point of stamina began to grow.
+    std::int64_t day = 0;           ///< The day that the next two count for.
+    int staminaPurchases = 0;
+    int freeRevives = 0;
+
+    int city = 100;
+    int x = 400;
+    int y = 100;
+    int run = 0;  ///< The instance that he has paid to enter, until he wins or leaves it.
+    Sweep sweep;
+
+    std::map<int, Task> tasks;  ///< Those he has accepted, now or earlier.
+    std::map<int, int> stars;   ///< Cleared instance -> best evaluation.
+    std::map<int, Skill> skills;
+    std::set<int> functions;
+    std::set<int> guides;  ///< Those he has been sent.
+
+    int sex() const { return occupation % 2; }
+    bool operator==(const Hero&) const = default;
+};
+
+}  // namespace sandbox

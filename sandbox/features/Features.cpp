@@ -1,0 +1,25 @@
+// The game server's features. To add one, write its file and name it here.
+#include "sandbox/game/Feature.h"
+
+namespace sandbox {
+
+Feature loginFeature();
+Feature staminaFeature();
+Feature sweepFeature();
+Feature attributesFeature();
+Feature taskFeature();
+Feature functionFeature();
+Feature skillFeature();
+Feature sceneFeature();
+Feature walkerFeature();
+Feature instanceFeature();
+Feature chatFeature();
+Feature campFeature();
+
+std::vector<Feature> allFeatures() {
+    // Those that change a hero when they settle come before those that report on him.
+    return {loginFeature(), staminaFeature(), sweepFeature(),  attributesFeature(), taskFeature(), functionFeature(),
+            skillFeature(), sceneFeature(),   walkerFeature(), instanceFeature(),   chatFeature(), campFeature()};
+}
+
+}  // namespace sandbox

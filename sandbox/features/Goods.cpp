@@ -1,0 +1,71 @@
+#include "sandbox/features/Goods.h"
+
+#include "sandbox/game/World.h"
+
+namespace sandbox {
+namespace {
+
+int& holding(Hero& hero, int id) {
+    switch (id) {
+        case kCoin: return hero.coin;
+        case kYuanbao: return hero.yuanbao;
+        case kReputation: return hero.reputation;
+        case kYueli: return hero.yueli;
+        case kExperience: return hero.experience;
+        case kHonour: return hero.honour;
+        default: return hero.goods[id];
+    }
+}
+
+void collectCells(const Json& node, Goods& goods) {
+    if (node.contains("ID")) {
+        goods[node.at("ID")] += node.at("NUM").get<int>();
+    } else if (node.is_array() || (node.is_object() && node.value("type", 0) == 0)) {
+        for (const Json& child : node) collectCells(child, goods);
+    }
+}
+
+/// At the highest level, experience stops at a full bar.
+void levelUp(World& world, Hero& hero) {
+    const auto growth = [&](int level) -> const Json& {
+        return world.row("SELECT NEXT_EXPER FROM srv_growth WHERE LEVEL = ?", {level});
+    };
+    for (int needed = 0; hero.experience >= (needed = growth(hero.level).at("NEXT_EXPER")); ++hero.level) {
+        if (growth(hero.level + 1).is_null()) {
+            hero.experience = needed;
+            return;
+        }
+        hero.experience -= needed;
+    }
+}
+
+}  // namespace
+
+Goods goodsOf(const Json& column) {
+    Goods goods;
+    collectCells(Json::parse(column.get<std::string>()), goods);
+    return goods;
+}
+
+Json goodsList(const Goods& goods) {
+    Json list = Json::array();
+    for (const auto& [id, count] : goods) list.push_back({{"id", id}, {"count", count}});
+    return list;
+}
+
+void grant(World& world, Hero& hero, const Goods& goods) {
+    for (const auto& [id, count] : goods) holding(hero, id) += count;
+    levelUp(world, hero);
+}
+
+int charge(Hero& hero, const Goods& price) {
+    Hero after = hero;
+    for (const auto& [id, count] : price) {
+        if ((holding(after, id) -= count) < 0) return id;
+    }
+    std::erase_if(after.goods, [](const auto& entry) { return entry.second == 0; });
+    hero = std::move(after);
+    return 0;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,15 @@
+// Instances: which are open, their monsters, and what winning one brings.
+#pragma once
+
+#include "sandbox/features/Goods.h"
+
+namespace sandbox {
+
+inline constexpr int kMostStars = 3;
+
+/// What one clearing yields, fought or swept.
+Goods yieldOf(World& world, int instance);
+/// Gives the yield, keeps the best of his stars, and counts the clearing for his tasks.
+void win(World& world, Hero& hero, int instance, int stars);
+
+}  // namespace sandbox

@@ -1,0 +1,72 @@
+// What a request is told when no feature takes it. Left unanswered, it would stall the client for many seconds.
+#include "sandbox/game/Feature.h"
+
+namespace sandbox {
+namespace {
+
+/// No command gives this a meaning of its own, so nearly every handler reads it as an unknown failure.
+constexpr int kUnknownFailure = 99;
+constexpr int kPvpSync = 5005;
+
+bool awaitsReply(int command, const Json& request) {
+    static const std::set<int> kOneWay{9,    26,   114,  501,  706,  2202, 2210, 2215, 2217,
+                                       2219, 2303, 3100, 3211, 3213, 3221, 4408, 4409, 10000};
+    // Of the two requests under this id, only the one that says "ready", with nothing but a flag, awaits a reply.
+    if (command == kPvpSync) return request.size() == 1 && request.contains("FLAG");
+    return !kOneWay.contains(command);
+}
+
+/// For handlers that would ignore the usual refusal, or read a missing key as good news.
+const std::map<int, Json>& specialRefusals() {
+    static const std::map<int, Json> kReplies{
+        {5, {{"lid", -1}}},                                                         // line
+        {6, {{"res", 1}}},                                                          // scene switch
+        {10, {{"res", 2}}},                                                         // world map
+        {22, {{"RES", 1}}},                                                         // skill list
+        {23, {{"RES", 1}}},                                                         // skill slot
+        {200, {{"NUMBERS", 0}, {"YBCOST", 0}, {"GOLDS", 0}, {"NEXT_VIP_NUM", 0}}},  // gold rune: no uses left
+        {201, {{"NUMBERS", 0}, {"YBCOST", 0}}},
+        {1400, {{"TYPE", 1}}},  // friend requests: this is the answer to the player's own
+        {1404, {{"TYPE", 1}}},
+        {2500, {{"RES", 3}}},  // click-stone
+        {2501, {{"RES", 2}}},
+        {2502, {{"RES", 2}}},
+        {2503, {{"RES", 2}}},
+        {2504, {{"RES", 2}}},
+        {3000, {{"RES", 2}}},  // gems
+        {3001, {{"RES", 2}}},
+        {4104, {{"RES", 4102}}},  // pets: no such card, no such pet
+        {4106, {{"RES", 4100}}},
+        {4107, {{"RES", 4100}}},
+        {4108, {{"RES", 4100}}},
+
+        // The city's HUD asks these to light its dots and buttons. Nothing waits, and no event runs.
+        {2100, {{"L", 0}, {"C", 1}}},                        // reputation salary
+        {2302, {{"RES", 0}, {"SHINE", 0}}},                  // mail
+        {2400, {{"CT", 0}, {"C", 0}, {"L", 0}, {"ND", 0}}},  // online award
+        {2403, {{"CUR", 0}, {"IR", 1}}},                     // login award
+        {2608, {{"AF", 1}}},                                 // arena's daily award
+        {2907, {{"RES", 0}, {"S", 1}}},                      // daily tasks
+        {3226, {{"res", 0}, {"st", 1}}},                     // guild war: the icon would glow after 0
+        {3702, {{"F", 0}}},                                  // schedule
+        {3901, {{"RES", 2}}},                                // new-server events
+        {4200, {{"RES", 0}, {"C", 2}}},                      // first recharge
+        {4302, {{"RES", 0}, {"NL", Json::array()}}},         // limited-time funds
+        {4700, {{"RES", 0}, {"L", Json::array()}}},          // benefits
+        {5006, {{"res", 0}, {"st", 1}}},                     // online PvP
+    };
+    return kReplies;
+}
+
+}  // namespace
+
+Json refusal(int command, const Json& request) {
+    if (!awaitsReply(command, request)) return kNoReply;
+    Json reply{{"RES", kUnknownFailure}, {"res", kUnknownFailure}};
+    if (const auto special = specialRefusals().find(command); special != specialRefusals().end()) {
+        reply.update(special->second);
+    }
+    return reply;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,103 @@
+#include "sandbox/features/Scenes.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kPresenceChanged = 8;
+constexpr int kMoved = 9;
+constexpr int kLine = 1;
+constexpr int kNowhere = 0;
+constexpr int kPrologue = 10004;
+/// As many as are sure to fit a frame.
+constexpr std::size_t kMostListed = 250;
+
+Json appearance(const Hero& hero) {
+    return {{"id", hero.uid},    {"na", hero.name},  {"occu", hero.occupation},
+            {"sex", hero.sex()}, {"lv", hero.level}, {"zy", hero.camp},
+            {"vip", hero.vip},   {"t", hero.title},  {"pet", hero.pet},
+            {"x", hero.x},       {"y", hero.y},      {"sta", 0},
+            {"ride", false}};
+}
+
+bool isCity(World& world, int scene) {
+    return !world.row("SELECT 1 FROM tbl_city WHERE ID = ?", {scene}).is_null();
+}
+
+Json othersAround(Session& session) {
+    Json others = Json::array();
+    if (!session.isInCity()) return others;
+    const auto add = [&](const Hero& hero) {
+        if (hero.city == session.view.scene && others.size() < kMostListed) others.push_back(appearance(hero));
+    };
+    for (const auto& [uid, player] : session.server.players) {
+        if (player != &session && player->isInCity()) add(player->hero());
+    }
+    for (const Walker& walker : session.server.walkers) add(walker.hero);
+    return others;
+}
+
+void moveTo(Session& session, int scene) {
+    if (scene == session.view.scene) return;
+    if (session.isInCity()) announcePresence(session.server, session.hero(), Presence::Left);
+    session.view.scene = scene;
+    session.view.hasHud = session.view.takesGuides = false;
+    if (!isCity(session.world, scene)) return;
+    session.hero().city = scene;
+    announcePresence(session.server, session.hero(), Presence::Arrived);
+}
+
+Json joinLine(Session& session, const Json&) {
+    returnToCity(session);
+    return {{"lid", kLine}, {"usrs", othersAround(session)}};
+}
+
+Json switchScene(Session& session, const Json& request) {
+    const int to = request.at("to");
+    if (to == kPrologue) {
+        // The client comes back from it unannounced and shows whom it heard of last, so he never leaves the city.
+        returnToCity(session);
+    } else if (isCity(session.world, to) || (to != kNowhere && to == session.hero().run)) {
+        moveTo(session, to);
+    } else {
+        return {{"res", 1}};
+    }
+    return {{"res", 0}, {"usrs", othersAround(session)}};
+}
+
+Json walk(Session& session, const Json& request) {
+    if (!session.isInCity()) return kNoReply;
+    session.hero().x = request.at("tx");
+    session.hero().y = request.at("ty");
+    announceMove(session.server, session.hero(), request.value("sta", 0), request.value("ig", 0));
+    return kNoReply;
+}
+
+Json worldMap(Session& session, const Json&) {
+    Json cities = Json::array();
+    for (const Json& city : session.world.rows("SELECT ID FROM tbl_city")) {
+        cities.push_back({{"cid", city.at("ID")}, {"show", true}});
+    }
+    return {{"res", 0}, {"worldinfo", cities}};
+}
+
+}  // namespace
+
+void announcePresence(const Server& server, const Hero& hero, Presence presence) {
+    server.pushAround(hero, kPresenceChanged, {{"type", presence}, {"userinfo", appearance(hero)}});
+}
+
+void announceMove(const Server& server, const Hero& hero, int state, int flag) {
+    server.pushAround(hero, kMoved,
+                      {{"userid", hero.uid}, {"tx", hero.x}, {"ty", hero.y}, {"sta", state}, {"ig", flag}});
+}
+
+void returnToCity(Session& session) {
+    moveTo(session, session.hero().city);
+}
+
+Feature sceneFeature() {
+    return {.commands = {{5, joinLine}, {6, switchScene}, {kMoved, walk}, {10, worldMap}},
+            .leave = [](Session& session) { moveTo(session, kNowhere); }};
+}
+
+}  // namespace sandbox

@@ -1,0 +1,16 @@
+// Where heroes stand, and what each sees of the others in his city.
+#pragma once
+
+#include "sandbox/game/Server.h"
+
+namespace sandbox {
+
+enum class Presence { Arrived, Left };
+
+/// Tells the others in the hero's city.
+void announcePresence(const Server& server, const Hero& hero, Presence presence);
+void announceMove(const Server& server, const Hero& hero, int state = 0, int flag = 0);
+/// For a client that shows the city without having asked to go there, as after the prologue.
+void returnToCity(Session& session);
+
+}  // namespace sandbox

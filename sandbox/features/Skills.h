@@ -1,0 +1,13 @@
+// A hero's skills: learnt by level, put on the fight's buttons, and raised for a price.
+#pragma once
+
+#include "sandbox/game/Session.h"
+
+namespace sandbox {
+
+/// Learns those of his class that his level allows, each onto a free button.
+void learnSkills(World& world, Hero& hero);
+/// All he can strike with. The steps of the normal attack are among them: unlisted, they would do no damage.
+Json skillsAtLogin(Session& session);
+
+}  // namespace sandbox

@@ -1,0 +1,86 @@
+#include "sandbox/game/Accounts.h"
+
+namespace sandbox {
+
+// A record is saved as an object of the members named here. One that an older file lacks keeps its default.
+#define SANDBOX_SAVED(Record, ...)                                                              \
+    static void to_json(Json& nlohmann_json_j, const Record& nlohmann_json_t) {                 \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                \
+    }                                                                                           \
+    static void from_json(const Json& nlohmann_json_j, Record& nlohmann_json_t) {               \
+        const Record nlohmann_json_default_obj;                                                 \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__)) \
+    }
+
+SANDBOX_SAVED(Task, status, progress)
+SANDBOX_SAVED(Skill, level, slot)
+SANDBOX_SAVED(Sweep, instance, mode, turns, turnsDone, startedAt)
+SANDBOX_SAVED(Hero, uid, account, name, occupation, level, experience, vip, camp, pet, title, coin, yuanbao, yueli,
+              honour, reputation, goods, stamina, restingSince, day, staminaPurchases, freeRevives, city, x, y, run,
+              sweep, tasks, stars, skills, functions, guides)
+
+namespace {
+
+/// Far above the uids of the walkers.
+constexpr int kFirstUid = 100001;
+
+}  // namespace
+
+Accounts::Accounts(const std::filesystem::path& file) : database_(file, Database::Access::Write) {
+    // Safe against the end of the process, which is all that local play needs, and never waits for the disk.
+    database_.run("PRAGMA synchronous = OFF");
+    database_.run("CREATE TABLE IF NOT EXISTS slot (uid INTEGER PRIMARY KEY, account TEXT NOT NULL, hero TEXT)");
+    for (const Json& row : database_.run("SELECT uid, hero FROM slot WHERE hero NOT NULL")) {
+        Json::parse(row["hero"].get<std::string>()).get_to(heroes_[row["uid"]]);
+    }
+    saved_ = heroes_;
+}
+
+Hero* Accounts::find(int uid) {
+    const auto found = heroes_.find(uid);
+    return found == heroes_.end() ? nullptr : &found->second;
+}
+
+Hero* Accounts::findByName(const std::string& name) {
+    const auto found = std::ranges::find_if(heroes_, [&](const auto& entry) { return entry.second.name == name; });
+    return found == heroes_.end() ? nullptr : &found->second;
+}
+
+std::vector<const Hero*> Accounts::heroesOf(const std::string& account) const {
+    std::vector<const Hero*> found;
+    for (const auto& [uid, hero] : heroes_) {
+        if (hero.account == account) found.push_back(&hero);
+    }
+    return found;
+}
+
+int Accounts::freeSlot(const std::string& account, int wanted) {
+    if (heroesOf(account).size() >= kSlots) return 0;
+    Json slots = database_.run("SELECT uid FROM slot WHERE account = ? AND hero IS NULL ORDER BY uid <> ?, uid",
+                               Json::array({account, wanted}));
+    if (slots.empty()) {
+        slots = database_.run("INSERT INTO slot SELECT coalesce(max(uid) + 1, ?), ?, NULL FROM slot RETURNING uid",
+                              Json::array({kFirstUid, account}));
+    }
+    return slots.front()["uid"];
+}
+
+Hero& Accounts::add(const Hero& hero) {
+    save(hero);
+    return heroes_[hero.uid] = hero;
+}
+
+void Accounts::save(const Hero& hero) {
+    Hero& saved = saved_[hero.uid];
+    if (saved == hero) return;
+    database_.run("UPDATE slot SET hero = ? WHERE uid = ?", Json::array({Json(hero).dump(), hero.uid}));
+    saved = hero;
+}
+
+void Accounts::remove(int uid) {
+    database_.run("UPDATE slot SET hero = NULL WHERE uid = ?", Json::array({uid}));
+    heroes_.erase(uid);
+    saved_.erase(uid);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,66 @@
+// The state that the login and game servers share. It is touched by one thread only.
+#pragma once
+
+#include <random>
+
+#include "sandbox/Sandbox.h"
+#include "sandbox/game/Accounts.h"
+#include "sandbox/game/Script.h"
+#include "sandbox/game/Session.h"
+#include "sandbox/game/World.h"
+
+namespace sandbox {
+
+/// A player whom the server plays.
+struct Walker {
+    Hero hero;
+    std::vector<std::string> lines;
+    int homeX = 0;
+    std::int64_t nextStep = 0;
+};
+
+class Server {
+public:
+    explicit Server(const Options& options);
+
+    /// Seconds since 1970.
+    std::int64_t now() const;
+    void setClock(std::int64_t seconds) { stoppedClock_ = seconds; }
+    /// Does what has become due.
+    void tick();
+    /// During a tick: whether a multiple of `period` seconds has passed since the last one.
+    bool every(std::int64_t period) const { return thisTick_ / period > lastTick_ / period; }
+
+    /// Both ends included.
+    int random(int least, int most);
+    template <class List>
+    auto& anyOf(List& list) {
+        return list.at(static_cast<std::size_t>(random(0, static_cast<int>(list.size()) - 1)));
+    }
+
+    const Command* command(int id) const;
+    Session* player(int uid) const;
+    /// Among heroes and walkers.
+    const Hero* findAnyone(int uid);
+    const Hero* findAnyone(const std::string& name);
+    void pushToAll(int command, const Json& body) const;
+    /// To the others who stand in the hero's city.
+    void pushAround(const Hero& hero, int command, const Json& body) const;
+
+    World world;
+    Accounts accounts;
+    const std::vector<Feature> features = allFeatures();
+    Script script;
+    std::map<int, Session*> players;
+    std::vector<Walker> walkers;
+    std::string gameAddress;
+
+private:
+    std::map<int, Command> commands_;
+    std::optional<std::int64_t> stoppedClock_;
+    std::int64_t lastTick_;
+    std::int64_t thisTick_;
+    std::mt19937 chance_;
+};
+
+}  // namespace sandbox

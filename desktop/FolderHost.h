@@ -31,6 +31,7 @@ public:
     std::string imei() override { return options_.account; }
     std::string hardwareOrDeviceId() override { return options_.account; }
     std::string machineInfo() override { return "Desktop"; }
+    bool hasResizableWindow() override { return true; }
 
     // Returns once the copy or the login under way has reported back.
     void finishWork();

@@ -25,7 +25,8 @@ void setUpDisplay(Size frameSize) {
     Stage::instance().setDesignSize(GameApp::kDesignSize);
     Stage::instance().setFrameSize(frameSize);
     // A phone with so small a screen has little memory too.
-    if (frameSize.width <= GameApp::kDesignSize.width && frameSize.height <= GameApp::kDesignSize.height)
+    const bool small = frameSize.width <= GameApp::kDesignSize.width && frameSize.height <= GameApp::kDesignSize.height;
+    if (small && !Host::current().hasResizableWindow())
         engine::textures().setDefaultFormat(engine::TextureFormat::Rgba4444);
 }
 

@@ -42,6 +42,8 @@ public:
     virtual std::string macAddress() { return {}; }
     virtual std::string cpuSerial() { return {}; }
 
+    // Its window can grow, so a small one at the start does not mean a small device.
+    virtual bool hasResizableWindow() { return false; }
     virtual void showMessageBox(const std::string& /*message*/, const std::string& /*title*/) {}
     virtual void showKeyboard(bool /*shown*/) {}
 };

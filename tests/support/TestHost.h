@@ -19,6 +19,8 @@ public:
 
     bool storagePresent = true;
     bool spaceLeft = true;
+    // Off, the window is a small phone's screen, which gets 16-bit textures.
+    bool resizable = true;
     // Off, a copy only reports its success: the game finds the files in the package, and the test is that much faster.
     bool copiesFiles = false;
     // So many copies report a failure first.
@@ -36,6 +38,7 @@ public:
     std::string externalStoragePath() override;
     bool hasExternalStorage() override { return storagePresent; }
     bool hasFreeSpace(int) override { return spaceLeft; }
+    bool hasResizableWindow() override { return resizable; }
     void copyPackagedResources() override;
     void installPackage(const std::string& path) override { installedPackages.push_back(path); }
     void openAccountLogin() override;

@@ -251,7 +251,7 @@ void Renderer::drawInto(Texture& texture, Size size, const std::function<void()>
 void Renderer::applyTarget() const {
     glViewport(0, 0, whole(target_.pixels.width), whole(target_.pixels.height));
 
-    enable(GL_SCISSOR_TEST, !target_.outerClips.empty());
+    enable(GL_SCISSOR_TEST, target_.clip != Rect({}, target_.size));
     if (const Rect& clip = target_.clip; clip.width > 0 && clip.height > 0) {
         const Vec2 scale = pixelScale();
         const GLint left = whole(clip.x * scale.x);

@@ -1,14 +1,10 @@
 #include "support/net/CommandTest.h"
 
-#include "base/Log.h"
 #include "net/socket/SocketClient.h"
 
 namespace oblin::test {
 
 void CommandTest::SetUp() {
-    setLogSink([this](LogLevel level, std::string_view line) {
-        if (level >= LogLevel::Missing) faults_.emplace_back(line);
-    });
     NetworkDelegate::install(this);
     PeerTest::SetUp();
 }
@@ -20,8 +16,6 @@ void CommandTest::TearDown() {
     }
     PeerTest::TearDown();
     NetworkDelegate::install(nullptr);
-    setLogSink({});
-    for (const std::string& fault : faults_) ADD_FAILURE() << fault;
 }
 
 void CommandTest::run(std::initializer_list<Exchange> table) {

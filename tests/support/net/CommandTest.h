@@ -10,6 +10,7 @@
 
 #include "core/notify/Observing.h"
 #include "net/NetworkDelegate.h"
+#include "support/engine/LogWatch.h"
 #include "support/net/Pack.h"
 #include "support/net/PeerTest.h"
 
@@ -68,9 +69,7 @@ protected:
         return *latest;
     }
 
-    /// The failed checks and missing resources logged since the last time. Any left at the end fail the test.
-    std::vector<std::string> takeFaults() { return std::exchange(faults_, {}); }
-
+    LogWatch log;
     bool loginSceneRunning = false;
 
 private:
@@ -93,7 +92,6 @@ private:
 
     Subscriptions subscriptions_;
     std::string heard_;
-    std::vector<std::string> faults_;
 };
 
 }  // namespace oblin::test

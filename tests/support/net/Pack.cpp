@@ -11,6 +11,7 @@ namespace oblin::test {
 
 void usePackData() {
     engine::files().setPackage(OBLIN_PACKAGE);
+    SQLiteManager::instance();
     resources().initAppVersionFile();
     resources().initServerInfo();
     resources().initChineseFile();

@@ -20,7 +20,7 @@ void PeerTest::TearDown() {
 }
 
 bool PeerTest::dispatch() {
-    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(patienceMilliseconds());
     while (!SocketClient::getInstance()->dispatchResponseCallbacks()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(100us);

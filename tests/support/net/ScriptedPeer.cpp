@@ -12,14 +12,16 @@
 namespace oblin::test {
 namespace {
 
-constexpr int kPatienceMilliseconds = 10000;
-
-bool readable(int descriptor, int milliseconds = kPatienceMilliseconds) {
+bool readable(int descriptor, int milliseconds = patienceMilliseconds()) {
     pollfd watched{descriptor, POLLIN, 0};
     return descriptor >= 0 && poll(&watched, 1, milliseconds) > 0;
 }
 
 }  // namespace
+
+int patienceMilliseconds() {
+    return testing::Test::HasFailure() ? 100 : 10000;
+}
 
 ScriptedPeer::ScriptedPeer() : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     sockaddr_in local{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};

@@ -7,6 +7,9 @@
 
 namespace oblin::test {
 
+/// How long a step waits for the other end. A test that has failed already does not wait long for each later one.
+int patienceMilliseconds();
+
 class ScriptedPeer {
 public:
     ScriptedPeer();

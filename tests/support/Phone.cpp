@@ -9,6 +9,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Stage.h"
+#include "support/LinkedFiles.h"
 
 namespace oblin::test {
 
@@ -59,15 +60,8 @@ void Phone::writeStorage(std::string_view name, std::string_view bytes) const {
 // The package becomes a tree of links to the pack's files, so that one of them can be taken out.
 fs::path Phone::unlinkPackaged(std::string_view name) {
     const fs::path assets = ownPackage_ / "assets";
-    if (const fs::path shared = std::exchange(host.options().package, ownPackage_.path()); !fs::exists(assets)) {
-        for (const auto& entry :
-             fs::recursive_directory_iterator(shared / "assets", fs::directory_options::follow_directory_symlink)) {
-            if (entry.is_directory()) continue;
-            const fs::path link = ownPackage_.path() / entry.path().lexically_relative(shared);
-            fs::create_directories(link.parent_path());
-            fs::create_symlink(entry.path(), link);
-        }
-    }
+    const fs::path shared = std::exchange(host.options().package, ownPackage_.path());
+    if (!fs::exists(assets)) linkFiles(shared / "assets", assets);
     fs::remove(assets / name);
     return assets / name;
 }

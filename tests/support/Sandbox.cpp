@@ -6,6 +6,7 @@
 
 #include "sandbox/Files.h"
 #include "sandbox/Sandbox.h"
+#include "support/LinkedFiles.h"
 
 namespace oblin::test {
 namespace {
@@ -25,12 +26,6 @@ fs::path makeTemporaryFolder() {
     std::string name = (fs::temp_directory_path() / "oblin-sandbox-XXXXXX").string();
     if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
     return name;
-}
-
-/// Real folders with a link for each file, so that a walk over them needs to follow no link.
-void linkFiles(const fs::path& from, const fs::path& to) {
-    fs::create_directories(to);
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_symlinks);
 }
 
 std::string withPorts(std::string text, const sandbox::Ports& ports) {

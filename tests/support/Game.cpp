@@ -1,0 +1,146 @@
+#include "support/Game.h"
+
+#include <thread>
+
+#include "app/Entries.h"
+#include "app/GameApp.h"
+#include "app/scenes/LoginScene.h"
+#include "engine/io/Http.h"
+#include "engine/scene/Stage.h"
+#include "model/player/CPersonalInfo.h"
+#include "net/NetworkManager.h"
+#include "net/socket/SocketClient.h"
+#include "screens/startup/StartupLayer.h"
+
+namespace oblin::test {
+namespace {
+
+using namespace std::chrono_literals;
+using engine::Stage;
+using RealTime = std::chrono::steady_clock;
+
+// Only a failing test waits this long.
+constexpr auto kPatience = 15s;
+constexpr auto kPollInterval = 300us;
+constexpr int kMostFramesToSettle = 600;
+
+tvel::SocketClient& socket() {
+    return *tvel::SocketClient::getInstance();
+}
+
+}  // namespace
+
+Game::Game() {
+    host.options().package = sandbox.packageFolder();
+    host.options().caFile = sandbox.caFile();
+    sandbox->setClock(kStartMilliseconds / 1000);
+}
+
+// The client goes before its servers do, or it would report them lost.
+Game::~Game() {
+    leaveScenes();
+    engine::http().cancelAll();
+    tvel::SocketClient::destroyInstance();
+}
+
+void Game::start(Size screen) {
+    oblin_start(static_cast<int>(screen.width), static_cast<int>(screen.height));
+    step();
+}
+
+void Game::startAtServerList() {
+    start();
+    // No need to wait for real time to pass before the splash has gone.
+    while (find<StartupLayer>()) step(10);
+    awaitScene(SceneType::Login);
+}
+
+void Game::startLoggedIn(const std::function<void(Sandbox::Hero&)>& prepare, int occupation) {
+    const int uid = sandbox->createHero(account(), kHeroName, occupation);
+    if (prepare) sandbox->alterHero(kHeroName, prepare);
+
+    GameApp::instance().configure(kScreen);
+    resources().initIniFile();
+    Stage::instance().replaceScene(engine::create<SceneEx>());
+
+    network().postLoginProtocol();
+    settle();
+    network().postGetRoleInfoProtocol();
+    settle();
+    network().setRoleId(uid);
+    network().postGetUInfoProtocol();
+    settle();
+    network().postLineInfoProtocol();
+    settle();
+    network().postPushUInfoChange();
+    ASSERT_TRUE(player().mainHero()) << "the login failed";
+}
+
+void Game::tap(Vec2 point) {
+    Driver::tap(point);
+    settle();
+}
+
+void Game::tap(const engine::Node* node) {
+    Driver::tap(node);
+    settle();
+}
+
+void Game::tapText(std::string_view words) {
+    Driver::tapText(words);
+    settle();
+}
+
+void Game::settle() {
+    const auto busy = [this] {
+        return (holdsClock && (socket().requestInFlight() || engine::http().busy())) || socket().hasResponses();
+    };
+    for (int left = kMostFramesToSettle; left > 0 && busy(); --left) step();
+}
+
+bool Game::await(const std::function<bool()>& condition, Where where) {
+    for (const auto deadline = RealTime::now() + kPatience; !condition(); step()) {
+        if (RealTime::now() > deadline || hasEnded()) {
+            ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
+                << (hasEnded() ? "the game has ended" : "waited in vain; on screen:\n" + shownTexts());
+            return false;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+    return true;
+}
+
+bool Game::awaitText(std::string_view words, Where where) {
+    SCOPED_TRACE(words);
+    return await([&] { return shows(words); }, where);
+}
+
+bool Game::awaitScene(SceneType type, Where where) {
+    const bool arrived = await([&] { return isIn(type) && scenes().pendingType() == SceneType::NoSwitch; }, where);
+    settle();
+    return arrived;
+}
+
+bool Game::isIn(SceneType type) const {
+    engine::Scene* running = Stage::instance().runningScene();
+    return running && (type == SceneType::Login ? dynamic_cast<LoginScene*>(running) : scenes().scene(type)) == running;
+}
+
+bool Game::hasEnded() const {
+    return Stage::instance().hasEnded();
+}
+
+void Game::stepFrame() {
+    if (holdsClock) waitForServers();
+    Driver::stepFrame();
+}
+
+void Game::waitForServers() {
+    const auto deadline = RealTime::now() + kPatience;
+    while (engine::http().isWaiting() && RealTime::now() < deadline) std::this_thread::sleep_for(kPollInterval);
+    if (socket().waitUntilIdle(kPatience) && !engine::http().isWaiting()) return;
+    ADD_FAILURE() << "a request got no answer; if that is what the test is after, switch holdsClock off";
+    holdsClock = false;
+}
+
+}  // namespace oblin::test

@@ -1,0 +1,82 @@
+// The whole game in a test: the real client on a phone of its own, beside the sandbox's servers.
+//
+//   TEST_F(Login, AServerThatIsDownIsRefused) {
+//       game.startAtServerList();
+//       game.tapText("Closed Valley");
+//       game.tap({400, 32});
+//       EXPECT_TRUE(game.shows(text("SERVICE_IS_DOWN")));
+//   }
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <source_location>
+
+#include "core/ResourceManager.h"
+#include "core/SceneManager.h"
+#include "support/Phone.h"
+#include "support/Sandbox.h"
+
+namespace oblin::test {
+
+class Game : public Phone {
+public:
+    using Where = std::source_location;
+    static inline const std::string kHeroName = "Tester";
+
+    // The servers listen, and the game has not started: this is the time to prepare storage, package and heroes.
+    Game();
+    ~Game() override;
+
+    Sandbox sandbox;
+    // Game time stands still while a request awaits its answer. Switch it off to see a request time out.
+    bool holdsClock = true;
+
+    // The account that this phone logs in with.
+    const std::string& account() { return host.options().account; }
+
+    // ---- Starting.
+    // As a host would; the first scene is up.
+    void start(Size screen = kScreen);
+    // On through the splash and the update check.
+    void startAtServerList();
+    // The short way for a test of one screen: no start-up and no login screens. A new hero named kHeroName, changed on
+    // the server by `prepare`, is logged in, and the stage holds an empty scene. Of the pushes, only that of the
+    // player's own data is registered.
+    void startLoggedIn(const std::function<void(Sandbox::Hero&)>& prepare = {}, int occupation = 0);
+
+    // ---- Hands. These taps also settle().
+    void tap(Vec2 point);
+    void tap(const engine::Node* node);
+    void tapText(std::string_view words);
+
+    // ---- Waiting.
+    // Lets frames pass until every request has been answered and every answer handled.
+    void settle();
+    // For what takes real time: a push, a worker thread. Frames pass meanwhile; the test fails when it never comes.
+    bool await(const std::function<bool()>& condition, Where where = Where::current());
+    bool awaitText(std::string_view words, Where where = Where::current());
+    template <class T>
+    T* awaitNode(Where where = Where::current()) {
+        await([this] { return find<T>() != nullptr; }, where);
+        return find<T>();
+    }
+    // Until a switch has ended in a scene of that type, and settles there.
+    bool awaitScene(SceneType type, Where where = Where::current());
+
+    bool isIn(SceneType type) const;
+    bool hasEnded() const;
+
+protected:
+    void stepFrame() override;
+
+private:
+    void waitForServers();
+};
+
+class GameTest : public testing::Test {
+protected:
+    Game game;
+};
+
+}  // namespace oblin::test

@@ -70,9 +70,11 @@ void Game::startLoggedIn(const std::function<void(Sandbox::Hero&)>& prepare, int
     network().setRoleId(uid);
     network().postGetUInfoProtocol();
     settle();
+    // As the city's HUD does: the server pushes nothing until it has been asked for the functions.
+    network().postPushUInfoChange();
+    network().postGetFunctionListProtocol();
     network().postLineInfoProtocol();
     settle();
-    network().postPushUInfoChange();
     ASSERT_TRUE(player().mainHero()) << "the login failed";
 }
 

@@ -7,6 +7,7 @@
 #include "ui/CWarningBoxUILayer.h"
 #include "ui/Layout.h"
 #include "ui/UiTopics.h"
+#include "ui/kit/UiHelper.h"
 
 namespace oblin {
 
@@ -18,8 +19,7 @@ BaseGameUILayer::BaseGameUILayer() {
 }
 
 Vec2 BaseGameUILayer::getCenterAnchorZero() const {
-    constexpr Vec2 kRoomForHead{0, 16};
-    return Helper::visibleSize().center() - size().center() - kRoomForHead;
+    return com::tavelin::UiHelper::getDialogInitPosition(size());
 }
 
 void BaseGameUILayer::menuCloseCallback(engine::Node*) {

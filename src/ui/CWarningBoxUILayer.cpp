@@ -40,7 +40,7 @@ bool CWarningBoxUILayer::init(std::string_view coloredText, int kind) {
 
 void CWarningBoxUILayer::buildQuestion(std::string_view coloredText) {
     constexpr Vec2 kCentre{152, 108};
-    constexpr float kRoom = 275;
+    constexpr float kRoom = 265;
 
     std::vector<engine::Label*> row;
     float rowWidth = 0;

@@ -10,6 +10,7 @@
 #include "engine/draw/FrameCache.h"
 #include "engine/scene/Stage.h"
 #include "ui/WaittingLayer.h"
+#include "ui/kit/UiHelper.h"
 #include "ui/widgets/CFlyingText.h"
 #include "ui/widgets/TipWidget.h"
 
@@ -229,9 +230,7 @@ void setNodeOpacity(engine::Node* node, int opacity) {
 }
 
 Rect realRect(const engine::Node* node) {
-    if (!node) return {};
-    const Size size{node->width() * node->scaleX(), node->height() * node->scaleY()};
-    return {node->position() - Vec2{size.width * node->anchor().x, size.height * node->anchor().y}, size};
+    return com::tavelin::UiHelper::getNodeRect(node);
 }
 
 }  // namespace oblin::Helper

@@ -77,6 +77,7 @@ void NineSlice::slice() {
 }
 
 void NineSlice::draw(Renderer& renderer, const Affine& world) {
+    if (!frame_) return;
     if (slicedFor_ != size()) slice();
     renderer.draw(material_, quads_, world, tint().withAlpha(opacity()));
 }

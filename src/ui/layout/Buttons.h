@@ -19,7 +19,8 @@ inline constexpr std::string_view kCancelCaption = "9801020";
 // The caption is a picture too.
 engine::Ref<Button> button(const ButtonLook& look, std::string_view caption = {});
 // With words for a caption.
-engine::Ref<Button> textButton(const ButtonLook& look, std::string_view words, const TextStyle& style = bold(17));
+engine::Ref<Button> textButton(const ButtonLook& look, std::string_view words,
+                               const TextStyle& style = bold(16).outlined());
 // One picture: darker while pressed, grey while disabled.
 engine::Ref<Button> darkButton(std::string_view name, std::string_view caption = {});
 // One picture that grows while pressed.

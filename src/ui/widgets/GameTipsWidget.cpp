@@ -102,6 +102,7 @@ Vec2 GameTipsWidget::placeBeside(Vec2 point, Size touchedSize, Size panel) {
 
 bool GameTipsWidget::onTouchBegan(const engine::Touch& touch) {
     if (background_ && background_->isVisible() && background_->containsWorldPoint(touch.location)) return true;
+    heldUntilTouchEnds_ = this;
     removeFromParent();
     if (delegate_) delegate_->onTipTouchBegan(touch);
     return true;
@@ -109,6 +110,7 @@ bool GameTipsWidget::onTouchBegan(const engine::Touch& touch) {
 
 void GameTipsWidget::onTouchEnded(const engine::Touch& touch) {
     if (delegate_) delegate_->onTipTouchEnded(touch);
+    heldUntilTouchEnds_.reset();
 }
 
 }  // namespace oblin

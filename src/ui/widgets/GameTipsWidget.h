@@ -35,6 +35,7 @@ public:
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch&) override { heldUntilTouchEnds_.reset(); }
 
 private:
     // Each makes the content as much larger as it needs.
@@ -48,6 +49,8 @@ private:
     std::vector<Node*> lines_;
     std::vector<Button*> buttons_;
     DelegatePtr<GameTipDelegate> delegate_;
+    // The touch that closes the panel still has its end to report.
+    engine::Ref<Node> heldUntilTouchEnds_;
 };
 
 }  // namespace oblin

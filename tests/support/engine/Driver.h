@@ -76,8 +76,8 @@ public:
     }
     template <class T = engine::Node>
     T* findTag(engine::Tag tag) const {
-        return dynamic_cast<T*>(
-            findLast([&](engine::Node& node) { return node.tag() == tag.value && dynamic_cast<T*>(&node); }));
+        const auto matches = [&](engine::Node* node) { return node->tag() == tag.value && dynamic_cast<T*>(node); };
+        return dynamic_cast<T*>(findLast([&](engine::Node& node) { return matches(&node); }));
     }
 
     // Draws the stage as it is.

@@ -1,0 +1,126 @@
+// The waiting layer, result tips, and Helper's wordings.
+#include "support/PackTest.h"
+#include "support/net/Pack.h"
+#include "ui/Layout.h"
+#include "ui/WaittingLayer.h"
+#include "ui/widgets/TipWidget.h"
+
+namespace oblin::test {
+namespace {
+
+using Waiting = PackTest;
+using Wordings = PackTest;
+using Vocabulary = PackTest;
+
+TEST_F(Waiting, BlocksEvenLaterButtonsUntilEveryLayerIsHidden) {
+    waitForServer();
+    Helper::showWaitting(Helper::WAITING_INFINITY, "never");
+    int presses = 0;
+    place(&game.scene(), button(kDialogButton), {100, 100}).onPress([&] { ++presses; });
+
+    Helper::hideWaitting();
+    game.wait(11);
+    game.tap({100, 100});
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(game.shownTexts(), "");
+
+    Helper::hideWaitting();
+    game.tap({100, 100});
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Waiting, ATimeOutShowsItsTipAndCallsOnlyAnOwnerThatStillLives) {
+    auto owner = engine::create<engine::Node>();
+    int calls = 0;
+    const WeakCallback retry{owner.get(), [&] { calls += game.find<WaittingLayer>() ? 100 : 1; }};
+    Helper::showWaitting(1500, "Too slow", retry);
+    game.wait(1.4);
+    EXPECT_EQ(calls, 0);
+    game.wait(0.2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(game.shows("Too slow"));
+
+    Helper::showWaitting(2000, "", retry);
+    owner.reset();
+    game.wait(2.1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(game.find<WaittingLayer>());
+    EXPECT_FALSE(game.find<TipWidget>());
+}
+
+TEST_F(Waiting, ATaggedLayerOutlastsOtherAnswers) {
+    constexpr enumWaitingTag kMail{10013};
+    Helper::showWaitingByTag(kMail);
+    Helper::hideWaitting();
+    EXPECT_TRUE(game.find<WaittingLayer>());
+    Helper::hideWaitingByTag(kMail);
+    EXPECT_FALSE(game.find<WaittingLayer>());
+}
+
+TEST_F(Waiting, AnAnswerTakesTheLayerDownAndShowsItsCodesTip) {
+    static constexpr ResultTip kTips[] = {{21, "WAR_PET_FIVE_ATT_JIN"}, {kAnyOtherCode, "WAR_PET_FIVE_ATT_MU"}};
+    for (const auto& [code, tipKey] : {ResultTip{0, ""}, kTips[0], {5, kTips[1].textKey}}) {
+        waitForServer();
+        const NetworkState state{code};
+        EXPECT_EQ(finishRequest(&state, kTips), code == 0);
+        EXPECT_FALSE(game.find<WaittingLayer>());
+        EXPECT_TRUE(tipKey.empty() ? !game.find<TipWidget>() : game.shows(text(tipKey))) << code;
+        game.wait(2);
+    }
+    waitForServer();
+    EXPECT_FALSE(finishRequest(nullptr, kTips));
+    EXPECT_FALSE(game.find<WaittingLayer>());
+}
+
+TEST_F(Wordings, WalletAmountsAreCutToTheirUnit) {
+    const std::string wan = text("MAIN_BOARD_WAN");
+    const std::pair<int, std::string> cases[] = {{-20000, "-20000"},
+                                                 {9999, "9999"},
+                                                 {10'000, "1" + wan},
+                                                 {99'999'999, "9999" + wan},
+                                                 {100'000'000, "1" + text("MAIN_BOARD_Y")}};
+    for (const auto& [amount, shown] : cases) EXPECT_EQ(Helper::formatNumOfWallet(amount), shown);
+}
+
+TEST_F(Wordings, AClosedFunctionSaysWhatOpensIt) {
+    replaceTable("tbl_openfunc", "ID, OPEN_STYLE, OPEN_PARA", "(1,1,12), (2,2,7), (3,3,8), (4,4,8), (5,2,99), (6,9,1)");
+    replaceTable("tbl_level", "ID, LEVEL_NAME", "(7, 'Cave')");
+    replaceTable("tbl_task_basicconf", "ID, NAME", "(8, 'Errand')");
+    const std::string_view expected[] = {"Opens at level\u00A012.",
+                                         "Finish Cave to open this.",
+                                         "Accept Errand to open this.",
+                                         "Finish Errand to open this.",
+                                         "kept",
+                                         "kept",
+                                         "kept"};
+    for (int id = 1; std::string_view warning : expected) {
+        std::string out = "kept";
+        EXPECT_EQ(Helper::getWarningByOpenFuncID(out, id++), warning != "kept");
+        EXPECT_EQ(out, warning);
+    }
+}
+
+TEST_F(Vocabulary, AMissingPictureIsReportedAndLeavesAButtonThatWorks) {
+    game.log.expect("no-such-button");
+    game.log.expect("no-such-panel");
+    int presses = 0;
+    EXPECT_EQ(game.show(nineSlice("no-such-panel", {200, 100}))->size(), Size(200, 100));
+    place(&game.scene(), darkButton("no-such-button"), {100, 100}).onPress([&] { ++presses; });
+    game.look();
+    game.tap({100, 100});
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(hasPicture("not-reported"));
+}
+
+TEST_F(Vocabulary, EffectsOfOneSheetKeepTheirOwnFramesAndASingleRunEnds) {
+    EXPECT_NE(qualityGlow(2)->frame(), qualityGlow(3)->frame());
+    bool done = false;
+    const engine::Weak<engine::Sprite> once = game.show(effect({"tb_900300", "900301", 1, 4}, [&] { done = true; }));
+    game.wait(0.5);
+    EXPECT_TRUE(once && !done);
+    game.wait(0.2);
+    EXPECT_TRUE(!once && done);
+}
+
+}  // namespace
+}  // namespace oblin::test

@@ -72,6 +72,7 @@ struct Hero {
     std::map<int, Task> tasks;  ///< Those he has accepted, now or earlier.
     std::map<int, int> stars;   ///< Cleared instance -> best evaluation.
     std::map<int, Skill> skills;
+    std::map<int, int> passiveSkills;  ///< Id -> level, from 0.
     std::set<int> functions;
     std::set<int> guides;  ///< Those he has been sent.
 

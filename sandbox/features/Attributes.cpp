@@ -15,6 +15,14 @@ int leaned(World& world, int level, const Json& leaning, const char* column) {
     return usual * leaning.value(column, 100) / 100;
 }
 
+int fightPower(const Json& role) {
+    int power = role.at("LIFE").get<int>() / 5;
+    for (const char* key : {"NORMAL_A", "STUNT_A", "MAGIC_A", "NORMAL_D", "STUNT_D", "MAGIC_D"}) {
+        power += role.at(key).get<int>();
+    }
+    return power;
+}
+
 Json roleOf(World& world, const Hero& hero) {
     const Json& kind = world.row("SELECT * FROM srv_class WHERE OCCUPATION = ?", {hero.occupation});
     const auto [life, attack, defence] = Strength(world, hero.level, kind);
@@ -23,13 +31,18 @@ Json roleOf(World& world, const Hero& hero) {
               {"EXPER", hero.experience},
               {"NEXT_EXPER", world.row("SELECT * FROM srv_growth WHERE LEVEL = ?", {hero.level}).at("NEXT_EXPER")},
               {"MORALE", kMorale},
-              {"LIFE", life},
-              {"CURR_LIFE", life},
-              {"FORCE_POWER", life / 5 + 3 * (attack + defence)}};
+              {"LIFE", life}};
     for (const char* key : {"FORCE", "STUNT", "MAGIC"}) role[key] = attack / 2;
     for (const char* key : {"NORMAL_A", "STUNT_A", "MAGIC_A"}) role[key] = attack;
     for (const char* key : {"NORMAL_D", "STUNT_D", "MAGIC_D"}) role[key] = defence;
     for (const char* key : {"ADDHURT", "DECHURT"}) role[key] = 0.0;
+    for (const auto& [id, level] : hero.passiveSkills) {
+        const Json& skill = world.row("SELECT ATTRIBUTE, GAIN FROM tbl_passive_skill_conf WHERE ID = ?", {id});
+        Json& attribute = role.at(skill.at("ATTRIBUTE").get<std::string>());
+        attribute = attribute.get<int>() + level * skill.at("GAIN").get<int>();
+    }
+    role["CURR_LIFE"] = role.at("LIFE").get<int>();
+    role["FORCE_POWER"] = fightPower(role);
 
     static constexpr std::pair<const char*, const char*> kRatings[] = {
         {"ANTI_OB", "AOBV"}, {"OUTBREAK", "OBV"}, {"TOUGH", "TOUV"},  {"HIT", "HITV"},

@@ -24,6 +24,7 @@ bool isCity(World& world, int scene) {
 }
 
 Json othersAround(Session& session) {
+    session.view.missedPresence.clear();
     Json others = Json::array();
     if (!session.isInCity()) return others;
     const auto add = [&](const Hero& hero) {
@@ -34,6 +35,20 @@ Json othersAround(Session& session) {
     }
     for (const Walker& walker : session.server.walkers) add(walker.hero);
     return others;
+}
+
+std::vector<Session*> witnessesOf(const Server& server, const Hero& hero) {
+    std::vector<Session*> witnesses;
+    for (const auto& [uid, player] : server.players) {
+        if (uid != hero.uid && player->view.scene == hero.city) witnesses.push_back(player);
+    }
+    return witnesses;
+}
+
+/// A client gets its list of players long before it listens for changes to it: the whole prologue may lie between.
+void reportPresence(Session& session) {
+    if (!session.view.hasEnteredGame) return;
+    for (const Json& news : std::exchange(session.view.missedPresence, {})) session.push(kPresenceChanged, news);
 }
 
 void moveTo(Session& session, int scene) {
@@ -83,12 +98,16 @@ Json worldMap(Session& session, const Json&) {
 }  // namespace
 
 void announcePresence(const Server& server, const Hero& hero, Presence presence) {
-    server.pushAround(hero, kPresenceChanged, {{"type", presence}, {"userinfo", appearance(hero)}});
+    const Json news{{"type", presence}, {"userinfo", appearance(hero)}};
+    for (Session* witness : witnessesOf(server, hero)) {
+        witness->view.missedPresence.push_back(news);
+        reportPresence(*witness);
+    }
 }
 
 void announceMove(const Server& server, const Hero& hero, int state, int flag) {
-    server.pushAround(hero, kMoved,
-                      {{"userid", hero.uid}, {"tx", hero.x}, {"ty", hero.y}, {"sta", state}, {"ig", flag}});
+    const Json move{{"userid", hero.uid}, {"tx", hero.x}, {"ty", hero.y}, {"sta", state}, {"ig", flag}};
+    for (Session* witness : witnessesOf(server, hero)) witness->push(kMoved, move);
 }
 
 void returnToCity(Session& session) {
@@ -97,6 +116,7 @@ void returnToCity(Session& session) {
 
 Feature sceneFeature() {
     return {.commands = {{5, joinLine}, {6, switchScene}, {kMoved, walk}, {10, worldMap}},
+            .settle = reportPresence,
             .leave = [](Session& session) { moveTo(session, kNowhere); }};
 }
 

@@ -56,6 +56,7 @@ void pushChanges(Session& session) {
 }
 
 Json list(Session& session, const Json&) {
+    session.view.hasEnteredGame = true;
     Json tasks = Json::array();
     session.view.tasks = openTasks(session.world, session.hero());
     for (const auto& [id, task] : session.view.tasks) tasks.push_back(describe(id, task));

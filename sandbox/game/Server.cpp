@@ -59,10 +59,4 @@ void Server::pushToAll(int command, const Json& body) const {
     for (const auto& [uid, session] : players) session->push(command, body);
 }
 
-void Server::pushAround(const Hero& hero, int command, const Json& body) const {
-    for (const auto& [uid, session] : players) {
-        if (uid != hero.uid && session->view.scene == hero.city) session->push(command, body);
-    }
-}
-
 }  // namespace sandbox

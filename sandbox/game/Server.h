@@ -44,8 +44,7 @@ public:
     const Hero* findAnyone(int uid);
     const Hero* findAnyone(const std::string& name);
     void pushToAll(int command, const Json& body) const;
-    /// To the others who stand in the hero's city.
-    void pushAround(const Hero& hero, int command, const Json& body) const;
+    
 
     World world;
     Accounts accounts;

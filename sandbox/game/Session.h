@@ -22,6 +22,7 @@ public:
         bool hasHud = false;          ///< The city's HUD is up, so news can be shown with its fanfare.
         bool takesGuides = false;
         bool watchesSweep = false;
+        std::vector<Json> missedPresence;  ///< Who came and went before it listened.
         Json figures;  ///< Wallet and attributes.
         std::set<int> functions;
         std::set<int> skills;

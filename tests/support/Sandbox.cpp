@@ -2,11 +2,10 @@
 
 #include <minizip/zip.h>
 
-#include <cstdlib>
-
 #include "sandbox/Files.h"
 #include "sandbox/Sandbox.h"
 #include "support/LinkedFiles.h"
+#include "support/Phone.h"
 
 namespace oblin::test {
 namespace {
@@ -17,15 +16,8 @@ namespace fs = std::filesystem;
 constexpr std::int64_t kStartTime = 1780315200;
 constexpr int kDefaultBasePort = 17000;
 
-/// Test programs and benchmarks lie one folder below the build's root.
 fs::path samplePack() {
-    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "package/assets";
-}
-
-fs::path makeTemporaryFolder() {
-    std::string name = (fs::temp_directory_path() / "oblin-sandbox-XXXXXX").string();
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot make " + name);
-    return name;
+    return packFolder() + "/assets";
 }
 
 std::string withPorts(std::string text, const sandbox::Ports& ports) {
@@ -53,7 +45,7 @@ std::string zipped(const Sandbox::Entries& entries, const fs::path& scratch) {
 
 }  // namespace
 
-Sandbox::Sandbox() : folder_(makeTemporaryFolder()), clock_(kStartTime) {
+Sandbox::Sandbox() : clock_(kStartTime) {
     start();
     linkFiles(samplePack(), packageFolder() / "assets");
     const fs::path settings = packageFolder() / "assets/100/server.ini";
@@ -62,11 +54,7 @@ Sandbox::Sandbox() : folder_(makeTemporaryFolder()), clock_(kStartTime) {
     sandbox::writeFile(settings, text);
 }
 
-Sandbox::~Sandbox() {
-    servers_.reset();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-}
+Sandbox::~Sandbox() = default;
 
 void Sandbox::stop() {
     if (servers_) clock_ = servers_->now();

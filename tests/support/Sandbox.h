@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sandbox/Control.h"
+#include "support/engine/TempFolder.h"
 
 namespace sandbox {
 class Sandbox;
@@ -45,7 +46,7 @@ public:
     std::string publishPatch(const Entries& entries);
 
 private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
     Ports ports_;
     std::int64_t clock_;
     std::unique_ptr<sandbox::Sandbox> servers_;

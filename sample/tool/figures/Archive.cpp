@@ -62,6 +62,11 @@ struct Planes {
     std::string alpha;
 };
 
+/// The game keeps a channel's top four bits. This is the middle of the nearest such step, where JPEG noise is harmless.
+JSAMPLE midStep(std::uint32_t channel) {
+    return static_cast<JSAMPLE>((std::min(channel, 255U) + 8) / 17 * 16 + 8);
+}
+
 /// Splits premultiplied pixels. A clear pixel takes a visible neighbour's colour, or filtering would darken the edges.
 Planes separate(const Canvas& atlas) {
     const std::span<const std::uint32_t> pixels = atlas.pixels();
@@ -69,14 +74,13 @@ Planes separate(const Canvas& atlas) {
     Planes planes;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         std::uint32_t pixel = pixels[i];
-        planes.alpha += static_cast<char>(pixel >> 24);
+        planes.alpha += static_cast<char>(((pixel >> 24) + 8) / 17 * 17);
         if (pixel == 0) {
             for (const std::size_t neighbour : {i - 1, i + 1, i - row, i + row})
                 if (neighbour < pixels.size()) pixel = std::max(pixel, pixels[neighbour]);
         }
         const std::uint32_t alpha = std::max(pixel >> 24, 1U);
-        for (const int shift : {16, 8, 0})
-            planes.colour.push_back(static_cast<JSAMPLE>(std::min((pixel >> shift & 255) * 255 / alpha, 255U)));
+        for (const int shift : {16, 8, 0}) planes.colour.push_back(midStep((pixel >> shift & 255) * 255 / alpha));
     }
     return planes;
 }

@@ -12,7 +12,7 @@ namespace {
 
 /// Every frame is painted on a stage of this size, with the ground point at `kGround`, and then cut out.
 constexpr int kStageWidth = 800;
-constexpr int kStageHeight = 560;
+constexpr int kStageHeight = 590;
 constexpr Point kGround{320, 440};
 
 void paintOnStage(const Canvas& stage, const Sequence& sequence, int frame) {

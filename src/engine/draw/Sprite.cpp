@@ -59,7 +59,10 @@ Quad Sprite::quadOf(const Rect& part) const {
 }
 
 void Sprite::updateQuad() {
-    if (frame_) quad_ = quadOf({{}, frame_->originalSize});
+    if (!frame_) return;
+    // The trimmed picture may overflow the sprite's size, as a sword does its bearer's.
+    quad_ = frame_->quad(frame_->trimmedRect(), frame_->trimmedRect());
+    for (Corner& each : quad_.corners) each.position = mirrored(each.position);
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& world) {

@@ -21,9 +21,18 @@ void premultiply(Image& image) {
     for (Color& pixel : image.pixels) pixel = premultiplied(pixel);
 }
 
+// The top four bits of each channel, for the flat colours of an animation's atlas, on which dithering would show.
+std::vector<std::uint16_t> truncated4444(const Image& image) {
+    std::vector<std::uint16_t> packed(image.pixels.size());
+    std::ranges::transform(image.pixels, packed.begin(), [](Color in) {
+        return static_cast<std::uint16_t>(in.r >> 4 << 12 | in.g >> 4 << 8 | in.b >> 4 << 4 | in.a >> 4);
+    });
+    return packed;
+}
+
 // Dithered, as sixteen levels would break every gradient into coloured bands. The channels of a pixel share their
 // threshold, so a premultiplied colour never outgrows its alpha.
-std::vector<std::uint16_t> packed4444(const Image& image) {
+std::vector<std::uint16_t> dithered4444(const Image& image) {
     constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
     std::vector<std::uint16_t> packed(image.pixels.size());
     const Color* in = image.pixels.data();
@@ -102,7 +111,7 @@ void Texture::upload() {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, type, pixels.data());
     };
     if (format_ == TextureFormat::Rgba4444) {
-        send(GL_UNSIGNED_SHORT_4_4_4_4, packed4444(pending_));
+        send(GL_UNSIGNED_SHORT_4_4_4_4, isPremultiplied() ? dithered4444(pending_) : truncated4444(pending_));
     } else {
         send(GL_UNSIGNED_BYTE, pending_.pixels);
     }

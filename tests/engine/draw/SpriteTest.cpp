@@ -76,6 +76,19 @@ TEST_F(Sprites, SixteenBitRowsOfOddWidthAreNotSheared) {
     EXPECT_EQ(sketchOfScreen({0, 0, 3, 3}, 1), "RG./WYR/.BW");
 }
 
+TEST_F(Sprites, APictureMayOverflowItsSize) {
+    const FrameShape shape{.rect = {0, 0, 30, 10}, .offset = {10, 0}, .originalSize = {10, 10}};
+    Sprite* sprite = put(create<Sprite>(SpriteFrame::create(textureOf("RGB"), shape)), {20, 0});
+    EXPECT_EQ(sketchOfScreen({0, 0, 50, 10}), "..RGB");
+    sprite->setFlipX(true);
+    EXPECT_EQ(sketchOfScreen({0, 0, 50, 10}), "BGR..");
+}
+
+TEST_F(Sprites, AnAtlasKeepsTheTopFourBitsOfEachChannel) {
+    put(create<Sprite>(Texture::fromImageAndAlpha(Image(2, 1, Color{255, 128, 16}), "\xff\xff")));
+    for (const float x : {0.5f, 1.5f}) EXPECT_TRUE(looksLike(pixel({x, 0.5}), {0xff, 0x88, 0x11}));
+}
+
 TEST_F(NineSlices, CornersKeepTheirSizeUntilTheyMustShrink) {
     NineSlice* panel = put(create<NineSlice>(SpriteFrame::create(textureOf("RGB/GWG/YGR", 2)), Size{8, 7}));
     EXPECT_EQ(sketchOfScreen({0, 0, 9, 7}, 1), "RRGGGGBB./RRGGGGBB./GGWWWWGG./GGWWWWGG./GGWWWWGG./YYGGGGRR./YYGGGGRR.");

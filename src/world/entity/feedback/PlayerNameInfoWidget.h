@@ -1,0 +1,37 @@
+// The plate over a player: a line that alternates between two texts, and a title above it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace oblin {
+
+namespace engine {
+class Label;
+}
+
+class PlayerNameInfoWidget : public engine::Node {
+public:
+    static engine::Ref<PlayerNameInfoWidget> createNameInfo();
+    bool init();
+
+    void setFirstLineInfo(std::string first, std::string second);
+    void setFirstLineInfoColor(Color color);
+    // A title is words or a picture; each replaces the other.
+    void setTitleInfo(std::string_view title);
+    void setTextureTitleInfo(std::string_view pictureName);
+    void setTitleInfoColor(Color color);
+
+private:
+    void step();
+
+    std::array<std::string, 2> lines_;
+    std::size_t nextLine_ = 0;
+    engine::Label* line_ = nullptr;
+    engine::Label* title_ = nullptr;
+    engine::Node* titlePicture_ = nullptr;
+};
+
+}  // namespace oblin

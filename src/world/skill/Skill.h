@@ -1,0 +1,74 @@
+// What an entity does when it attacks: a node whose animation's events say when and where the attack lands.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "world/entity/HitReaction.h"
+
+namespace oblin {
+
+class DynamicEntity;
+struct FrmAnmSubSeqInfo;
+struct SkillInfo;
+
+namespace Skills {
+
+class SkillFactoryUnit;
+
+class Skill : public engine::Node {
+public:
+    Skill(DynamicEntity* entity, int id);
+
+    // Null once the owner has gone.
+    DynamicEntity* getEntity() const { return entity_; }
+    int getID() const { return id_; }
+    const SkillInfo* getDBInfo() const;
+    bool getIsRunning() const { return running_; }
+    // True only while an attack event is being sent.
+    bool isAttacking() const { return attacking_; }
+    // On the map.
+    const std::vector<Rect>& getAttackRanges() const { return attackRanges_; }
+    AttackEffect getEffect() const { return effect_; }
+    int getAttackCount() const { return attackCount_; }
+    // Makes the area of the skill's table row its attack range.
+    void updateAttackRanges();
+
+    // False when it cannot start.
+    virtual bool runSkill() = 0;
+    // Ends it, at its last frame or before.
+    virtual void finishedSkill() = 0;
+    // It has hit somebody: the end of a projectile that stops at its first victim.
+    virtual void finishedRemoteSkill() {}
+    virtual void cleanupAllUnitsAndRes() = 0;
+
+    // From its unit.
+    virtual void onFrameEvent(const FrmAnmSubSeqInfo& event);
+
+protected:
+    virtual void setAttackRect(const Rect& area);
+    // The flight or dash of an event; `offset` is on the map.
+    static engine::ActionPtr glide(const FrmAnmSubSeqInfo& event, float offset, bool eased);
+    // An event moves nothing unless one of its coordinates is above 0.
+    static bool hasPath(const FrmAnmSubSeqInfo& event);
+
+    SkillFactoryUnit* unit_ = nullptr;
+    std::vector<Rect> attackRanges_;
+    bool running_ = false;
+
+private:
+    void strike(const FrmAnmSubSeqInfo& event);
+
+    engine::Weak<DynamicEntity> entity_;
+    int id_;
+    AttackEffect effect_ = AttackEffect::None;
+    int attackCount_ = 0;
+    bool attacking_ = false;
+};
+
+bool intersectsRect(const std::vector<Rect>& ranges, const Rect& rect);
+// The attacker's skill or projectile that is striking the area at this moment, or null.
+Skill* findHit(const DynamicEntity& attacker, const Rect& area);
+
+}  // namespace Skills
+}  // namespace oblin

@@ -23,6 +23,7 @@ using RealTime = std::chrono::steady_clock;
 constexpr auto kPatience = 15s;
 constexpr auto kPollInterval = 300us;
 constexpr int kMostFramesToSettle = 600;
+constexpr int kFirstGuide = 1;
 
 tvel::SocketClient& socket() {
     return *tvel::SocketClient::getInstance();
@@ -76,6 +77,18 @@ void Game::startLoggedIn(const std::function<void(Sandbox::Hero&)>& prepare, int
     network().postLineInfoProtocol();
     settle();
     ASSERT_TRUE(player().mainHero()) << "the login failed";
+}
+
+void Game::startInCity(const std::function<void(Sandbox::Hero&)>& prepare, int occupation) {
+    const auto pastTheOpening = [&](Sandbox::Hero& hero) {
+        hero.level = 2;
+        hero.guides.insert(kFirstGuide);
+        if (prepare) prepare(hero);
+    };
+    startLoggedIn(pastTheOpening, occupation);
+    network().postSwitchCJProtocol();
+    scenes().showScene(SceneType::MainCity);
+    awaitScene(SceneType::MainCity);
 }
 
 void Game::tap(Vec2 point) {

@@ -44,6 +44,9 @@ public:
     // the server by `prepare`, is logged in, and the stage holds an empty scene. Of the pushes, only that of the
     // player's own data is registered.
     void startLoggedIn(const std::function<void(Sandbox::Hero&)>& prepare = {}, int occupation = 0);
+    // The same, and on into the city. The hero is of level 2 and has had his first guide, so nothing covers the HUD;
+    // for the opening story and the guide, `prepare` sets his level to 1 and clears his guides.
+    void startInCity(const std::function<void(Sandbox::Hero&)>& prepare = {}, int occupation = 0);
 
     // ---- Hands. These taps also settle().
     void tap(Vec2 point);

@@ -11,6 +11,8 @@ enum class PlayerChange { None = 0, Level = 1, FightPower = 2, VipLevel = 3 };
 
 enum class PlayerDataEvent { Unreadable = -1, Changed = 0 };  // both with a PlayerChange
 inline constexpr Topic<NotifyData> kPlayerDataChanged{134};
+/// The same news, handed on by the game layer to the HUD above it.
+inline constexpr Topic<PlayerChange> kPlayerChangeRelayed{105};
 
 struct FunctionState {
     int id = -1;

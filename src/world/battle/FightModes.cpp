@@ -1,0 +1,47 @@
+#include "world/battle/FightModes.h"
+
+#include <algorithm>
+
+#include "model/battle/FightResults.h"
+#include "model/player/CPersonalInfo.h"
+#include "model/team/CurPveInstInfo.h"
+#include "net/commands/InstanceCommands.h"
+#include "net/commands/MapCommands.h"
+#include "net/commands/TeamFightCommands.h"
+
+namespace oblin {
+namespace {
+
+void claimInstanceAward(const InstSucceedMsg& result) {
+    InstanceCommands::postGetInsAwardPotocol(result.evaluation);
+}
+
+void claimEliteAward(const InstSucceedMsg& result) {
+    InstanceCommands::postGetEliteinsAwardProtocol(result.evaluation, static_cast<int>(result.elapsed));
+}
+
+void claimTeamAward(const InstSucceedMsg&) {
+    TeamFightCommands::postPVE_GetAward(CurPveInstInfo::getInstance()->fightId);
+}
+
+constexpr FightModeTraits kOtherModes;
+constexpr FightModeTraits kModes[] = {
+    {FightMode::Prologue, false, SceneType::MainCity, nullptr, nullptr},
+    {FightMode::Instance, true, SceneType::MainCity, claimInstanceAward, InstanceCommands::postExitInstPotocol},
+    {FightMode::TownDemon, false, SceneType::TownDemon, claimEliteAward, InstanceCommands::postExitEliteinsProtocol},
+    {FightMode::MultiPlayerInstance, true, SceneType::MainCity, claimTeamAward, nullptr},
+};
+
+}  // namespace
+
+const FightModeTraits& traitsOf(FightMode mode) {
+    const auto* traits = std::ranges::find(kModes, mode, &FightModeTraits::mode);
+    return traits == std::end(kModes) ? kOtherModes : *traits;
+}
+
+void postSwitchBackToCity() {
+    player().currentMapId = player().previousMapId;
+    MapCommands::postSwitchCJProtocol();
+}
+
+}  // namespace oblin

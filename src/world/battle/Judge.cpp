@@ -1,0 +1,43 @@
+#include "world/battle/Judge.h"
+
+#include <algorithm>
+
+#include "world/battle/WaveRunner.h"
+
+namespace oblin::Judge {
+namespace {
+
+constexpr float kThreeStarSeconds = 60;
+constexpr float kTwoStarSeconds = 120;
+
+bool isMet(const FightRuleData& rule, const WaveRunner& waves) {
+    const bool running = waves.state() == WaveState::Running;
+    switch (rule.type) {
+        case PassRule::None:
+        case PassRule::KillAll:
+            return !waves.hasWavesLeft() || (running && waves.isLastWave() && waves.monstersLeft() == 0);
+        case PassRule::KillBosses: return !waves.hasWavesLeft() || (running && waves.bossesLeft() == 0);
+        case PassRule::KillCount: return waves.killed() >= rule.killTarget;
+    }
+    return false;
+}
+
+}  // namespace
+
+FightRuleData revised(FightRuleData rule, const WaveRunner& waves) {
+    if (rule.type == PassRule::KillBosses && waves.bossesLeft() == 0) rule.type = PassRule::KillAll;
+    if (rule.type == PassRule::KillCount) rule.killTarget = std::min(rule.killTarget, waves.monstersLeft());
+    return rule;
+}
+
+FightOutcome outcome(const FightRuleData& rule, const WaveRunner& waves, int timeLeft, bool heroDead) {
+    if (rule.type != PassRule::None && rule.timeLimit > 0 && timeLeft < 1) return FightOutcome::TimedOut;
+    if (isMet(rule, waves)) return FightOutcome::Won;
+    return heroDead ? FightOutcome::HeroDied : FightOutcome::Undecided;
+}
+
+int stars(float seconds) {
+    return seconds < kThreeStarSeconds ? 3 : seconds < kTwoStarSeconds ? 2 : 1;
+}
+
+}  // namespace oblin::Judge

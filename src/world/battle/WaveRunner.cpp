@@ -1,0 +1,62 @@
+#include "world/battle/WaveRunner.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace oblin {
+
+WaveRunner::WaveRunner(std::vector<Wave> waves) : waves_(std::move(waves)) {
+    for (const Wave& wave : waves_) {
+        monstersLeft_ += static_cast<int>(wave.size());
+        bossesLeft_ += static_cast<int>(std::ranges::count_if(wave, &CurInstMonstsInfo::isBoss));
+    }
+}
+
+void WaveRunner::advance() {
+    current_ = std::min(current_ + 1, waveCount());
+    state_ = WaveState::NotStarted;
+}
+
+std::vector<int> WaveRunner::spawnFirst(int count) {
+    std::vector<int> ids;
+    while (std::ssize(ids) < count) {
+        const auto id = spawnNext();
+        if (!id) break;
+        ids.push_back(*id);
+    }
+    return ids;
+}
+
+std::optional<int> WaveRunner::spawnNext() {
+    for (CurInstMonstsInfo& entry : entries()) {
+        if (!std::exchange(entry.spawned, true)) return entry.monsterId;
+    }
+    return std::nullopt;
+}
+
+bool WaveRunner::spawn(int monsterId) {
+    CurInstMonstsInfo* entry = find(monsterId);
+    return entry && !std::exchange(entry->spawned, true);
+}
+
+const CurInstMonstsInfo* WaveRunner::countDeath(int monsterId) {
+    CurInstMonstsInfo* entry = find(monsterId);
+    if (!entry || std::exchange(entry->fallen, true)) return nullptr;
+    ++killed_;
+    --monstersLeft_;
+    if (entry->isBoss && isLastWave()) --bossesLeft_;
+    return entry;
+}
+
+std::span<CurInstMonstsInfo> WaveRunner::entries() {
+    if (!hasWavesLeft()) return {};
+    return waves_[static_cast<std::size_t>(current_)];
+}
+
+CurInstMonstsInfo* WaveRunner::find(int monsterId) {
+    const auto wave = entries();
+    const auto entry = std::ranges::find(wave, monsterId, &CurInstMonstsInfo::monsterId);
+    return entry == wave.end() ? nullptr : &*entry;
+}
+
+}  // namespace oblin

@@ -1,0 +1,63 @@
+// The monsters and machines of a fight. All are built when it begins; this puts them on the layer as their waves come,
+// steps them and sees them die.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "engine/scene/Ref.h"
+#include "world/battle/WaveRunner.h"
+
+namespace oblin {
+
+class BaseGameLayer;
+class Monster;
+enum class EntityType;
+
+class MonsterField {
+public:
+    using DeathHandler = std::function<void(Monster& monster, bool isBoss)>;
+
+    explicit MonsterField(BaseGameLayer& layer) : layer_(layer) {}
+
+    // Builds those of CurInstInfo, a group for each of its waves. Tells how many there are.
+    int loadMonsterList();
+    void initAllMonsterAI();
+    // Lets go of every monster, on the layer or not.
+    void clear();
+
+    WaveRunner& waves() { return waves_; }
+    const WaveRunner& waves() const { return waves_; }
+    // A group that does not exist makes an empty wave.
+    void beginStage(std::span<const int> waveGroups);
+
+    // The first few of the current wave, and its machines, take their places and wait.
+    void createMonstersByIndex(int count);
+    void startAll();
+    // The monsters stand still again.
+    void endAiAction();
+    // Each death is reported once, and brings the next of the wave on.
+    void step(float dt, const DeathHandler& onDeath);
+    bool isEmpty() const;
+    void killAll();
+    void removeMachines();
+    void setHeroTargeted(EntityType type, bool targeted);
+
+private:
+    using Groups = std::map<int, std::vector<int>>;
+
+    Monster& spawn(int id, EntityType type);
+    void spawnReplacement(float dt);
+    void updateMonsterAI(Monster& monster) const;
+
+    BaseGameLayer& layer_;
+    std::map<int, engine::Ref<Monster>> built_;
+    Groups monsterGroups_;
+    Groups machineGroups_;
+    WaveRunner waves_;
+    WaveRunner machines_;
+};
+
+}  // namespace oblin

@@ -1,0 +1,29 @@
+#include "world/battle/StageCurtain.h"
+
+#include "base/Chance.h"
+#include "engine/action/Actions.h"
+#include "engine/draw/ColorLayer.h"
+#include "engine/draw/DrawActions.h"
+
+namespace oblin {
+namespace {
+
+constexpr int kCurtainZ = 99999;
+constexpr float kSeconds = 2;
+constexpr float kPause = 0.5f;
+
+engine::ActionPtr breakUp(Size window) {
+    constexpr int kWaveRows = 12;
+    if (Chance::next() % 2 == 1) return act::turnOffTiles(kSeconds, 48, 32, 25);
+    return act::shrinkTiles(kSeconds, static_cast<int>(window.width / window.height * kWaveRows), kWaveRows);
+}
+
+}  // namespace
+
+void raiseStageCurtain(engine::Node& layer, std::function<void()> done) {
+    engine::Node* curtain = layer.addChild(engine::create<engine::ColorLayer>(kBlack), kCurtainZ);
+    curtain->run(
+        act::sequence({breakUp(curtain->size()), act::delay(kPause), act::call(std::move(done)), act::removeSelf()}));
+}
+
+}  // namespace oblin

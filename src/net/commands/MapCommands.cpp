@@ -1,5 +1,7 @@
 #include "net/commands/MapCommands.h"
 
+#include <utility>
+
 #include "model/city/CPlayersInfo.h"
 #include "model/city/CWorldList.h"
 #include "model/guildwar/CurFacFightingInfo.h"
@@ -57,6 +59,19 @@ void MapCommands::postMapSwitch(int mapId, ReplyHandler handler) {
 
 void MapCommands::postSwitchCJProtocol() {
     postMapSwitch(player().currentMapId, onSwitchCJCompleted);
+}
+
+void MapCommands::postEnterMap(int mapId) {
+    CPersonalInfo& me = player();
+    const int from = std::exchange(me.currentMapId, mapId);
+    const int before = std::exchange(me.previousMapId, from);
+    postMapSwitch(mapId, [from, before](const Reply& reply) {
+        if (reply.getIntField("res") != 0) {
+            player().currentMapId = from;
+            player().previousMapId = before;
+        }
+        onSwitchCJCompleted(reply);
+    });
 }
 
 void MapCommands::onSwitchCJCompleted(const Reply& reply) {

@@ -9,6 +9,9 @@ class MapCommands {
 public:
     /// Asks for the player's current map id, which the caller sets first.
     static void postSwitchCJProtocol();
+    /// Asks for another map and keeps the current one as the way back. When the server refuses, both ids are as they
+    /// were by the time kMapSwitchAnswered is posted.
+    static void postEnterMap(int mapId);
     /// The same request for the features that go on in their own way.
     static void postMapSwitch(int mapId, ReplyHandler handler);
     /// Reports the player's move target, move state and move flag.

@@ -1,0 +1,79 @@
+// What the HUD and other screens ask of a screen that is open. The screen inherits its role, and callers reach it
+// with findScreen<BagScreen>(screen::kBag).
+#pragma once
+
+#include <string>
+
+namespace oblin {
+
+struct HangUp_OffLineInfo;
+
+class PopUpWindow {
+public:
+    // The function, or the goods, that the window announces.
+    virtual int announcedId() const = 0;
+    // The icon's bare name, without the folder of skills or goods.
+    virtual std::string getIconID() const = 0;
+    virtual void removeIcon() = 0;
+
+protected:
+    ~PopUpWindow() = default;
+};
+
+class BagScreen {
+public:
+    static constexpr int kRightHalf = 2;
+
+    virtual void moveToTarget(int place) = 0;
+    virtual void showSpiritLoadUILayer() = 0;
+    // Makes room for the attribute screen.
+    virtual void showPlayerAttAni() = 0;
+
+protected:
+    ~BagScreen() = default;
+};
+
+class ReinforceScreen {
+public:
+    // The equipment has arrived.
+    virtual void uiSetup() = 0;
+
+protected:
+    ~ReinforceScreen() = default;
+};
+
+class WarPetScreen {
+public:
+    virtual void refreshYBAndCoin() = 0;
+
+protected:
+    ~WarPetScreen() = default;
+};
+
+class SweepScreen {
+public:
+    virtual void showOffLineInfo(const HangUp_OffLineInfo& sweep) = 0;
+
+protected:
+    ~SweepScreen() = default;
+};
+
+class ChatHub {
+public:
+    // The full button, or the compact one that leaves room for the function menu.
+    virtual void popToChangeBtn(bool full) = 0;
+
+protected:
+    ~ChatHub() = default;
+};
+
+class ChatStrip {
+public:
+    virtual void ruckUp() = 0;
+    virtual void openOut() = 0;
+
+protected:
+    ~ChatStrip() = default;
+};
+
+}  // namespace oblin

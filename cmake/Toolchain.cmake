@@ -32,4 +32,8 @@ separate_arguments(compile_flags UNIX_COMMAND "${OBLIN_FLAGS}")
 separate_arguments(link_flags UNIX_COMMAND "${OBLIN_LINK_FLAGS}")
 add_library(oblin_flags INTERFACE)
 target_compile_options(oblin_flags INTERFACE ${compile_flags})
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND OBLIN_FLAGS MATCHES "-O2")
+    # g++ 12 raises these falsely inside std::string once it inlines. The sanitize preset finds the real ones.
+    target_compile_options(oblin_flags INTERFACE -Wno-array-bounds -Wno-maybe-uninitialized -Wno-stringop-overread)
+endif()
 target_link_options(oblin_flags INTERFACE ${link_flags})

@@ -25,10 +25,16 @@ inline constexpr Topic<> kAwardWaiting{228};
 
 /// True when a pop-up is done and the next one, or a guide, may show; false while one is being opened.
 inline constexpr Topic<bool> kPopUpsAllowed{118};
+/// Hand in the player's selected task, lead the hero to it, or accept it.
+inline constexpr Topic<TaskKind> kTaskStepWanted{123};
 /// The sub-type is the townsperson's id.
 inline constexpr Topic<NotifyData> kWalkToNpcWanted{124};
 /// To the gate of the player's current instance.
 inline constexpr Topic<> kWalkToInstanceWanted{126};
+
+// ---- To the task list.
+
+inline constexpr Topic<> kTaskListDismissed{125};
 
 // ---- To the panel of detailed attributes.
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/battle/FightResults.h"
+#include "model/battle/BattleTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/team/CurPveInstInfo.h"
 #include "net/commands/InstanceCommands.h"
@@ -42,6 +42,21 @@ const FightModeTraits& traitsOf(FightMode mode) {
 void postSwitchBackToCity() {
     player().currentMapId = player().previousMapId;
     MapCommands::postSwitchCJProtocol();
+}
+
+void followSwitchAnswer(const NetworkState& answer) {
+    const FightMode mode = globals().fightMode;
+    const SceneType target = traitsOf(mode).returnScene;
+    if (answer.ok() && target != SceneType::NoSwitch) {
+        globals().switchPending = true;
+        scenes().showScene(target);
+        if (mode == FightMode::MultiPlayerInstance) post(kTeamFightLeft, answer);
+    }
+    if (mode == FightMode::Instance || mode == FightMode::MultiPlayerInstance) {
+        post(kFightLeaveAnswered, answer);
+        post(kFightLeaveForced);
+    }
+    if (traitsOf(mode).claimAward) post(kFightLeaveForced);
 }
 
 }  // namespace oblin

@@ -23,5 +23,7 @@ const FightModeTraits& traitsOf(FightMode mode);
 
 // Asks the server for the map that the hero came from; kMapSwitchAnswered follows.
 void postSwitchBackToCity();
+// Goes to the fight's return scene when the server agrees, and tells the HUD and the result screen either way.
+void followSwitchAnswer(const NetworkState& answer);
 
 }  // namespace oblin

@@ -76,6 +76,7 @@ protected:
     void checkResult();
     // From the current wave's section to the next, for those who are on their feet; it ends in finishGoAhead.
     void beginGoAhead();
+    static void walkAlong(Player& walker, const GoAhead& way, float seconds);
     bool isAutoWalking() const { return goAhead_ && goType_ == GoType::AutoWalk; }
 
     // ---- For the HUD.
@@ -92,8 +93,8 @@ protected:
     virtual void loseOnCurrentLevelByDead();
     virtual void waittingTimeEndNotify();
     virtual bool canGoAhead() const;
-    // Carries the hero, and whoever goes with him, into the new section.
-    virtual void walkAhead(const GoAhead& way, float seconds);
+    // Carries the hero, and whoever goes with him, into the new section. Tells how many seconds that takes.
+    virtual float walkAhead(const GoAhead& way);
     virtual void finishGoAhead();
     virtual void onSwitchCJCompleted(const NetworkState* answer);
     virtual void playFightingBGMusic();
@@ -119,10 +120,16 @@ private:
     bool isOpeningWave() const { return stage_ == 0 && waves().currentWave() == 0; }
     GoAhead wayAhead() const { return {getCurMinPos(), getCurMaxPos()}; }
 
+    void buildMapAndRule();
+    void scatterSupplies(const PassConfigData& config);
+    void enterSection() { setFightArea(static_cast<float>(getCurMinPos()), static_cast<float>(getCurMaxPos())); }
+    void stepStage(float dt);
+
     void fightUILoadFinish();
     void startWave();
-    void startCurIndexMonster(float dt);
-    void onMonsterDied(Monster& monster, bool isBoss);
+    void startCountdown();
+    void startCurIndexMonster();
+    void onMonsterDied(Monster& monster);
     void slowDownFor(Monster& boss);
     void endSlowMotion();
 
@@ -138,7 +145,6 @@ private:
 
     void endGame();
     void showAwardTextFinish();
-    void playAwardDarmaSchedule();
     void insAwardPotocolSchedule();
     void instUIFinish();
     void onGetInsAwardCompleted(const NetworkState* answer);
@@ -150,7 +156,6 @@ private:
     int stage_ = 0;
     FightOutcome outcome_ = FightOutcome::Undecided;
     GoType goType_ = GoType::AutoWalk;
-    float sinceWaveSpawned_ = 0;
     bool stageBuilt_ = false;
     bool goAhead_ = false;
     bool dramasEnabled_ = false;

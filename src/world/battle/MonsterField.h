@@ -9,16 +9,17 @@
 
 #include "engine/scene/Ref.h"
 #include "world/battle/WaveRunner.h"
+#include "world/entity/EntityTypes.h"
 
 namespace oblin {
 
 class BaseGameLayer;
 class Monster;
-enum class EntityType;
+struct AIBox;
 
 class MonsterField {
 public:
-    using DeathHandler = std::function<void(Monster& monster, bool isBoss)>;
+    using DeathHandler = std::function<void(Monster&)>;
 
     explicit MonsterField(BaseGameLayer& layer) : layer_(layer) {}
 
@@ -46,11 +47,12 @@ public:
     void setHeroTargeted(EntityType type, bool targeted);
 
 private:
-    using Groups = std::map<int, std::vector<int>>;
+    using Groups = std::map<int, Wave>;
 
     Monster& spawn(int id, EntityType type);
-    void spawnReplacement(float dt);
+    void spawnReplacement();
     void updateMonsterAI(Monster& monster) const;
+    AIBox currentBox() const;
 
     BaseGameLayer& layer_;
     std::map<int, engine::Ref<Monster>> built_;

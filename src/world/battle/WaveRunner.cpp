@@ -39,13 +39,13 @@ bool WaveRunner::spawn(int monsterId) {
     return entry && !std::exchange(entry->spawned, true);
 }
 
-const CurInstMonstsInfo* WaveRunner::countDeath(int monsterId) {
+bool WaveRunner::countDeath(int monsterId) {
     CurInstMonstsInfo* entry = find(monsterId);
-    if (!entry || std::exchange(entry->fallen, true)) return nullptr;
+    if (!entry || std::exchange(entry->fallen, true)) return false;
     ++killed_;
     --monstersLeft_;
     if (entry->isBoss && isLastWave()) --bossesLeft_;
-    return entry;
+    return true;
 }
 
 std::span<CurInstMonstsInfo> WaveRunner::entries() {

@@ -40,9 +40,9 @@ public:
     std::optional<int> spawnNext();
     bool spawn(int monsterId);
 
-    // Counts a death, once for each monster of the current wave; null for any other call. Only the bosses of the last
+    // Counts a death, once for each monster of the current wave; false for any other call. Only the bosses of the last
     // wave count as bosses.
-    const CurInstMonstsInfo* countDeath(int monsterId);
+    bool countDeath(int monsterId);
 
     int killed() const { return killed_; }
     int monstersLeft() const { return monstersLeft_; }

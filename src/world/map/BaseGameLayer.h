@@ -7,18 +7,18 @@
 
 #include "core/notify/Observing.h"
 #include "engine/scene/Layer.h"
-#include "world/map/GameMap.h"
+#include "world/entity/EntityTypes.h"
+#include "world/entity/GameMap.h"
 #include "world/map/MapLayout.h"
+#include "world/map/MapScenery.h"
 
 namespace oblin {
 
 class CWarPet;
 class Player;
-enum class EntityType;
-enum class PlayerEntityType;
 
 // A subclass's init, update, onEnter, onExit and onDispose each call the one here.
-class BaseGameLayer : public Observing<engine::Layer> {
+class BaseGameLayer : public Observing<engine::Layer>, public GameMap {
 public:
     bool init();
 
@@ -48,11 +48,11 @@ public:
     bool isCameraSettled() const { return cameraSettled_; }
 
     void shake(float amplitude, float duration);
-    void shakes(std::span<const float> amplitudes, std::span<const float> durations);
+    void shakes(std::span<const float> amplitudes, std::span<const float> durations) override;
     // The usual three quick jolts.
     void shakeScreen();
     // Zooms toward the side that `direction`, 1 or -1, names. A scale of 1 undoes it.
-    void scaleMap(int direction, float duration, float scale);
+    void scaleMap(int direction, float duration, float scale) override;
 
     // ---- Entities. Each is registered, placed and added; null when it cannot be made.
     virtual Player* createPlayer(int id, PlayerEntityType occupation, EntityType type, Vec2 position, bool flipped);
@@ -94,7 +94,7 @@ private:
     void onLoginCallback(const NetworkState* state);
     void onOperRolesCompleted(const NetworkState* state);
 
-    GameMap* map_ = nullptr;
+    MapScenery* map_ = nullptr;
     MapLayout layout_;
     Vec2 basePosition_;
     double sinceHeartbeat_ = 0;

@@ -30,7 +30,7 @@ struct MapPictures {
     static MapPictures ofStage(MapType type, int instanceId, int stage);
 };
 
-class GameMap : public engine::ParallaxNode {
+class MapScenery : public engine::ParallaxNode {
 public:
     bool init(const MapPictures& pictures, Size window);
 

@@ -1,4 +1,4 @@
-#include "world/map/GameMap.h"
+#include "world/map/MapScenery.h"
 
 #include "base/CommonUtils.h"
 #include "core/ResourcePaths.h"
@@ -55,7 +55,7 @@ MapPictures MapPictures::ofStage(MapType type, int instanceId, int stage) {
         db().first("SELECT * FROM tbl_pass_config WHERE ID=@id AND LEVEL_ID = @LEVEL_ID", instanceId, stage + 1));
 }
 
-bool GameMap::init(const MapPictures& pictures, Size window) {
+bool MapScenery::init(const MapPictures& pictures, Size window) {
     const auto ground = engine::create<Node>();
     ground_ = ground;
     for (const std::string& name : pictures.ground) {
@@ -73,7 +73,7 @@ bool GameMap::init(const MapPictures& pictures, Size window) {
     return true;
 }
 
-void GameMap::shake(std::span<const float> amplitudes, std::span<const float> durations) {
+void MapScenery::shake(std::span<const float> amplitudes, std::span<const float> durations) {
     std::vector<engine::ActionPtr> steps;
     for (std::size_t i = 0; i < std::min(amplitudes.size(), durations.size()); ++i) {
         // Ground that an earlier shake left low goes up instead, so that it cannot sink out of sight.

@@ -192,6 +192,7 @@ TEST_F(Lists, Gallery) {
     game.move({400, 340});
     EXPECT_EQ(title->tint(), kYellow);
     game.screenshot("kit");
+    game.release({400, 340});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/player/CPersonalInfo.h"
 #include "net/NetworkManager.h"
 #include "net/socket/SocketClient.h"
+#include "screens/login/ServiceSelectUILayer.h"
 #include "screens/startup/StartupLayer.h"
 
 namespace oblin::test {
@@ -54,6 +55,14 @@ void Game::startAtServerList() {
     // No need to wait for real time to pass before the splash has gone.
     while (find<StartupLayer>()) step(10);
     awaitScene(SceneType::Login);
+    awaitServerList();
+}
+
+void Game::awaitServerList() {
+    await([this] {
+        const auto* screen = find<ServiceSelectUILayer>();
+        return screen && screen->hasList();
+    });
 }
 
 void Game::startLoggedIn(const std::function<void(Sandbox::Hero&)>& prepare, int occupation) {

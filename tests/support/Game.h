@@ -38,7 +38,7 @@ public:
     // ---- Starting.
     // As a host would; the first scene is up.
     void start(Size screen = kScreen);
-    // On through the splash and the update check.
+    // On through the splash and the update check, until the servers are listed. LoginSteps.h goes on from there.
     void startAtServerList();
     // The short way for a test of one screen: no start-up and no login screens. A new hero named kHeroName, changed on
     // the server by `prepare`, is logged in, and the stage holds an empty scene. Of the pushes, only that of the
@@ -66,6 +66,7 @@ public:
     }
     // Until a switch has ended in a scene of that type, and settles there.
     bool awaitScene(SceneType type, Where where = Where::current());
+    void awaitServerList();
 
     bool isIn(SceneType type) const;
     bool hasEnded() const;

@@ -1,6 +1,8 @@
 #include "app/scenes/LoginScene.h"
 
 #include "core/ResourceManager.h"
+#include "screens/login/CreateUserUILayer.h"
+#include "screens/login/ServiceSelectUILayer.h"
 
 namespace oblin {
 
@@ -12,7 +14,12 @@ bool LoginScene::init(LoginLayer layer) {
 
 void LoginScene::switchLayer(LoginLayer layer) {
     removeAllChildren();
-    shown_ = layer;
+    switch (layer) {
+        case LoginLayer::ServerList:
+        case LoginLayer::ServerListAgain: addChild(ServiceSelectUILayer::createUI()); break;
+        case LoginLayer::RoleCreation: addChild(engine::create<CreateUserUILayer>()); break;
+        case LoginLayer::None: break;
+    }
 }
 
 }  // namespace oblin

@@ -12,10 +12,6 @@ public:
     bool allowsMarquee() const override { return false; }
 
     void switchLayer(LoginLayer layer);
-    LoginLayer shownLayer() const { return shown_; }
-
-private:
-    LoginLayer shown_ = LoginLayer::None;
 };
 
 }  // namespace oblin

@@ -25,8 +25,19 @@ struct CCreateRoleInfo {
 enum class RoleOperation { List = 0, Delete = 1 };
 
 struct CCreateRoleInfos : Singleton<CCreateRoleInfos> {
+    static constexpr int kNoUid = -1;
+
     std::map<int, CCreateRoleInfo> roles;  ///< By role uid.
     RoleOperation lastOperation = RoleOperation::List;
+
+    bool hasAnyHero() const;
+    // Each of these three is null when there is none.
+    const CCreateRoleInfo* hero(int uid) const;
+    const CCreateRoleInfo* inSlot(int slot) const;
+    /// The hero with the highest uid in the first so many slots.
+    const CCreateRoleInfo* lastHero(int slotCount) const;
+    /// The highest uid that has no hero, or kNoUid.
+    int lastEmptyUid() const;
 };
 
 }  // namespace oblin

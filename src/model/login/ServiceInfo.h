@@ -12,6 +12,7 @@ namespace oblin {
 struct ServiceInfo : Singleton<ServiceInfo> {
     /// The list may send any other number too.
     enum State { kFluent = 1, kFull = 2, kDown = 3 };
+    enum Kind { kNew = 1, kPopular = 2, kNotRecommended = 3 };
 
     struct Info {
         int group = 0;
@@ -24,6 +25,7 @@ struct ServiceInfo : Singleton<ServiceInfo> {
         int roleOccupation = -1;
         int index = 0;
 
+        bool isRecommended() const { return kind != kNotRecommended; }
         bool operator==(const Info&) const = default;
     };
 

@@ -21,6 +21,7 @@ public:
 
     const std::string& deviceId() const { return deviceId_; }
     const std::string& accountId() const { return accountId_; }
+    void setAccountId(std::string accountId) { accountId_ = std::move(accountId); }
     /// The role that the user information is asked for.
     int roleId() const { return roleId_; }
     void setRoleId(int roleId) { roleId_ = roleId; }

@@ -24,3 +24,7 @@ SELECT i / 11, i % 11,
        printf('{"LIFE":%d,"BASEFORCE":%d,"BASEMAGIC":%d,"BASESTUNT":%d,"PET_PERCENT":%d}', 20 * i, 4 * i, 3 * i, 2 * i, i),
        100 + 20 * i, 500 + 100 * i, 5 + i / 11
 FROM n;
+
+-- Yuanbao for leaving a stage.
+CREATE TABLE tbl_PET_LEVEL_UP_init (DENGJIE INTEGER PRIMARY KEY, YB INTEGER);
+INSERT INTO tbl_PET_LEVEL_UP_init VALUES (0, 0), (1, 20), (2, 40), (3, 80), (4, 160);

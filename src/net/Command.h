@@ -37,6 +37,12 @@ inline void postState(Topic<NetworkState> topic, Outcome outcome) {
     outcome.state() ? post(topic, *outcome.state()) : post(topic);
 }
 
+/// Posts the answer to a `postAndWait`, then hides the waiting layer.
+inline void endWaitWith(Topic<NotifyData> topic, const NotifyData& answer) {
+    post(topic, answer);
+    NetworkDelegate::current().hideWaiting();
+}
+
 /// Posts a sub-type with its record, or with none for a null pointer.
 template <class Record>
 void postData(Topic<NotifyData> topic, IntOrEnum auto type, const Record* record) {
@@ -46,6 +52,11 @@ void postData(Topic<NotifyData> topic, IntOrEnum auto type, const Record* record
 template <class Record>
 const Record* ifReadable(const Reply& reply, const Record& record) {
     return reply.readable() ? &record : nullptr;
+}
+
+/// A number of a record that is posted even when the reply is unreadable.
+inline int intOr(const Reply& reply, std::string_view path, int whenUnreadable) {
+    return reply.readable() ? reply.getIntField(path) : whenUnreadable;
 }
 
 }  // namespace oblin

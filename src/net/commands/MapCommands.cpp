@@ -75,10 +75,14 @@ void MapCommands::postEnterMap(int mapId) {
 }
 
 void MapCommands::onSwitchCJCompleted(const Reply& reply) {
+    postState(kMapSwitchAnswered, readMapSwitch(reply));
+}
+
+Outcome MapCommands::readMapSwitch(const Reply& reply) {
     static constexpr ResultMap kCodes{{{0, 0}, {1, 17}, {2, kUnknownFailure}}, kNoPayload};
     const Outcome outcome = kCodes.read(reply, "res");
     if (outcome.ok()) getUsersInfo(reply);
-    postState(kMapSwitchAnswered, outcome);
+    return outcome;
 }
 
 void MapCommands::getUsersInfo(const Reply& reply) {

@@ -5,6 +5,8 @@
 
 namespace oblin {
 
+class Outcome;
+
 class MapCommands {
 public:
     /// Asks for the player's current map id, which the caller sets first.
@@ -22,6 +24,8 @@ public:
     static void postPushPosProtocol();
     static void postPushBroadcastPotocol();
 
+    /// The code of a map switch. A granted one brings the players of the new map.
+    static Outcome readMapSwitch(const Reply& reply);
     /// Rebuilds `CPlayersInfo` from the array "usrs".
     static void getUsersInfo(const Reply& reply);
     /// Files the player of the latest move under the guild war's set that the move's state names.

@@ -16,6 +16,7 @@ namespace oblin {
 namespace {
 
 enum Command {
+    kGuildWarMatchFound = 3212,
     kGuildWarSync = 3213,
     kLobby = 5000,
     kBuyFight = 5001,
@@ -94,6 +95,10 @@ void PvpCommands::setPushOnlinePvp() {
     registerPush(kMatchFound, onSucceedOnlinePvpMatch);
     registerPush(kSync, onSyncOnlinePvpData);
     registerPush(kMatch, onHandleOnlinePvpMatch);
+}
+
+void PvpCommands::postFacFtingReloadPlayersInfo() {
+    registerPush(kGuildWarMatchFound, onSucceedOnlinePvpMatch);
 }
 
 void PvpCommands::setPushGuildWarSync() {

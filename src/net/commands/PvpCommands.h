@@ -16,6 +16,8 @@ public:
     static void setPushOnlinePvp();
     /// Listens for the sync records of a guild-war fight.
     static void setPushGuildWarSync();
+    /// Listens for the opponent of a guild-war fight.
+    static void postFacFtingReloadPlayersInfo();
 
     /// Answered by a push.
     static void postHandleOnlinePvpMatch(PvpMatchStep step);

@@ -13,16 +13,29 @@ std::vector<GoodsCount> readGoodsList(const Fields& fields, std::string_view pat
     });
 }
 
-std::map<int, CRockGridInfo> getRockList(const Fields& equip) {
-    std::map<int, CRockGridInfo> rocks;
-    int hole = 0;
-    for (const Fields& element : equip.getArrayField("RL")) {
-        CRockGridInfo grid{.index = hole++};
+std::vector<int> readInts(const Fields& fields, std::string_view path, std::string_view key) {
+    std::vector<int> numbers;
+    for (const Fields& element : fields.getArrayField(path)) {
+        if (int number = 0; element.take(key, number)) numbers.push_back(number);
+    }
+    return numbers;
+}
+
+std::vector<CRockGridInfo> readRocks(const Fields& owner) {
+    std::vector<CRockGridInfo> rocks;
+    int place = 0;
+    for (const Fields& element : owner.getArrayField("RL")) {
+        CRockGridInfo grid{.index = place++};
         BagView::getRockInfo(element.getIntField("TY"), element.getIntField("GR"), grid.rock);
         grid.rock.count = element.getIntField("N", 0);
-        const int goodsId = grid.rock.goodsId;
-        if (grid.rock.type != -1) rocks.try_emplace(goodsId, std::move(grid));
+        if (grid.rock.type != -1) rocks.push_back(std::move(grid));
     }
+    return rocks;
+}
+
+std::map<int, CRockGridInfo> getRockList(const Fields& equip) {
+    std::map<int, CRockGridInfo> rocks;
+    for (const CRockGridInfo& grid : readRocks(equip)) rocks.try_emplace(grid.rock.goodsId, grid);
     return rocks;
 }
 

@@ -33,10 +33,23 @@ auto readMap(const Fields& fields, std::string_view path, Key key, Read read) {
     return map;
 }
 
+/// The same into a map by position, from 0.
+template <class Read>
+auto readRows(const Fields& fields, std::string_view path, Read read) {
+    std::map<int, decltype(read(fields))> rows;
+    for (const Fields& element : fields.getArrayField(path)) rows.emplace(static_cast<int>(rows.size()), read(element));
+    return rows;
+}
+
+/// The integer under `key` of every element that has one.
+std::vector<int> readInts(const Fields& fields, std::string_view path, std::string_view key);
+
 /// An array of {id, count} objects under the given keys. What an element lacks comes from `defaults`.
 std::vector<GoodsCount> readGoodsList(const Fields& fields, std::string_view path, std::string_view idKey,
                                       std::string_view countKey, GoodsCount defaults = {});
 
+/// The rocks of the array "RL", each with its place in it. One that the database lacks is left out.
+std::vector<CRockGridInfo> readRocks(const Fields& owner);
 /// The rocks of the array "RL" of `equip`, by goods id.
 std::map<int, CRockGridInfo> getRockList(const Fields& equip);
 /// One piece with its rocks, from "MID", "EID", "LEVEL" and "RL".

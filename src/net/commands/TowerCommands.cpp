@@ -25,11 +25,6 @@ Body floorReport(int palace, int floor, int bossesKilled, int monstersKilled) {
     return {{"P", palace}, {"L", floor}, {"BM", bossesKilled}, {"SM", monstersKilled}};
 }
 
-void endWaitWith(Topic<NotifyData> topic, const NotifyData& answer) {
-    post(topic, answer);
-    NetworkDelegate::current().hideWaiting();
-}
-
 }  // namespace
 
 void TowerCommands::postGetClimbingTowerInfo() {

@@ -1,0 +1,120 @@
+#include "net/commands/StoreCommands.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "model/goods/BagView.h"
+#include "model/player/CPersonalInfo.h"
+#include "net/Command.h"
+#include "net/commands/Readers.h"
+
+namespace oblin {
+namespace {
+
+enum Command { kStoreList = 132, kBuyBackList = 133, kBuy = 134, kBuyBack = 136, kExchange = 3401 };
+
+/// As the target grid it leaves the choice to the server.
+constexpr int kAnyGrid = 0;
+
+Body currentMerchant() {
+    return {{"tid", player().currentMapId}, {"nid", player().currentNpc.id}};
+}
+
+CGoodsInfo readEntry(const Fields& entry) {
+    CGoodsInfo goods;
+    StoreCommands::getGoodsItemInfo(goods, entry);
+    goods.count = goods.shownCount = entry.getIntField("COUNT", 0);
+    entry.take("GID", goods.entryId);
+    return goods;
+}
+
+CGoodsInfo readStoreEntry(const Fields& entry) {
+    CGoodsInfo goods = readEntry(entry);
+    entry.take("MID", goods.moneyType);
+    goods.price = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{goods.price} * goods.count, INT_MIN, INT_MAX));
+    return goods;
+}
+
+CGoodsInfo readBuyBackEntry(const Fields& entry) {
+    CGoodsInfo goods = readEntry(entry);
+    goods.price = goods.sellPrice;
+    return goods;
+}
+
+}  // namespace
+
+void StoreCommands::getGoodsItemInfo(CGoodsInfoCell& cell, const Fields& entry) {
+    entry.update("ITEMINFO.PRICE", cell.price);
+    entry.update("ITEMINFO.SELL_PRICE", cell.sellPrice);
+    if (entry.update("ITEMINFO.MID", cell.goodsId)) BagView::getQualityByID(cell.quality, cell.goodsId);
+}
+
+void StoreCommands::postIntoStoreProtocol() {
+    postProtocol(kStoreList, currentMerchant(), onPostIntoStoreCompleted);
+}
+
+void StoreCommands::onPostIntoStoreCompleted(const Reply& reply) {
+    const Outcome outcome = kSuccessOrUnknown.read(reply);
+    if (outcome.ok()) CGoodsInfos::getInstance()->goods = readList(reply, "SG", readStoreEntry);
+    postState(kStoreListAnswered, outcome);
+}
+
+void StoreCommands::postGetBuyBackProtocol() {
+    postProtocol(kBuyBackList, {}, onPostGetBuyBackCompleted);
+}
+
+void StoreCommands::onPostGetBuyBackCompleted(const Reply& reply) {
+    const Outcome outcome = kSuccessOrUnknown.read(reply);
+    if (outcome.ok()) CBuyBackGoods::getInstance()->goods = readList(reply, "BBG", readBuyBackEntry);
+    postState(kBuyBackListAnswered, outcome);
+}
+
+void StoreCommands::postBuyItemProtocol(int entryId) {
+    postProtocol(kBuy, currentMerchant().add({{"fromid", entryId}, {"toid", kAnyGrid}}), onPostBuyItemCompleted);
+}
+
+void StoreCommands::onPostBuyItemCompleted(const Reply& reply) {
+    static constexpr ResultMap kCodes{{{0, 0}, {1, 23}, {2, 18}, {3, 24}}, kUnknownFailure};
+    const Outcome outcome = kCodes.read(reply);
+    if (outcome.ok()) {
+        CGoodsInfo& bought = player().tradedGoods;
+        bought.goodsId = reply.getIntField("GRID.ITEMINFO.MID");
+        bought.spare = reply.getIntField("GRID.ITEMINFO.EID");
+        bought.price = reply.getIntField("GRID.ITEMINFO.PRICE");
+        bought.sellPrice = reply.getIntField("GRID.ITEMINFO.SELL_PRICE");
+        bought.quality = reply.getIntField("GRID.ITEMINFO.QUALITY");
+        bought.entryId = reply.getIntField("GRID.GID");
+        bought.count = reply.getIntField("GRID.COUNT");
+    }
+    postState(kItemBought, outcome);
+}
+
+void StoreCommands::postBuyBackProtocol(int entryId) {
+    postProtocol(kBuyBack, {{"fromid", entryId}, {"toid", kAnyGrid}}, onPostBuyBackCompleted);
+}
+
+void StoreCommands::onPostBuyBackCompleted(const Reply& reply) {
+    static constexpr ResultMap kCodes{{{0, 0}, {1, 18}, {2, 23}}, kUnknownFailure};
+    const Outcome outcome = kCodes.read(reply);
+    if (outcome.ok()) {
+        player().tradedGoods.entryId = reply.getIntField("LATID");
+        player().tradedGoods.spare = reply.getIntField("EID");
+    }
+    postState(kItemBoughtBack, outcome);
+}
+
+void StoreCommands::postExchangeItemProtocol(int goodsId, int type) {
+    postProtocol(kExchange, {{"id", goodsId}, {"t", type}}, onExchangeItemCompleted);
+}
+
+void StoreCommands::onExchangeItemCompleted(const Reply& reply) {
+    static constexpr ResultMap kCodes{{{0, 0}, {3401, 29}, {3402, 27}}, kUnknownFailure};
+    const Outcome outcome = kCodes.read(reply, "res");
+    if (outcome.ok()) {
+        player().tradedGoods.entryId = reply.getIntField("gid");
+        player().tradedGoods.count = reply.getIntField("n");
+    }
+    postState(kItemExchanged, outcome);
+}
+
+}  // namespace oblin

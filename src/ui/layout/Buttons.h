@@ -12,6 +12,7 @@ inline constexpr ButtonLook kDialogButton{"9901010", "9901009"};
 inline constexpr ButtonLook kPanelButton{"9901007", "9901008"};
 inline constexpr ButtonLook kWideButton{"9905111", "9905112"};
 inline constexpr ButtonLook kCloseButton{"9901001", "9901002"};
+inline constexpr ButtonLook kBackButton{"9905044", "9905046"};
 
 inline constexpr std::string_view kOkCaption = "9805039";
 inline constexpr std::string_view kCancelCaption = "9801020";

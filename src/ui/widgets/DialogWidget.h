@@ -46,7 +46,8 @@ public:
     void setParentTouchEnable(Node* node, bool enabled) { setTouchEnabledBelow(node, enabled); }
 
     void onButtondown(Node* button) override;
-    bool onTouchBegan(const engine::Touch&) override { return true; }
+    // Under a hidden parent it cannot be answered, so it must not block.
+    bool onTouchBegan(const engine::Touch&) override { return isShown(); }
 
 private:
     DelegatePtr<ButtonDelegate> delegate_;

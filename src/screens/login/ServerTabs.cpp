@@ -16,7 +16,7 @@ bool serversTag::init(int group, int firstNumber, int lastNumber) {
     setSize(normal_->size());
 
     const std::string range = formatText("%d-%d%s", firstNumber, lastNumber, text("AREA"));
-    place(this, label(range, rounded(18).outlined()), middleOf(this)).fit(width() - 10);
+    place(this, label(range, rounded(18).outlined()), middleOf(this)).fit(width() - 16);
     return true;
 }
 

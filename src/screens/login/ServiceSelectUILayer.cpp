@@ -34,13 +34,15 @@ bool skipsRoleScreen() {
     return resources().getIsMainVersion() == 0;
 }
 
-// The last of a list's rows or a pager's pages, or a new one when that has no room.
+// Adds to the last row of a list or the last page of a pager, or to a new one when that is full.
 template <class Holder>
-Holder* lastWithRoom(auto& scroller, kit::UiObject* last) {
-    if (auto* holder = static_cast<Holder*>(last); holder && !holder->isFull()) return holder;
-    const auto holder = engine::create<Holder>();
-    scroller.addItem(holder);
-    return holder;
+void addToLast(auto& scroller, Holder*& last, const auto& item) {
+    if (!last || last->isFull()) {
+        const auto fresh = engine::create<Holder>();
+        scroller.addItem(fresh);
+        last = fresh;
+    }
+    last->addItem(item);
 }
 
 }  // namespace
@@ -137,12 +139,12 @@ void ServiceSelectUILayer::uiSetup() {
     nextPage_->setEnable(true);
 
     const std::vector<ServerGroup> groups = groupServers(servers());
+    serversTagContainer* page = nullptr;
     for (const ServerGroup& group : groups) {
         const auto tab = serversTag::create(group.id, group.firstNumber, group.lastNumber);
         tab->setServiceSelectDelegate(this);
         tab->setSelected(group.id == groups.front().id);
-        lastWithRoom<serversTagContainer>(*pager_, pager_->getItemAtPageIndex(pager_->getPageCount() - 1))
-            ->addItem(tab);
+        addToLast(*pager_, page, tab);
     }
     if (!groups.empty()) initServersListByIndex(groups.front().id);
     initOnceServersList();
@@ -178,7 +180,7 @@ void ServiceSelectUILayer::initOnceServersList() {
 
 void ServiceSelectUILayer::renew(ServerList& list, float height, Vec2 at) {
     removeChild(list.box);
-    list.buttons.clear();
+    list = {};
     const Size size{serversSelectListboxWg::kSize.width, height};
     list.box = place(kit::UiListBox::createWithSize(size, 0, kit::UiStyleEnum::Vertical), at);
     list.box->setItemAlignment(kit::UiListBox::Alignment::Center);
@@ -187,8 +189,7 @@ void ServiceSelectUILayer::renew(ServerList& list, float height, Vec2 at) {
 void ServiceSelectUILayer::append(ServerList& list, const engine::Ref<serverSelectButtion>& button) {
     button->setGreateParentDelegate(this);
     list.buttons.push_back(button);
-    kit::UiListBox& box = *list.box;
-    lastWithRoom<serversSelectListboxWg>(box, box.getItemObjectAtIndex(box.getItemCount() - 1))->addItem(button);
+    addToLast(*list.box, list.lastRow, button);
 }
 
 void ServiceSelectUILayer::turnPage(int by) {

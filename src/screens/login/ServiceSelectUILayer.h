@@ -16,6 +16,7 @@ class UiSlidePage;
 }  // namespace com::tavelin
 class Button;
 class serverSelectButtion;
+class serversSelectListboxWg;
 
 class ServiceSelectUILayer : public ScreenLayer {
 public:
@@ -35,6 +36,7 @@ private:
 
     struct ServerList {
         com::tavelin::UiListBox* box = nullptr;
+        serversSelectListboxWg* lastRow = nullptr;
         std::vector<serverSelectButtion*> buttons;
     };
 

@@ -31,6 +31,12 @@ inline constexpr Topic<TaskKind> kTaskStepWanted{123};
 inline constexpr Topic<NotifyData> kWalkToNpcWanted{124};
 /// To the gate of the player's current instance.
 inline constexpr Topic<> kWalkToInstanceWanted{126};
+/// The instance selection, without the walk to the gate.
+inline constexpr Topic<> kSkipToInstanceSelection{120};
+/// The pet that is to follow the hero; 0 for none.
+inline constexpr Topic<int> kTownPetChosen{121};
+inline constexpr Topic<> kCityShakeDue{122};
+inline constexpr Topic<> kNpcTasksOutdated{152};
 
 // ---- To the task list.
 

@@ -4,6 +4,7 @@
 #include "core/MusicManager.h"
 #include "core/SQLiteManager.h"
 #include "model/goods/Decoders.h"
+#include "model/pets/CWarPetInfo.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/skill/SkillInfo.h"
 #include "world/entity/HeroClass.h"
@@ -64,7 +65,7 @@ void preloadFightSounds(const Player& hero) {
 
 void resetWarPetSkill(bool add) {
     if (player().fightingWarPet == 0) return;
-    std::vector<std::string> petSkills;
+    std::vector<std::string>& petSkills = CWarPetInfo::getInstance()->skillIds;
     Helper::getPetSkillInfo(
         db().first("select SKILL from tbl_pet_init where ID=@id", player().fightingWarPet).getText(0), petSkills);
     if (petSkills.empty()) return;

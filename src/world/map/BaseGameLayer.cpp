@@ -58,6 +58,7 @@ bool BaseGameLayer::init() {
     observe(kRoleOperationAnswered, &BaseGameLayer::onOperRolesCompleted);
 
     network().setPushOpenSkill();
+    network().setPushIsBagFull();
     network().setReceiveAddFriend();
     network().setReceiveAddRecommendFriend();
     return true;

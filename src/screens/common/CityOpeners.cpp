@@ -2,6 +2,7 @@
 
 #include "core/GlobalManager.h"
 #include "engine/action/Actions.h"
+#include "model/bag/BagEvents.h"
 #include "model/city/HudTopics.h"
 #include "model/player/PlayerTopics.h"
 #include "net/NetworkManager.h"
@@ -48,6 +49,7 @@ Node* CityOpeners::openMissionUI(bool byTaskShortcut) {
 }
 
 Node* CityOpeners::openTitleUI() {
+    post(kBagEvent, NotifyData{BagEvent::Close});
     post(kAttributeScreenEvent, NotifyData{AttributeScreenEvent::Close});
     post(kAttributeDetailEvent, NotifyData{AttributeDetailEvent::Close});
     return open(screen::kTitles);

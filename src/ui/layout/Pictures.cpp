@@ -38,7 +38,8 @@ public:
 engine::AnimationPtr animationOf(const Frames& frames) {
     const auto& [sheet, prefix, first, count, delay] = frames;
     const std::string name = fmt::format("{}/{}/{}+{}@{}", sheet, prefix, first, count, delay);
-    return Helper::getSpriteFrameAnimation(name, kEffectFolder + sheet + ".plist", prefix, first, count, delay);
+    const std::string path = isPictureFile(sheet) ? std::string{sheet} : kEffectFolder + sheet;
+    return Helper::getSpriteFrameAnimation(name, path + ".plist", prefix, first, count, delay);
 }
 
 Ref<Sprite> firstFrameOf(const Frames& frames) {

@@ -23,7 +23,8 @@ engine::Ref<engine::Sprite> greyPicture(std::string_view name);
 // An empty size is the picture's own.
 engine::Ref<engine::NineSlice> nineSlice(std::string_view name, Size size);
 
-// Frames "<prefix>_<first>.png" and on, of the effect sheet "50000/<sheet>.plist".
+// Frames "<prefix>_<first>.png" and on, of the effect sheet "50000/<sheet>.plist". A sheet elsewhere is named
+// with its folder.
 struct Frames {
     std::string_view sheet;
     std::string_view prefix;

@@ -36,6 +36,11 @@ void BattleKeys::release(int key) {
     steer();
 }
 
+void BattleKeys::tremble() {
+    stretched_ = !stretched_;
+    steer();
+}
+
 void BattleKeys::steer() {
     const auto pull = [&](int letter, int arrow) {
         return held_.contains(letter) || held_.contains(arrow) ? 1.f : 0.f;
@@ -44,7 +49,8 @@ void BattleKeys::steer() {
                          pull(SDL_SCANCODE_W, SDL_SCANCODE_UP) - pull(SDL_SCANCODE_S, SDL_SCANCODE_DOWN)};
     if (direction == Vec2{}) return fingers_.lift(kThumb);
     fingers_.press(kThumb, shareOfWindow(kJoystickCentre));
-    fingers_.move(kThumb, shareOfWindow(kJoystickCentre + direction * (kJoystickReach / direction.length())));
+    const float reach = stretched_ ? kJoystickReach + 1 : kJoystickReach;
+    fingers_.move(kThumb, shareOfWindow(kJoystickCentre + direction.normalized() * reach));
 }
 
 }  // namespace oblin::desktop

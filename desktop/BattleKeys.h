@@ -14,6 +14,8 @@ public:
     // Keys are SDL scan codes, so WASD lie together on every layout.
     void press(int key);
     void release(int key);
+    // Once a frame. A real thumb never lies still, and a stick that the game has let go waits for it to move.
+    void tremble();
     // After the fingers have been cancelled.
     void forgetHeldKeys() { held_.clear(); }
 
@@ -22,6 +24,7 @@ private:
 
     Fingers& fingers_;
     std::set<int> held_;
+    bool stretched_ = false;
 };
 
 }  // namespace oblin::desktop

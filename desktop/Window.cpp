@@ -69,6 +69,7 @@ void Window::play() {
         }
         while (SDL_PollEvent(&event)) handle(event);
         measure();
+        keys_.tremble();
 
         const Time::time_point now = Time::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(last, now);

@@ -71,6 +71,10 @@ public:
     bool isFlipped() const { return face_ == EntityFaceType::Left; }
     // A step backward, away from whoever the entity faces.
     Vec2 away(float length) const { return turned(Vec2{-length, 0}, face_); }
+    // Ready and idle, with no skill and no change of state.
+    void standOnGuard();
+    // Ends the running skill, the animation and every motion of the body.
+    void interrupt();
     virtual void changeToReadyState() {}
 
     // ---- Walking. A walk ends exactly on its target.
@@ -159,9 +163,13 @@ public:
     bool sendToSelf(MessageId id, float delaySeconds = 0);
 
 protected:
+    static constexpr std::uint8_t kGhostOpacity = 125;
+
     // False for a body that did not load.
     bool adoptBody(const engine::Ref<FrameAnimationUnit>& body);
     void onDispose() override;
+    // In place of an earlier walk with the same tag.
+    void startWalk(Vec2 target, int actionTag, const engine::ActionPtr& onArrival = nullptr);
 
     // What hits have in common, whoever takes them.
     bool canBeHit() const { return !isDead() && beatable_ && action_ != EntityActionType::LieDown; }

@@ -24,6 +24,7 @@ public:
     DynamicEntity* getEntity() const { return entity_; }
     int getID() const { return id_; }
     const SkillInfo* getDBInfo() const;
+    virtual EntityFaceType facing() const;
     bool getIsRunning() const { return running_; }
     // True only while an attack event is being sent.
     bool isAttacking() const { return attacking_; }
@@ -47,8 +48,8 @@ public:
 
 protected:
     virtual void setAttackRect(const Rect& area);
-    // The flight or dash of an event; `offset` is on the map.
-    static engine::ActionPtr glide(const FrmAnmSubSeqInfo& event, float offset, bool eased);
+    // The flight or dash that an event asks for.
+    engine::ActionPtr glide(const FrmAnmSubSeqInfo& event, bool eased) const;
     // An event moves nothing unless one of its coordinates is above 0.
     static bool hasPath(const FrmAnmSubSeqInfo& event);
 

@@ -1,0 +1,77 @@
+#include "world/entity/NPC.h"
+
+#include "ui/animation/FrameAnimationUnit.h"
+#include "ui/layout/Labels.h"
+#include "ui/layout/Pictures.h"
+#include "ui/layout/Place.h"
+
+namespace oblin {
+namespace {
+
+// From type 1 on, and from the first mark on.
+constexpr std::string_view kTradeSigns[] = {"900192", "900103", "900193", "901001", "900104"};
+constexpr std::string_view kTaskMarks[] = {"900101", "900107", "900106"};
+
+constexpr Vec2 kAboveName{0, 40};
+constexpr Vec2 kBob{0, 2};
+constexpr Frames kGlitter{"tb_900194", "900194", 0, 5};
+
+}  // namespace
+
+engine::Ref<NPC> NPC::createNPC(int id, const NPCStruct& definition) {
+    return engine::create<NPC>(id, definition);
+}
+
+bool NPC::init(int id, const NPCStruct& definition) {
+    body_ = addChild(engine::create<FrameAnimationUnit>(kFigureFolder, std::to_string(definition.animationId)));
+    if (!body_) return false;
+    definition_ = definition;
+    setID(id);
+    setPosition({definition.x, definition.y});
+    body_->playAnimation(pose::kStand, false);
+    createShadow();
+    createHeadupName(definition.name, headPoint());
+
+    const Vec2 signAt = headPoint() + kAboveName;
+    if (definition.type >= 1 && definition.type <= std::ssize(kTradeSigns)) {
+        signs_[0] = place(this, picture(kTradeSigns[definition.type - 1]), signAt);
+    }
+    for (std::size_t mark = 1; mark < signs_.size(); ++mark) {
+        signs_[mark] = place(this, picture(kTaskMarks[mark - 1]), signAt).run(bob(kBob)).hidden();
+    }
+    return true;
+}
+
+Vec2 NPC::headPoint() const {
+    return body_->position() + Vec2{0, body_->height()};
+}
+
+Rect NPC::getEntityRect() const {
+    return body_->getColoredRect();
+}
+
+void NPC::createHeadupName(std::string_view name, Vec2 at) {
+    place(this, label(name, bold(17).outlined()), at);
+}
+
+void NPC::setTaskMark(TaskMark mark) {
+    mark_ = mark;
+    for (std::size_t index = 0; index < signs_.size(); ++index) {
+        if (signs_[index]) signs_[index]->setVisible(index == static_cast<std::size_t>(mark));
+    }
+}
+
+void NPC::taskIconJumpAciton(bool on) {
+    if (mark_ == TaskMark::None) return;
+    Node& icon = *signs_[static_cast<std::size_t>(mark_)];
+    icon.stopAllActions();
+    icon.setPosition(headPoint() + kAboveName);
+    if (on) icon.run(bob(kBob));
+}
+
+void NPC::stopOrStartEffect(bool on) {
+    removeChild(std::exchange(effect_, nullptr));
+    if (on) effect_ = place(this, loopingEffect(kGlitter), headPoint() + kAboveName).z(-1);
+}
+
+}  // namespace oblin

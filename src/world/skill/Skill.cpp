@@ -1,0 +1,90 @@
+#include "world/skill/Skill.h"
+
+#include "engine/action/Actions.h"
+#include "engine/draw/PropertyList.h"
+#include "world/entity/DynamicEntity.h"
+#include "world/entity/GameMap.h"
+#include "world/skill/SkillFactoryUnit.h"
+#include "world/skill/SkillManager.h"
+
+namespace oblin::Skills {
+namespace {
+
+constexpr float kShakeAmplitudes[] = {14, 14, 14};
+constexpr float kShakeSeconds[] = {0.05f, 0.05f, 0.05f};
+
+}  // namespace
+
+Skill::Skill(DynamicEntity* entity, int id) : entity_(entity), id_(id) {}
+
+const SkillInfo* Skill::getDBInfo() const {
+    return skills().getDBSkillInfo(id_);
+}
+
+EntityFaceType Skill::facing() const {
+    return entity_ ? entity_->getFaceDirection() : EntityFaceType::Right;
+}
+
+void Skill::updateAttackRanges() {
+    if (const SkillInfo* row = getDBInfo(); row && entity_) setAttackRect(row->attackRect);
+}
+
+void Skill::setAttackRect(const Rect& area) {
+    attackRanges_.assign(1, turned(area, facing()).moved(entity_->position()));
+}
+
+void Skill::onFrameEvent(const FrmAnmSubSeqInfo& event) {
+    switch (FrameEvent{event.callbackID}) {
+        case FrameEvent::Attack:
+        case FrameEvent::Finisher: strike(event); break;
+        case FrameEvent::Zoom:
+            // The event's time is the direction, and its name a point that holds the duration and the scale.
+            if (GameMap* map = GameMap::current()) {
+                const Vec2 zoom = engine::parsePoint(event.unitName);
+                map->scaleMap(static_cast<int>(event.moveTime), zoom.x, zoom.y);
+            }
+            break;
+        case FrameEvent::Pace:
+            if (event.moveTime > 0) {
+                unit_->setCurrentAnimationSpeed(unit_->getCurFrameAnimSequenceInfo()->frameDelay / event.moveTime);
+            }
+            break;
+        default: break;
+    }
+}
+
+void Skill::strike(const FrmAnmSubSeqInfo& event) {
+    DynamicEntity* owner = entity_;
+    if (!owner) return;
+    setAttackRect({event.x, event.y, event.w, event.h});
+    const bool savesItsEffect = FrameEvent{event.callbackID} == FrameEvent::Finisher && unit_->hasPassesLeft();
+    if (!savesItsEffect) effect_ = AttackEffect{event.effect};
+
+    attacking_ = true;
+    owner->setCurrentSkillID(id_);
+    owner->sendAttack();
+    ++attackCount_;
+    attacking_ = false;
+
+    if (GameMap* map = GameMap::current(); map && event.shake != 0) map->shakes(kShakeAmplitudes, kShakeSeconds);
+}
+
+bool Skill::hasPath(const FrmAnmSubSeqInfo& event) {
+    return std::max({event.startX, event.startY, event.endX, event.endY}) > 0;
+}
+
+engine::ActionPtr Skill::glide(const FrmAnmSubSeqInfo& event, bool eased) const {
+    const engine::ActionPtr move = act::moveBy(event.moveTime, turned(Vec2{event.endX, 0}, facing()));
+    return eased ? act::sineInOut(move) : move;
+}
+
+bool intersectsRect(const std::vector<Rect>& ranges, const Rect& rect) {
+    return std::ranges::any_of(ranges, [&](const Rect& range) { return range.intersects(rect); });
+}
+
+Skill* findHit(const DynamicEntity& attacker, const Rect& area) {
+    Skill* skill = attacker.getCurrentSkill();
+    return skill && skill->isAttacking() && intersectsRect(skill->getAttackRanges(), area) ? skill : nullptr;
+}
+
+}  // namespace oblin::Skills

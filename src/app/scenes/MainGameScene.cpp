@@ -1,0 +1,69 @@
+#include "app/scenes/MainGameScene.h"
+
+#include "core/CNewGuideIDList.h"
+#include "core/GlobalManager.h"
+#include "core/SceneManager.h"
+#include "model/battle/BattleTopics.h"
+#include "model/city/HudTopics.h"
+#include "model/player/CPersonalInfo.h"
+#include "screens/city/MainGameUILayer.h"
+#include "screens/guide/CNewComerGuide.h"
+#include "screens/story/CDramaManager.h"
+#include "world/city/MainGameLayer.h"
+
+namespace oblin {
+namespace {
+
+using engine::create;
+
+constexpr int kOpeningStory = 10131;
+// Each is a z-order too.
+constexpr int kGuideTag = 10000;
+constexpr int kStoryTag = 100003;
+
+}  // namespace
+
+bool MainGameScene::init() {
+    addChild(create<MainGameUILayer>(), kHudTag, kHudTag);
+    if (!addCity()) return false;
+    iniExt();
+
+    observe(kDramaClosed, &MainGameScene::onStoryClosed);
+    if (player().mainHero()->level == 1) openStory();
+    return true;
+}
+
+bool MainGameScene::addCity() {
+    return addChild(MainGameLayer::createMainCity(), kGameLayerTag, kGameLayerTag) != nullptr;
+}
+
+void MainGameScene::switchMap() {
+    removeChildByTag(kGameLayerTag);
+    addCity();
+}
+
+void MainGameScene::addNewGuideLayer(int guideId) {
+    globals().closeAllSys();
+    // Before the start, which may be the guide's end as well.
+    CNewGuideIDList::getInstance()->currentId = guideId;
+    CNewGuideIDList::getInstance()->active = true;
+    addChild(create<CNewComerGuide>(), kGuideTag, kGuideTag)->setGuideID(guideId);
+}
+
+void MainGameScene::showHud(bool shown) {
+    if (Node* hud = childByTag(kHudTag)) hud->setVisible(shown);
+}
+
+void MainGameScene::openStory() {
+    post(kPopUpsAllowed, false);
+    showHud(false);
+    addChild(create<CDramaManager>(kOpeningStory), kStoryTag, kStoryTag);
+}
+
+void MainGameScene::onStoryClosed() {
+    showHud(true);
+    post(kDramaEnded);
+    post(kPopUpsAllowed, true);
+}
+
+}  // namespace oblin

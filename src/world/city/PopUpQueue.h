@@ -1,0 +1,32 @@
+// Decides which of the waiting windows and guides shows next. Only one is up at a time.
+#pragma once
+
+#include "core/notify/Observing.h"
+#include "engine/scene/Node.h"
+
+namespace oblin {
+
+class PopUpHost;
+
+class PopUpQueue : public Observing<engine::Node> {
+public:
+    bool init();
+
+    static bool canPopupDlg();
+    // Once a frame. Without a HUD everything goes on waiting.
+    void checkInFrames();
+
+private:
+    void checkOnlineAward(PopUpHost& hud);
+    void checkOpenFunction(PopUpHost& hud);
+    void checkGiftBag(PopUpHost& hud);
+    void checkEquipment(PopUpHost& hud);
+    void checkPetCard(PopUpHost& hud);
+    void checkNewComerGuide(PopUpHost& hud);
+    void checkSystemNotice(PopUpHost& hud);
+    void checkMoreStrong(PopUpHost& hud);
+
+    bool guideAllowed_ = true;
+};
+
+}  // namespace oblin

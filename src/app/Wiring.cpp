@@ -1,5 +1,7 @@
 #include "app/Wiring.h"
 
+#include "app/scenes/CNewPackagingScene.h"
+#include "app/scenes/FightingScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/LoginScene.h"
 #include "core/ResourceManager.h"
@@ -22,6 +24,8 @@ void wireScenes() {
     SceneTable& table = scenes().table;
     table.loading = build<LoadingScene>;
     table.login = build<LoginScene>;
+    table.game[SceneType::Prologue] = build<CNewPackagingScene>;
+    table.game[SceneType::InstanceFight] = build<FightingScene>;
     table.switchLoginLayer = [](engine::Scene& login, LoginLayer layer) {
         static_cast<LoginScene&>(login).switchLayer(layer);
     };

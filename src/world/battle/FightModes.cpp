@@ -39,6 +39,10 @@ const FightModeTraits& traitsOf(FightMode mode) {
     return traits == std::end(kModes) ? kOtherModes : *traits;
 }
 
+void postGivingUp() {
+    if (const auto postExit = traitsOf(globals().fightMode).postExit) postExit();
+}
+
 void postSwitchBackToCity() {
     player().currentMapId = player().previousMapId;
     MapCommands::postSwitchCJProtocol();

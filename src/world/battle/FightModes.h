@@ -21,6 +21,8 @@ struct FightModeTraits {
 
 const FightModeTraits& traitsOf(FightMode mode);
 
+// By the running fight's postExit, if it has one.
+void postGivingUp();
 // Asks the server for the map that the hero came from; kMapSwitchAnswered follows.
 void postSwitchBackToCity();
 // Goes to the fight's return scene when the server agrees, and tells the HUD and the result screen either way.

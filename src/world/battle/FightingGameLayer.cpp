@@ -1,6 +1,5 @@
 #include "world/battle/FightingGameLayer.h"
 
-#include "base/Chance.h"
 #include "core/MusicManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Stage.h"
@@ -11,16 +10,14 @@
 #include "model/tower/ClimbingTower.h"
 #include "net/ResultMap.h"
 #include "ui/layout/Pictures.h"
-#include "world/battle/FightModes.h"
 #include "world/battle/HeroLoadout.h"
 #include "world/battle/InstDeliverEntity.h"
-#include "world/battle/StageCurtain.h"
+#include "world/battle/StageProps.h"
 #include "world/entity/CWarPet.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/MessageDispatcher.h"
 #include "world/entity/Monster.h"
 #include "world/entity/Player.h"
-#include "world/entity/Supplement.h"
 #include "world/entity/feedback/HitEffectManager.h"
 
 namespace oblin {
@@ -148,7 +145,7 @@ void FightingGameLayer::runFightGame(int stage) {
     const PassConfigData* config = runningStage();
     if (!config) return;
 
-    scatterSupplies(*config);
+    scatterSupplies(*this, *config);
     if (!std::exchange(stageBuilt_, true) || !buildsMapAndRuleOnce_) buildMapAndRule();
     field_.beginStage(config->waveGroups);
     reviseFightRule();
@@ -164,17 +161,6 @@ void FightingGameLayer::buildMapAndRule() {
         createInstanceMap(static_cast<MapType>(globals().fightMode), instanceId, stage_);
     getFightRuleFromDB(rule_, instanceId, stage_);
     clock_.set(rule_.timeLimit);
-}
-
-void FightingGameLayer::scatterSupplies(const PassConfigData& config) {
-    for (const auto& [supplyId, position] : config.supplies) {
-        if (Chance::below(100) >= config.supplyRate) continue;
-        const auto supply = Supplement::create(supplyId, position);
-        if (!supply) continue;
-        supply->initAutomaticID();
-        entities().registerEntity(EntityType::Supply, supply);
-        addChild(supply);
-    }
 }
 
 void FightingGameLayer::removeAllSupplement() {
@@ -528,14 +514,6 @@ void FightingGameLayer::reviveRoleDeal(const NotifyData* answer) {
     outcome_ = FightOutcome::Undecided;
     clock_.start();
     setInputEnabled(true);
-}
-
-void FightingGameLayer::postExitInstPotocol() {
-    if (const auto postExit = traitsOf(globals().fightMode).postExit) postExit();
-}
-
-void FightingGameLayer::postSwitchCJProtocol() {
-    postSwitchBackToCity();
 }
 
 void FightingGameLayer::onSwitchCJCompleted(const NetworkState* answer) {

@@ -7,6 +7,7 @@
 #include "model/battle/BattleTopics.h"
 #include "world/battle/BattleHud.h"
 #include "world/battle/Countdown.h"
+#include "world/battle/FightModes.h"
 #include "world/battle/GoAhead.h"
 #include "world/battle/Judge.h"
 #include "world/battle/MonsterField.h"
@@ -51,8 +52,8 @@ public:
 
     // Starts the way to the result screen, for a fight that is won by rules of its own.
     void postGetInsAwardPotocol();
-    void postExitInstPotocol();
-    void postSwitchCJProtocol();
+    static void postExitInstPotocol() { postGivingUp(); }
+    static void postSwitchCJProtocol() { postSwitchBackToCity(); }
 
 protected:
     // ---- For the init of another kind of fight: this first, then what it needs of the rest.
@@ -121,7 +122,6 @@ private:
     GoAhead wayAhead() const { return {getCurMinPos(), getCurMaxPos()}; }
 
     void buildMapAndRule();
-    void scatterSupplies(const PassConfigData& config);
     void enterSection() { setFightArea(static_cast<float>(getCurMinPos()), static_cast<float>(getCurMaxPos())); }
     void stepStage(float dt);
 

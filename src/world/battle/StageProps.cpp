@@ -1,9 +1,12 @@
-#include "world/battle/StageCurtain.h"
+#include "world/battle/StageProps.h"
 
 #include "base/Chance.h"
 #include "engine/action/Actions.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/DrawActions.h"
+#include "world/battle/PassConfigData.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/Supplement.h"
 
 namespace oblin {
 namespace {
@@ -19,6 +22,17 @@ engine::ActionPtr breakUp(Size window) {
 }
 
 }  // namespace
+
+void scatterSupplies(engine::Node& layer, const PassConfigData& stage) {
+    for (const auto& [supplyId, position] : stage.supplies) {
+        if (Chance::below(100) >= stage.supplyRate) continue;
+        const auto supply = Supplement::create(supplyId, position);
+        if (!supply) continue;
+        supply->initAutomaticID();
+        entities().registerEntity(EntityType::Supply, supply);
+        layer.addChild(supply);
+    }
+}
 
 void raiseStageCurtain(engine::Node& layer, std::function<void()> done) {
     engine::Node* curtain = layer.addChild(engine::create<engine::ColorLayer>(kBlack), kCurtainZ);

@@ -1,0 +1,43 @@
+#include "app/scenes/FightingScene.h"
+
+#include "core/SceneManager.h"
+#include "screens/battle/FightingUILayer.h"
+#include "screens/story/CDramaManager.h"
+#include "world/battle/FightingGameLayer.h"
+
+namespace oblin {
+namespace {
+
+constexpr int kDramaTag = 3;
+
+}  // namespace
+
+bool FightingScene::init() {
+    if (!addBattleAndHud()) return false;
+    battle_->setHud(hud_);
+    iniExt();
+    return true;
+}
+
+bool FightingScene::addBattleAndHud() {
+    battle_ = addChild(FightingGameLayer::createFightingGameLayer(), kGameLayerTag, kGameLayerTag);
+    if (!battle_) return false;
+    hud_ = addChild(engine::create<FightingUILayer>(), kHudTag, kHudTag);
+    if (!hud_) return false;
+
+    observe(kDramaDue, &FightingScene::onDramaDue);
+    observe(kDramaClosed, &FightingScene::onDramaClosed);
+    return true;
+}
+
+void FightingScene::onDramaDue(const NotifyData* drama) {
+    hud_->setVisible(false);
+    if (drama) addChild(engine::create<CDramaManager>(drama->type()), kDramaTag, kDramaTag);
+}
+
+void FightingScene::onDramaClosed() {
+    hud_->setVisible(true);
+    post(kDramaEnded);
+}
+
+}  // namespace oblin

@@ -1,0 +1,69 @@
+// A player who fights by touch alone: one thumb on the stick, the other on the buttons. He sees what is on the field,
+// thinks about ten times a second and never dodges, so what he can win a newcomer can.
+//
+//   game.startLoggedIn();
+//   enterInstance(game, 101);
+//   ASSERT_TRUE(FightBot{game}.winInstance());
+//   leaveResultScreen(game);
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "support/Game.h"
+
+namespace oblin {
+class FightingGameLayer;
+class Player;
+}  // namespace oblin
+
+namespace oblin::test {
+
+// Sends what the instance list's Enter button does, and waits for the fight's scene. `firstTime` brings its dramas.
+void enterInstance(Game& game, int instanceId, bool firstTime = true);
+// Null outside a fight.
+FightingGameLayer* runningBattle();
+// Watches the tally, presses Back and waits for the city.
+void leaveResultScreen(Game& game);
+
+class FightBot {
+public:
+    static constexpr double kLongestFight = 300;
+
+    explicit FightBot(Game& game) : game_(game) {}
+
+    bool usesSkills = true;
+    // In place of game.step(), for whoever watches or times the frames.
+    std::function<void()> stepFrame;
+
+    // Fights, reads dramas, fetches supplies and takes portals until the condition holds, and then lifts his thumbs.
+    // False when it has not come true after so many seconds, or the fight is lost first.
+    [[nodiscard]] bool playUntil(const std::function<bool()>& condition, double seconds = kLongestFight);
+    // Until the result screen opens.
+    [[nodiscard]] bool winInstance();
+    // From the title card until the way to the city has begun.
+    [[nodiscard]] bool winPrologue();
+
+private:
+    enum class Thumb { Left, Right };
+
+    void think(const Player& hero);
+    void attack(const Player& hero, Vec2 target, float reach);
+    void walkTo(const Player& hero, Vec2 point);
+    std::optional<int> readySkillSlot(const Player& hero) const;
+
+    void steer(Vec2 direction);
+    void hold(Thumb thumb, Vec2 point);
+    void lift(Thumb thumb);
+    void tap(Vec2 point);
+    void liftBoth();
+    void passFrame();
+
+    Game& game_;
+    std::array<std::optional<Vec2>, 2> thumbs_;
+    std::array<int, 5> skillReadyAt_{};  // frames
+    int frame_ = 0;
+};
+
+}  // namespace oblin::test

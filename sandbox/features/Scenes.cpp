@@ -7,6 +7,7 @@ constexpr int kPresenceChanged = 8;
 constexpr int kMoved = 9;
 constexpr int kLine = 1;
 constexpr int kNowhere = 0;
+constexpr int kAwayFromMaps = -1;  ///< Where a player asks to go when he changes his account.
 constexpr int kPrologue = 10004;
 /// As many as are sure to fit a frame.
 constexpr std::size_t kMostListed = 250;
@@ -71,6 +72,8 @@ Json switchScene(Session& session, const Json& request) {
     if (to == kPrologue) {
         // The client comes back from it unannounced and shows whom it heard of last, so he never leaves the city.
         returnToCity(session);
+    } else if (to == kAwayFromMaps) {
+        moveTo(session, kNowhere);
     } else if (isCity(session.world, to) || (to != kNowhere && to == session.hero().run)) {
         moveTo(session, to);
     } else {

@@ -9,6 +9,14 @@
 #include "engine/scene/Stage.h"
 #include "host/Host.h"
 #include "net/NetworkDelegate.h"
+#include "screens/camp/SelectCampUILayer.h"
+#include "screens/common/Screens.h"
+#include "screens/system/SystemNoticeUiLayer.h"
+#include "screens/system/SystemUiLayer.h"
+#include "screens/system/SystemUiLayer_setting.h"
+#include "screens/tasks/CTaskListLayer.h"
+#include "screens/tasks/TaskUILayer.h"
+#include "screens/worldmap/WorldMapLayer.h"
 #include "ui/Helper.h"
 #include "ui/animation/AnimXMLCache.h"
 
@@ -29,6 +37,17 @@ void wireScenes() {
     table.switchLoginLayer = [](engine::Scene& login, LoginLayer layer) {
         static_cast<LoginScene&>(login).switchLayer(layer);
     };
+}
+
+void wireScreens() {
+    registerScreen<CTaskListLayer>(screen::kTaskList);
+    registerScreen<TaskUILayer>(screen::kNpcTalk);
+    registerScreen(screen::kWorldMap, WorldMapLayer::open);
+    registerScreen<SelectCampUILayer>(screen::kCampChoice);
+    registerScreen<SystemUiLayer>(screen::kSystemMenu);
+    registerScreen<SystemUiLayer_setting>(screen::kSettings);
+    registerScreen(screen::kSystemNotice,
+                   [](const NoticeArgs& notice) { return SystemNoticeUiLayer::createWithText(notice.text); });
 }
 
 class NetworkScreens : public NetworkDelegate {
@@ -52,6 +71,7 @@ void wireHost() {
 void wireUp() {
     wireHost();
     wireScenes();
+    wireScreens();
     NetworkDelegate::install(Singleton<NetworkScreens>::getInstance());
     resources().addCachePurger(AnimXMLCache::purgeSharedAnimXMLCache);
 }

@@ -93,7 +93,7 @@ void worldMap(const Brush& brush) {
     cluster(scene, props::oak, region(0.34, 0.84, 0.14, 0.1), 16, 0.14);
     cluster(scene, props::oak, region(0.13, 0.56, 0.1, 0.16), 14, 0.14);
     cluster(scene, props::boulder, region(0.62, 0.5, 0.1, 0.1), 5, 0.25);
-    place(scene, props::ship, box.at(0.94, 0.12), 0.22);
+    place(scene, props::ship, box.at(0.79, 0.09), 0.22);
     const Point rose = box.at(0.07, 0.86);
     canvas.circle(rose, 24).stroke(palette::kCream.alpha(0.7), 1.5);
     emboss(canvas.star(rose, 24, 6, 4, kPi / 4), Box::around(rose, 48, 48), palette::kCream);

@@ -1,6 +1,19 @@
 #include "engine/controls/Menu.h"
 
+#include "engine/controls/ScrollView.h"
+
 namespace oblin::engine {
+namespace {
+
+// What has scrolled out of view still lies there, perhaps over other controls.
+bool isScrolledAway(const Node& node, Vec2 world) {
+    for (const Node* above = node.parent(); above; above = above->parent()) {
+        if (dynamic_cast<const ScrollView*>(above) && !above->containsWorldPoint(world)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 Menu::Menu() {
     setTouchPriority(kTouchPriority);
@@ -66,7 +79,7 @@ void Menu::press(MenuItem* item) {
 bool Menu::onTouchBegan(const Touch& touch) {
     if (tracking_ || !enabled_ || !isShown()) return false;
     MenuItem* item = itemAt(touch.location);
-    if (!item) return false;
+    if (!item || isScrolledAway(*this, touch.location)) return false;
     tracking_ = true;
     press(item);
     return true;

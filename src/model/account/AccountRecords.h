@@ -8,6 +8,8 @@ namespace oblin {
 struct CampResult {
     int result = -1;
     int campId = -1;
+
+    bool ok() const { return result == 0; }
 };
 enum class CampEvent { Joined = 0 };  // CampResult, or none
 inline constexpr Topic<NotifyData> kCampEvent{182};

@@ -7,8 +7,6 @@
 namespace oblin {
 namespace {
 
-constexpr int kPlainAward = 0;
-
 int takeOut(GoodsCounts& goods, int goodsId) {
     const auto entry = goods.extract(goodsId);
     return entry ? entry.mapped() : 0;

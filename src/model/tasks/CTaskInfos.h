@@ -19,6 +19,7 @@ std::optional<TaskStatus> taskStatusOf(int number);
 
 struct CTaskInfo {
     static constexpr int kMainTask = 0;
+    static constexpr int kPlainAward = 0;  ///< The award type that every class gets.
 
     std::string name;
     int type = kMainTask;

@@ -12,7 +12,6 @@ namespace {
 
 enum Command { kChat = 501, kPrivateMessage = 1405, kMarquee = 2801, kSystemNotice = 3800 };
 
-constexpr int kNoticeAskedByPlayer = 1;
 constexpr int kNoNotice = 2;
 
 ChatPerson readPerson(const Fields& fields) {

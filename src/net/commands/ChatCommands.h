@@ -22,7 +22,8 @@ public:
 
     /// Listens for texts of the marquee.
     static void postPMD_Broadcast();
-    /// Fetches the notice into the pop-up queue. Only for kind 1 is the player told when there is none.
+    static constexpr int kNoticeAskedByPlayer = 1;
+    /// Fetches the notice into the pop-up queue. Only a player who asked for it is told when there is none.
     static void postGetSystemNotice(int kind);
 
 private:

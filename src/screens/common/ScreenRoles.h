@@ -50,6 +50,18 @@ protected:
     ~WarPetScreen() = default;
 };
 
+// The tabs of the task list.
+enum class enumTaskType { Accepted = 2, Available = 3, Daily = 5 };
+
+class TaskListScreen {
+public:
+    // Builds the tab anew even when it is the current one.
+    virtual void showOneItem(enumTaskType tab) = 0;
+
+protected:
+    ~TaskListScreen() = default;
+};
+
 class SweepScreen {
 public:
     virtual void showOffLineInfo(const HangUp_OffLineInfo& sweep) = 0;

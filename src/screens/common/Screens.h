@@ -84,12 +84,14 @@ inline constexpr int kPopUpZ = 3;
 
 // ---- The day's business.
 inline constexpr ScreenId<> kTaskList{{"task list", 157}};
+inline constexpr ScreenId<> kDailyTasks{{"daily tasks", engine::Tag::kNone, Own, 2}};  // a page of the task list
 inline constexpr ScreenId<> kNpcTalk{{"townsperson's talk", 159}};
 inline constexpr ScreenId<InstanceSelectionArgs> kInstanceSelection{{"instance selection", 158}};
 inline constexpr ScreenId<SweepArgs> kSweep{{"sweep", 149}};
 inline constexpr ScreenId<> kWorldMap{{"world map", engine::Tag::kNone, Itself}};
 inline constexpr ScreenId<> kCampChoice{{"camp choice", 156}};
 inline constexpr ScreenId<> kSystemMenu{{"system menu", 179}};
+inline constexpr ScreenId<> kSettings{{"settings", engine::Tag::kNone, Centred, 100}};
 inline constexpr ScreenId<NoticeArgs> kSystemNotice{{"system notice", 185}};
 
 // ---- Pop-ups, of which one shows at a time.

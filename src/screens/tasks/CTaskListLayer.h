@@ -1,0 +1,27 @@
+// The task list: a window with a tab each for the accepted tasks, those on offer, and the daily ones.
+#pragma once
+
+#include "screens/common/ScreenRoles.h"
+#include "ui/BaseGameUILayer.h"
+
+namespace oblin {
+
+class TabButton;
+
+class CTaskListLayer : public BaseGameUILayer, public TabDelegate, public TaskListScreen {
+public:
+    static engine::Ref<CTaskListLayer> create() { return engine::create<CTaskListLayer>(); }
+    bool init();
+
+    void showOneItem(enumTaskType tab) override;
+
+private:
+    void onTabButtonDown(unsigned index) override;
+    Node* showStoryTasks(enumTaskType tab);
+    Node* showDailyTasks();
+
+    TabButton* tabs_ = nullptr;
+    engine::Weak<Node> page_;
+};
+
+}  // namespace oblin

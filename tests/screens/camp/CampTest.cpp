@@ -1,0 +1,75 @@
+#include "core/GlobalManager.h"
+#include "model/player/CPersonalInfo.h"
+#include "screens/camp/SelectCampUILayer.h"
+#include "screens/common/Screens.h"
+#include "support/Game.h"
+
+namespace oblin::test {
+namespace {
+
+constexpr int kJoinCamp = 1701;
+constexpr std::string_view kDusk = "901302";
+constexpr std::string_view kRecommended = "901304";
+constexpr std::string_view kOk = "9805039";
+constexpr std::string_view kCancel = "9801020";
+
+class CampChoice : public GameTest {
+protected:
+    CampChoice() {
+        game.startLoggedIn();
+        globals().campChoicePending = CPopWinList::getInstance()->campShown = true;
+        openScreenOn(&game.scene(), screen::kCampChoice);
+    }
+
+    void choose(std::string_view camp, std::string_view answer) {
+        game.tap(game.findPicture(camp));
+        game.tap(game.findPicture(answer));
+    }
+    bool isGone() { return !game.find<SelectCampUILayer>() && !CPopWinList::getInstance()->campShown; }
+};
+
+TEST_F(CampChoice, ThePlayerMayThinkAgainBeforeHeJoins) {
+    game.screenshot("camp-choice");
+    game.tap(game.findPicture(kRecommended));
+    game.screenshot("camp-question");
+    game.tap(game.findPicture(kCancel));
+    choose(kDusk, kOk);
+
+    EXPECT_EQ(game.sandbox->requests(kJoinCamp).size(), 1u);
+    EXPECT_EQ(game.sandbox->hero(Game::kHeroName).camp, 2);
+    EXPECT_EQ(player().campId, 2);
+    EXPECT_TRUE(game.shows("Your oath to Dusk is sworn"));
+    EXPECT_FALSE(game.shows(text("CAMPSELECT_AWARD")));
+    EXPECT_FALSE(globals().campChoicePending);
+    EXPECT_TRUE(isGone());
+}
+
+TEST_F(CampChoice, TheRecommendedCampPaysItsAward) {
+    const int yuanbao = player().yuanbao;
+    choose(kRecommended, kOk);
+    EXPECT_TRUE(game.shows("Your oath to Dawn is sworn, ingots gained: 100"));
+    EXPECT_EQ(player().campId, 1);
+    EXPECT_EQ(player().yuanbao, yuanbao + 100);
+}
+
+TEST_F(CampChoice, ARefusalEndsTheChoiceToo) {
+    game.sandbox->answerNext(kJoinCamp, R"({"RES":1,"CAMP_ID":3})");
+    choose(kDusk, kOk);
+    EXPECT_TRUE(game.shows("Your oath to Dusk was not accepted."));
+    EXPECT_EQ(player().campId, 0);
+    EXPECT_FALSE(globals().campChoicePending);
+    EXPECT_TRUE(isGone());
+}
+
+TEST_F(CampChoice, WithoutAnAnswerItClosesAndStaysPending) {
+    game.holdsClock = false;
+    game.sandbox->answerNext(kJoinCamp, "");
+    game.tap(game.findPicture(kDusk));
+    game.Driver::tap(game.findPicture(kOk));
+    game.wait(1.1);
+    EXPECT_TRUE(isGone());
+    EXPECT_TRUE(globals().campChoicePending);
+}
+
+}  // namespace
+}  // namespace oblin::test

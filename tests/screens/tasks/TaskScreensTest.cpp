@@ -1,0 +1,195 @@
+// The task list and the talk board by themselves: what they show, and what they ask of the city.
+#include "core/CNewGuideIDList.h"
+#include "engine/text/Label.h"
+#include "model/entity/NPCStruct.h"
+#include "model/player/CPersonalInfo.h"
+#include "model/tasks/CTaskInfos.h"
+#include "screens/common/Screens.h"
+#include "screens/tasks/CTaskListLayer.h"
+#include "screens/tasks/TaskUILayer.h"
+#include "support/Game.h"
+
+namespace oblin::test {
+namespace {
+
+constexpr int kStickyStart = 10001;
+constexpr int kHowlsAtDusk = 10002;
+constexpr int kOgreKing = 10003;
+constexpr int kSparksFly = 10008;
+constexpr int kJellyBusiness = 10051;
+constexpr int kElderRowan = 1001;
+
+constexpr std::string_view kOfferedTab = "98010069";
+constexpr std::string_view kDailyTab = "98010071";
+constexpr std::string_view kGo = "98010073";
+constexpr std::string_view kAccept = "98010075";
+constexpr std::string_view kHandIn = "98010077";
+
+class TaskScreen : public GameTest {
+protected:
+    using Heard = std::vector<std::string>;
+
+    TaskScreen() {
+        game.startLoggedIn();
+        ears.observe(kTaskStepWanted, [this](const TaskKind* kind) { hear("step", static_cast<int>(*kind)); });
+        ears.observe(kWalkToNpcWanted, [this](const NotifyData* npc) { hear("walk to", npc->type()); });
+        ears.observe(kGuideProgressed, [this](const NotifyData* step) { hear("guide", step->type()); });
+    }
+
+    static CTaskInfo& file(int taskId, TaskStatus status) {
+        return CTaskInfos::getInstance()->tasks(status)[taskId] = CTaskInfo::load(taskId);
+    }
+    void open(const ScreenId<>& id) { openScreenOn(&game.scene(), id); }
+    void tapPicture(std::string_view name) { game.tap(game.findPicture(name)); }
+
+    Heard heard;
+
+private:
+    void hear(std::string_view what, int number) { heard.push_back(formatText("%s %d", what, number)); }
+
+    Subscriptions ears;
+};
+
+using TaskList = TaskScreen;
+
+TEST_F(TaskList, ACardTellsTheWholeTask) {
+    file(kJellyBusiness, TaskStatus::Accepted).progress = 2;
+    file(kHowlsAtDusk, TaskStatus::Completed);
+    open(screen::kTaskList);
+    game.screenshot("tasks-list");
+
+    for (const char* words : {"[Errand]", "Jelly Business(2/3)", "Pippa", "Clear Mossy Trail three times", "Moss Jelly",
+                              "120", "900", "[Story]", "Howls at Dusk(1/1)", "Elder Rowan", "Captain Hale"}) {
+        EXPECT_TRUE(game.shows(words)) << words;
+    }
+}
+
+TEST_F(TaskList, EachButtonSelectsItsTaskAsksForTheNextStepAndCloses) {
+    file(kStickyStart, TaskStatus::Accepted);
+    file(kHowlsAtDusk, TaskStatus::Completed);
+    file(kJellyBusiness, TaskStatus::Available);
+    const struct {
+        std::string_view button;
+        int task;
+        const char* asks;
+    } cases[] = {{kGo, kStickyStart, "step 2"},
+                 {kHandIn, kHowlsAtDusk, "walk to 1004"},
+                 {kAccept, kJellyBusiness, "walk to 1003"}};
+
+    for (const auto& [button, task, asks] : cases) {
+        open(screen::kTaskList);
+        if (button == kAccept) tapPicture(kOfferedTab);
+        tapPicture(button);
+        EXPECT_EQ(player().selectedTaskId, task);
+        EXPECT_EQ(std::exchange(heard, {}), Heard{asks});
+        EXPECT_FALSE(game.find<CTaskListLayer>());
+    }
+}
+
+TEST_F(TaskList, AButtonThatHasScrolledOutOfViewLeavesTheTabsAlone) {
+    for (const int task : {kStickyStart, kHowlsAtDusk, kOgreKing}) file(task, TaskStatus::Accepted);
+    open(screen::kTaskList);
+    const engine::Node* list = game.find<CTaskListLayer>();
+    game.drag({500, 200}, {500, 250}, 10, 20);
+    game.wait(1);
+    game.tap(list->toWorld({78, 381}));
+    EXPECT_EQ(heard, Heard{});
+
+    game.drag({500, 120}, {500, 400});
+    game.wait(2);
+    EXPECT_TRUE(game.shows("A Sticky Start"));
+    EXPECT_FALSE(game.shows("The Ogre King"));
+}
+
+TEST_F(TaskList, GoodsWithoutANameArePassedOverAndTheRestMovesUp) {
+    GoodsCounts& goods = file(kHowlsAtDusk, TaskStatus::Accepted).awards[CTaskInfo::kPlainAward].goods;
+    goods = {{4, 10}, {1000000, 1}, {1000003, 1}, {1000004, 1}};
+    open(screen::kTaskList);
+    EXPECT_TRUE(game.shows("Iron Ore"));
+    EXPECT_FALSE(game.shows("Glowcap"));
+    const float firstSlot = game.findText(text("TASKUI_AWARD_GOODS"))->x();
+
+    goods = {{4, 10}};
+    game.find<CTaskListLayer>()->showOneItem(enumTaskType::Accepted);
+    EXPECT_FALSE(game.shows(text("TASKUI_AWARD_GOODS")));
+    EXPECT_EQ(game.findText(text("TASKUI_EXP"))->x(), firstSlot);
+}
+
+TEST_F(TaskList, TheDailyTabNeedsLevelTenAndItsPageGoesWithIt) {
+    registerScreen(screen::kDailyTasks, [] { return engine::create<engine::Label>("Today's page", "Arial", 17.f); });
+    file(kStickyStart, TaskStatus::Accepted);
+    player().mainHero()->level = 9;
+    open(screen::kTaskList);
+    tapPicture(kDailyTab);
+    EXPECT_TRUE(game.shows(text("PVE_LEVEL_SO_LOW")));
+    EXPECT_FALSE(game.shows("A Sticky Start") || game.shows("Today's page"));
+
+    player().mainHero()->level = 10;
+    game.find<CTaskListLayer>()->showOneItem(enumTaskType::Daily);
+    EXPECT_TRUE(game.shows("Today's page"));
+    tapPicture(kOfferedTab);
+    EXPECT_FALSE(game.shows("Today's page"));
+}
+
+class TalkBoard : public TaskScreen {
+protected:
+    TalkBoard() {
+        npc.id = kElderRowan;
+        npc.type = 0;
+    }
+
+    NPCStruct& npc = player().currentNpc;
+};
+
+TEST_F(TalkBoard, AnyRowTalksItsOwnTaskThroughAndThenAsksForItsStep) {
+    file(kSparksFly, TaskStatus::Completed);
+    file(kStickyStart, TaskStatus::Accepted);
+    file(kOgreKing, TaskStatus::Available);
+    npc.tasksToHandIn = {kSparksFly};
+    npc.acceptedTasks = {kStickyStart};
+    npc.offeredTasks = {kOgreKing};
+    CNewGuideIDList::getInstance()->active = true;
+    open(screen::kNpcTalk);
+    game.screenshot("tasks-greeting");
+    EXPECT_TRUE(game.shows("Elder Rowan") && game.shows("Sit a moment."));
+
+    game.tapText("The Ogre King");
+    game.screenshot("tasks-talk");
+    EXPECT_TRUE(game.shows("His den lies past") && game.shows("Iron Ore") && game.shows("240"));
+    EXPECT_FALSE(game.shows("Sparks Fly") || game.shows("A Sticky Start"));
+    game.tapText("Any advice?");
+    EXPECT_FALSE(game.shows("King himself"));
+    game.tapText("I'll bring the star home.");
+
+    EXPECT_EQ(heard, (Heard{"guide 1", "guide 1", "guide 2", "step 3"}));
+    EXPECT_EQ(player().selectedTaskId, kOgreKing);
+    EXPECT_FALSE(game.find<TaskUILayer>());
+}
+
+TEST_F(TalkBoard, ATradeTakesTheFirstOfThreeRows) {
+    for (const int task : {kStickyStart, kHowlsAtDusk}) file(task, TaskStatus::Completed);
+    file(kOgreKing, TaskStatus::Available);
+    npc.type = 2;
+    npc.tasksToHandIn = {kStickyStart, kHowlsAtDusk};
+    npc.offeredTasks = {kOgreKing};
+    open(screen::kNpcTalk);
+    EXPECT_TRUE(game.shows(text("MAINGAME_ROCK_BUSINESS_NPC")));
+    EXPECT_FALSE(game.shows("The Ogre King"));
+
+    game.tapText("Howls at Dusk");
+    game.tapText("Tell me where.");
+    EXPECT_EQ(heard, Heard{"step 1"});
+    EXPECT_EQ(player().selectedTaskId, kHowlsAtDusk);
+}
+
+TEST_F(TalkBoard, AnUnknownTaskOfAnUnknownSpeakerIsPassedOnAtTheFirstTouch) {
+    npc.id = 4711;
+    npc.acceptedTasks = {4712};
+    open(screen::kNpcTalk);
+    game.tapText(text("TASKUI_STATE_ACCEPTED"));
+    EXPECT_EQ(heard, Heard{"step 2"});
+    EXPECT_FALSE(game.find<TaskUILayer>());
+}
+
+}  // namespace
+}  // namespace oblin::test

@@ -35,9 +35,19 @@ public:
     }
 };
 
+engine::AnimationPtr catalogueAnimation(std::string_view name, const Frames& frames) {
+    if (engine::AnimationPtr cached = engine::animations().find(name)) return cached;
+    engine::Animation animation{{}, frames.delay};
+    for (int index = frames.first; index < frames.first + frames.count; ++index) {
+        if (auto frame = pictureFrame(fmt::format("{}_{}", frames.prefix, index))) animation.frames.push_back(frame);
+    }
+    return engine::animations().add(name, std::move(animation));
+}
+
 engine::AnimationPtr animationOf(const Frames& frames) {
     const auto& [sheet, prefix, first, count, delay] = frames;
     const std::string name = fmt::format("{}/{}/{}+{}@{}", sheet, prefix, first, count, delay);
+    if (sheet == kInCatalogue) return catalogueAnimation(name, frames);
     const std::string path = isPictureFile(sheet) ? std::string{sheet} : kEffectFolder + sheet;
     return Helper::getSpriteFrameAnimation(name, path + ".plist", prefix, first, count, delay);
 }

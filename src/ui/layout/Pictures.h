@@ -23,6 +23,9 @@ engine::Ref<engine::Sprite> greyPicture(std::string_view name);
 // An empty size is the picture's own.
 engine::Ref<engine::NineSlice> nineSlice(std::string_view name, Size size);
 
+// In place of a sheet, for frames that the catalogue knows by name.
+inline constexpr std::string_view kInCatalogue;
+
 // Frames "<prefix>_<first>.png" and on, of the effect sheet "50000/<sheet>.plist". A sheet elsewhere is named
 // with its folder.
 struct Frames {

@@ -49,8 +49,8 @@ struct SupplyLook {
     Vec2 digitsAt;
     Frames glow;
 };
-constexpr SupplyLook kLifeLook{"13501015", "135060100", {60, 5}, {"", "809", 0, 7, 0.1f}};
-constexpr SupplyLook kMoraleLook{"13501014", "135070100", {64, 5}, {"", "808", 0, 7, 0.1f}};
+constexpr SupplyLook kLifeLook{"13501015", "135060100", {60, 5}, {kInCatalogue, "809", 0, 7, 0.1f}};
+constexpr SupplyLook kMoraleLook{"13501014", "135070100", {64, 5}, {kInCatalogue, "808", 0, 7, 0.1f}};
 
 int amountOf(const supplyAddHSP& supply, const DynamicEntityInfo& taker) {
     const std::int64_t hundredfold = supply.kind == supplyAddHSP::Kind::Life

@@ -16,12 +16,12 @@ namespace oblin {
 namespace {
 
 constexpr float kFrameSeconds = 0.1f;
-constexpr Frames kBoxBreaking{"", "805", 0, 7, kFrameSeconds};
+constexpr Frames kBoxBreaking{kInCatalogue, "805", 0, 7, kFrameSeconds};
 // By kind, from the box on.
-constexpr Frames kLooks[] = {{"", "810", 0, 1, kFrameSeconds},
-                             {"", "806", 0, 6, kFrameSeconds},
-                             {"", "807", 0, 6, kFrameSeconds},
-                             {"", "811", 0, 1, kFrameSeconds}};
+constexpr Frames kLooks[] = {{kInCatalogue, "810", 0, 1, kFrameSeconds},
+                             {kInCatalogue, "806", 0, 6, kFrameSeconds},
+                             {kInCatalogue, "807", 0, 6, kFrameSeconds},
+                             {kInCatalogue, "811", 0, 1, kFrameSeconds}};
 constexpr SupplyKind kItems[] = {SupplyKind::Life, SupplyKind::Morale, SupplyKind::Time};
 
 engine::ActionPtr hover() {

@@ -4,6 +4,7 @@
 #include "app/scenes/FightingScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/LoginScene.h"
+#include "app/scenes/MainGameScene.h"
 #include "core/ResourceManager.h"
 #include "core/SceneManager.h"
 #include "engine/scene/Stage.h"
@@ -17,6 +18,7 @@
 #include "screens/tasks/CTaskListLayer.h"
 #include "screens/tasks/TaskUILayer.h"
 #include "screens/worldmap/WorldMapLayer.h"
+#include "screens/popups/COpenFuncUILayer.h"
 #include "ui/Helper.h"
 #include "ui/animation/AnimXMLCache.h"
 
@@ -32,6 +34,7 @@ void wireScenes() {
     SceneTable& table = scenes().table;
     table.loading = build<LoadingScene>;
     table.login = build<LoginScene>;
+    table.game[SceneType::MainCity] = build<MainGameScene>;
     table.game[SceneType::Prologue] = build<CNewPackagingScene>;
     table.game[SceneType::InstanceFight] = build<FightingScene>;
     table.switchLoginLayer = [](engine::Scene& login, LoginLayer layer) {
@@ -40,6 +43,7 @@ void wireScenes() {
 }
 
 void wireScreens() {
+    registerPopUpScreens();
     registerScreen<CTaskListLayer>(screen::kTaskList);
     registerScreen<TaskUILayer>(screen::kNpcTalk);
     registerScreen(screen::kWorldMap, WorldMapLayer::open);

@@ -70,7 +70,7 @@ bool DynamicEntity::sendToSelf(MessageId id, float delaySeconds) {
 void DynamicEntity::updateHSP(int lifeChange, int moraleChange) {
     info_.lastLifeChange = changeWithin(info_.life, lifeChange, info_.maxLife);
     info_.lastMoraleChange = changeWithin(info_.morale, moraleChange, info_.maxMorale);
-    post(kBattleHudEvent, NotifyData(BattleHudEvent::EntityInfo, info_));
+    post(kBattleEvent, NotifyData(BattleEvent::EntityChanged, info_));
 }
 
 void DynamicEntity::initAI(const str_ai_property& property) {

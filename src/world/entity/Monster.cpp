@@ -198,7 +198,7 @@ void Monster::replayDamage(int damage) {
     showHitEffect();
     info.lastLifeChange = std::clamp(damage, 0, info.life);
     info.life -= info.lastLifeChange;
-    post(kBattleHudEvent, NotifyData(BattleHudEvent::EntityInfo, info));
+    post(kBattleEvent, NotifyData(BattleEvent::EntityChanged, info));
 }
 
 void Monster::replayWalk(Vec2 target) {

@@ -240,7 +240,7 @@ void Player::onAttackEffective(DynamicEntity&) {
 
 void Player::setAttackCount(int count) {
     attackCount_ = count;
-    post(kBattleHudEvent, NotifyData(BattleHudEvent::Combo, attackCount_));
+    post(kBattleEvent, NotifyData(BattleEvent::Combo, attackCount_));
 }
 
 int Player::getSkillIDByPos(int slot) const {

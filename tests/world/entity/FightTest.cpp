@@ -305,8 +305,8 @@ TEST_F(Fight, ThePetStrikesWithTheHerosStrengthAndLeavesHisBarsAlone) {
 
     int heroBarUpdates = 0;
     Subscriptions hud;
-    hud.observe(kBattleHudEvent, [&](const NotifyData* data) {
-        if (!data->is(BattleHudEvent::EntityInfo)) return;
+    hud.observe(kBattleEvent, [&](const NotifyData* data) {
+        if (!data->is(BattleEvent::EntityChanged)) return;
         heroBarUpdates += data->as<DynamicEntityInfo>()->kind == AttributeKind::LocalPlayer;
     });
     sendMessage(kHeroId, kHeroId, MessageId::WarPetSkill);

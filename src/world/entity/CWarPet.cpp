@@ -114,7 +114,9 @@ engine::Ref<CWarPet> CWarPet::createFightingWarPet() {
     pet->setEntityInfo(player().getDynamicEntityInfo());
     // Or else the HUD would take this copy for the hero whenever the pet makes a kill.
     pet->getEntityInfo().kind = AttributeKind::None;
+    // Loaded now, so that its first entrance does not wait for a file.
     skills().createSkillWithID(pet, skill->skillId);
+    playFrames(kSummoning);
     return pet;
 }
 

@@ -26,6 +26,7 @@ constexpr float kDefaultMoveSpeed = 180;
 constexpr int kWalkActionTag = 999;
 constexpr int kLastAttackSkillId = 209'999;  // those above are cast, and cannot be interrupted
 constexpr int kOutcomeZ = 3;
+constexpr int kOutcomeTag = 110;
 
 constexpr std::string_view kMyDamageDigits = "135050100";
 constexpr std::string_view kDamageFont = "20000/9805363.fnt";
@@ -240,6 +241,13 @@ void DynamicEntity::sufferLastHurt(DynamicEntity& attacker) {
 
 // ---- Decoration.
 
+void DynamicEntity::preloadHitFeedback() {
+    HitEffectManager::getInstance();
+    engine::bitmapFonts().load(kDamageFont);
+    pictureFrame(ShowNumTip::digitPicture(kMyDamageDigits, 0));
+    ImgWidget::create(ImgWidget::MsgImgKey::Crit);
+}
+
 void DynamicEntity::showBeatenNum(int damage) {
     isMe() ? showMeBeatenNum(damage) : showOtherBeatenNum(damage);
 }
@@ -262,7 +270,9 @@ void DynamicEntity::showHitEffect() {
 }
 
 void DynamicEntity::showSkillMsg(ImgWidget::MsgImgKey key) {
-    place(this, ImgWidget::create(key), headPoint())
+    // They rise so slowly that two on one fighter could not be read.
+    removeChildByTag(kOutcomeTag);
+    place(this, ImgWidget::create(key), headPoint(), kOutcomeTag)
         .z(kOutcomeZ)
         .run(act::sequence({act::parallel({act::fadeOut(3), act::moveBy(3, {0, 50})}), act::removeSelf()}));
 }

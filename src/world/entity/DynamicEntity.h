@@ -172,6 +172,7 @@ protected:
     void startWalk(Vec2 target, int actionTag, const engine::ActionPtr& onArrival = nullptr);
 
     // What hits have in common, whoever takes them.
+    static void preloadHitFeedback();
     bool canBeHit() const { return !isDead() && beatable_ && action_ != EntityActionType::LieDown; }
     void showOutcome(DynamicEntity& attacker);
     void sufferLastHurt(DynamicEntity& attacker);

@@ -45,6 +45,11 @@ bool Monster::init(ResourceFolder folder, std::string_view name, int id, Vec2 po
     setPosition(position);
     setID(id);
     playPose(pose::kGuard);
+
+    // Its first wound and its death are not to wait for a file.
+    preloadHitFeedback();
+    MonsterStateDead::preload();
+    FollowSpotLayer::preload();
     return true;
 }
 

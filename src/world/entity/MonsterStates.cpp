@@ -202,6 +202,10 @@ bool MonsterStateDeadLieDown::onMessage(Monster& monster, const Message& message
     return true;
 }
 
+void MonsterStateDead::preload() {
+    playFrames(kDeathBurst);
+}
+
 void MonsterStateDead::execute(Monster& monster) {
     beginReeling(monster, Action::Dead);
     if (engine::Sprite* shadow = monster.getShadowSprite()) shadow->setVisible(false);

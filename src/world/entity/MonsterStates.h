@@ -56,6 +56,7 @@ struct MonsterStateDeadLieDown final : SharedState<MonsterStateDeadLieDown, Mons
 };
 
 struct MonsterStateDead final : SharedState<MonsterStateDead, Monster> {
+    static void preload();
     void execute(Monster& monster) override;
     bool onMessage(Monster& monster, const Message& message) override;
 };

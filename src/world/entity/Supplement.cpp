@@ -58,8 +58,10 @@ bool Supplement::init(int supplyId, Vec2 position) {
 
 void Supplement::loadSupplyDataFromDB(int supplyId) {
     for (const sql::Row& row : db().query("SELECT * FROM tbl_supply_config WHERE ID = @id", supplyId)) {
+        const SupplyKind kind{row.getInt("TYPE")};
+        if (kind < SupplyKind::Box || kind > SupplyKind::Time) continue;
         const Rect area{row.getInt("ANIM_X"), row.getInt("ANIM_Y"), row.getInt("WEIGHT"), row.getInt("HEIGTH")};
-        rows_[SupplyKind{row.getInt("TYPE")}] = {supplyId, area, row.getText("EFFECT")};
+        rows_[kind] = {supplyId, area, row.getText("EFFECT")};
     }
 }
 
@@ -77,9 +79,7 @@ void Supplement::show(SupplyKind kind) {
 void Supplement::update(float) {
     if (state_ == State::New) {
         // Time only ever comes out of a box.
-        if (!rows_.empty() && rows_.begin()->first >= SupplyKind::Box && rows_.begin()->first < SupplyKind::Time) {
-            show(rows_.begin()->first);
-        }
+        if (!rows_.empty() && rows_.begin()->first != SupplyKind::Time) show(rows_.begin()->first);
     } else if (state_ == State::OnTheGround) {
         const Player* hero = entities().getMe();
         if (hero && !hero->isDead() && area().contains(hero->position())) UseSupply();

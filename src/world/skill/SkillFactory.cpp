@@ -39,6 +39,7 @@ void SkillFactory::createSkillUnit() {
     if (const FrameAnimSequenceInfo* sequence = unit_->getFrameAnimSequenceInfo(row->animation)) {
         for (const FrmAnmSubSeqInfo& event : sequence->subSeqs) {
             if (namesSequence(event)) packageWith(event.unitName);
+            if (FrameEvent{event.callbackID} == FrameEvent::Sound) music().preloadEffects(event.unitName);
         }
     }
 }

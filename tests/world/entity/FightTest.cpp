@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "core/SQLiteManager.h"
 #include "core/notify/Observing.h"
+#include "engine/io/Files.h"
 #include "model/pets/CWarPetInfo.h"
 #include "model/player/CPersonalInfo.h"
 #include "world/ai/AIProcess.h"
@@ -14,6 +15,7 @@
 #include "world/entity/feedback/FollowSpotLayer.h"
 #include "world/entity/feedback/HitEffectManager.h"
 #include "world/skill/SkillManager.h"
+#include "world/skill/SkillTables.h"
 #include "world/skill/SpecialSkill.h"
 
 namespace oblin::test {
@@ -24,6 +26,7 @@ using enum EntityActionType;
 using Actions = std::vector<EntityActionType>;
 
 constexpr int kRisingEdge = 210001, kWhirlwind = 210002, kLionCharge = 210003, kEarthsplitter = 210004;
+constexpr std::string_view kSkillsOfRole = "SELECT pugong || ',' || juegong FROM tbl_role_conf WHERE ID=@id";
 constexpr int kGaleArrow = 230001, kPartingGift = 230003;
 
 TEST_F(Fight, TheStickWalksAndTurnsTheHero) {
@@ -68,8 +71,7 @@ TEST_F(Fight, ABlowHitsAllInFrontAndEarnsMoraleOnce) {
 
 TEST_F(Fight, EverySkillOfEveryClassHurtsBothWaysAndEnds) {
     for (const HeroClass& heroClass : kHeroClasses) {
-        const auto role =
-            db().first("SELECT pugong || ',' || juegong FROM tbl_role_conf WHERE ID=@id", heroClass.roleRow);
+        const auto role = db().first(kSkillsOfRole, heroClass.roleRow);
         for (const std::string& skill : splitText(role.getText(0), ",")) {
             for (const EntityFaceType face : {EntityFaceType::Right, EntityFaceType::Left}) {
                 SCOPED_TRACE(skill + (face == EntityFaceType::Left ? " to the left" : ""));
@@ -96,6 +98,19 @@ TEST_F(Fight, EveryMonsterFindsTheHeroAndHurtsHim) {
         addMonster(row.getInt("ID"), standsStill ? Vec2{240, 100} : Vec2{700, 200})->startAI();
         EXPECT_TRUE(game.waitUntil([&] { return lifeLost(hero) > 0; }, 40)) << row.getInt("ID");
     }
+}
+
+TEST_F(Fight, TheSkillTableCompletesWhatTheServerSaid) {
+    SkillInfoList list;
+    list.active[kWhirlwind].level = 4;
+    list.active[999].name = "unknown";
+    list.passive[300001];
+    Skills::getSkillsDetailByList(&list);
+    const SkillInfo& whirlwind = list.active[kWhirlwind];
+    EXPECT_EQ(std::tie(whirlwind.name, whirlwind.level, whirlwind.secondIcon, whirlwind.weaknesses),
+              std::tuple("Whirlwind", 4, "210002_2", std::vector{3, 2}));
+    EXPECT_EQ(list.active[999].name, "unknown");
+    EXPECT_EQ(list.passive[300001].name, "Vigour");
 }
 
 TEST_F(Fight, ASkillCostsMoraleAndIsRefusedWithoutIt) {
@@ -342,7 +357,7 @@ TEST_F(Fight, SparksComeBackEvenWhenTheirFighterGoes) {
     EXPECT_FALSE(game.find<HitEffectUnit>());
 }
 
-TEST_F(Fight, ABrawlReplaysExactly) {
+TEST_F(Fight, ABrawlLoadsNothingAndReplaysExactly) {
     const auto brawl = [&](PlayerEntityType type, std::string_view picture) {
         restart();
         Clock::set(Driver::kStartMilliseconds);
@@ -354,6 +369,10 @@ TEST_F(Fight, ABrawlReplaysExactly) {
         }
         entities().getEntitysFromType<Monster>(EntityType::Monster).back()->createFootNimbus(FootNimbus::Boss);
 
+        const auto role = db().first(kSkillsOfRole, heroClassOf(type)->roleRow);
+        for (const int skillId : Skills::splitNumbers(role.getText(0))) skills().createSkillWithID(hero, skillId);
+
+        const std::size_t opened = engine::files().openedCount(), compiled = db().compiledCount();
         std::vector<float> trace;
         for (int frame = 0; frame < 1200; ++frame, game.step()) {
             hero->updateHSP(0, 1);
@@ -364,13 +383,13 @@ TEST_F(Fight, ABrawlReplaysExactly) {
             if (frame == 285 && !picture.empty()) game.screenshot(picture);
         }
         EXPECT_GT(lifeLost(hero), 0);
+        EXPECT_EQ(engine::files().openedCount(), opened);
+        EXPECT_EQ(db().compiledCount(), compiled);
         return trace;
     };
     for (const HeroClass& heroClass : kHeroClasses) {
         const auto first = brawl(heroClass.type, "entities-brawl-" + std::string(heroClass.body));
-        const std::size_t compiled = db().compiledCount();
         EXPECT_TRUE(brawl(heroClass.type, "") == first);
-        EXPECT_EQ(db().compiledCount(), compiled);
     }
 }
 

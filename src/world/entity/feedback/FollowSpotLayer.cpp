@@ -26,6 +26,10 @@ bool FollowSpotLayer::init(DynamicEntity* target) {
     return target != nullptr;
 }
 
+void FollowSpotLayer::preload() {
+    playFrames(kFlying);
+}
+
 void FollowSpotLayer::setInitSpotSpeed(Vec2 velocity) {
     velocity_ = velocity;
     // The picture flies to the left.

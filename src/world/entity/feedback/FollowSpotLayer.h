@@ -15,6 +15,7 @@ public:
     // Null without a target.
     static engine::Ref<FollowSpotLayer> create(DynamicEntity* target);
     bool init(DynamicEntity* target);
+    static void preload();
 
     void setInitAiPostion(Vec2 position) { spot_->setPosition(position); }
     void setInitSpotSpeed(Vec2 velocity);

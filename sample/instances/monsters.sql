@@ -37,5 +37,5 @@ CREATE TABLE tbl_new_packaging_monster_info_conf (
     FLY INTEGER DEFAULT 1, ISHIT INTEGER DEFAULT 1, JIANGZHI INTEGER DEFAULT 1, TIAOKONG INTEGER DEFAULT 1,
     JITUI INTEGER DEFAULT 1);
 INSERT INTO tbl_new_packaging_monster_info_conf (ID, NAME, RID, iType, pugong, juegong, SPEED, LIFE)
-SELECT ID, NAME, RID, TYPE, pugong, substr(juegong, 1, 5), SPEED, 8 * LIFE
+SELECT ID, NAME, ID, TYPE, pugong, substr(juegong, 1, 5), SPEED, 8 * LIFE
 FROM tbl_monster_conf WHERE ID IN (SELECT ID FROM tbl_new_packaging_monster_conf);

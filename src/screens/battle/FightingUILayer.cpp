@@ -208,6 +208,8 @@ int FightingUILayer::highestCombo() const {
 }
 
 void FightingUILayer::onShowGoAhead(bool shown) {
+    // The two share a place, and most waves end in a combo.
+    combo_->setVisible(!shown);
     goAhead_->stopAllActions();
     goAhead_->setPosition({});
     goAhead_->setVisible(shown);

@@ -42,11 +42,11 @@ std::optional<ReviveFight> reviveFightOf(FightMode mode) {
     }
 }
 
-void postExit(FightMode mode) {
-    if (mode == FightMode::MultiPlayerInstance) {
+void postExit() {
+    if (globals().fightMode == FightMode::MultiPlayerInstance) {
         TeamFightCommands::postPVE_LeaveBattle(CurPveInstInfo::getInstance()->fightId);
-    } else if (const auto send = traitsOf(mode).postExit) {
-        send();
+    } else {
+        postGivingUp();
     }
 }
 
@@ -165,7 +165,7 @@ void InstAwardEndLayer::reviveRoleDeal(const NotifyData* answer) {
 void InstAwardEndLayer::switchScreen() {
     if (globals().switchPending || !leaveButton_->isEnable()) return;
     leaveButton_->setEnable(false);
-    postExit(globals().fightMode);
+    postExit();
     postSwitchBackToCity();
     scheduleOnce(&InstAwardEndLayer::switchCJByForce, kPatienceSeconds);
 }

@@ -5,3 +5,4 @@ foreach(library sdl2 SDL2_image SDL2_mixer freetype2 glesv2 sqlite3 libcurl zlib
     # Feature macros that their dependencies ask for would invalidate the precompiled header.
     set_target_properties(PkgConfig::${library} PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 endforeach()
+find_package(JNI REQUIRED QUIET COMPONENTS JVM)

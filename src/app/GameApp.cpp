@@ -4,7 +4,6 @@
 #include "base/File.h"
 #include "core/GlobalManager.h"
 #include "core/ResourceManager.h"
-#include "core/SceneManager.h"
 #include "core/Stop.h"
 #include "engine/audio/Audio.h"
 #include "engine/draw/TextureCache.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/Stage.h"
 #include "host/Host.h"
 #include "screens/startup/StartupLayer.h"
+#include "screens/startup/UpdateResLayer.h"
 
 namespace oblin {
 namespace {
@@ -43,8 +43,8 @@ void setUpFolders(Host& host) {
 }
 
 // What follows the splash in the first scene.
-void showFirstScreen(engine::Node& /*scene*/) {
-    scenes().showLoginScene();
+void showFirstScreen(engine::Node& scene) {
+    scene.addChild(engine::create<UpdateResLayer>());
 }
 
 }  // namespace

@@ -1,53 +1,26 @@
 #include "engine/io/Http.h"
 
-#include <curl/curl.h>
 #include <algorithm>
 #include <atomic>
 #include <thread>
+
+#include "engine/io/HttpRequest.h"
 
 namespace oblin::engine {
 namespace {
 
 constexpr long kConnectSeconds = 10;
 constexpr long kTotalSeconds = 30;
-constexpr long kMostRedirects = 5;
 constexpr long kStatusOk = 200;
-constexpr std::size_t kLargestBody = 16 << 20;
-
-std::size_t appendToBody(char* bytes, std::size_t, std::size_t count, void* target) {
-    auto& body = *static_cast<std::string*>(target);
-    if (body.size() + count > kLargestBody) return 0;
-    body.append(bytes, count);
-    return count;
-}
-
-int abortWhenStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<std::stop_token*>(stop)->stop_requested();
-}
 
 void fetch(const std::string& url, const std::string& authorityFile, std::stop_token stop, HttpResponse& response) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> session{curl_easy_init(), curl_easy_cleanup};
-    const auto set = [&](CURLoption option, auto value) { curl_easy_setopt(session.get(), option, value); };
-    set(CURLOPT_URL, url.c_str());
-    set(CURLOPT_PROTOCOLS_STR, "http,https");
-    set(CURLOPT_NOPROXY, "localhost,127.0.0.1");
-    set(CURLOPT_FOLLOWLOCATION, 1L);
-    set(CURLOPT_MAXREDIRS, kMostRedirects);
-    set(CURLOPT_NOSIGNAL, 1L);
-    set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    set(CURLOPT_TIMEOUT, kTotalSeconds);
-    set(CURLOPT_WRITEFUNCTION, &appendToBody);
-    set(CURLOPT_WRITEDATA, &response.body);
-    set(CURLOPT_NOPROGRESS, 0L);
-    set(CURLOPT_XFERINFOFUNCTION, &abortWhenStopped);
-    set(CURLOPT_XFERINFODATA, &stop);
-    if (!authorityFile.empty()) set(CURLOPT_CAINFO, authorityFile.c_str());
-
-    const CURLcode result = curl_easy_perform(session.get());
-    curl_easy_getinfo(session.get(), CURLINFO_RESPONSE_CODE, &response.status);
-    response.succeeded = result == CURLE_OK && response.status == kStatusOk;
-    if (!response.succeeded)
-        response.error = result == CURLE_OK ? "status " + std::to_string(response.status) : curl_easy_strerror(result);
+    HttpRequest request(url, authorityFile);
+    request.set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    request.set(CURLOPT_TIMEOUT, kTotalSeconds);
+    const bool completed = request.performInto(response.body, [&](auto, auto) { return !stop.stop_requested(); });
+    response.status = request.status();
+    response.succeeded = completed && response.status == kStatusOk;
+    if (!response.succeeded) response.error = request.failure();
 }
 
 }  // namespace

@@ -83,7 +83,9 @@ bool KeyValueStore::setStringForKey(const char* key, const char* value) {
     if (!root) return false;
 
     auto* element = root->FirstChildElement(key);
-    (element ? element : root->InsertNewChildElement(key))->SetText(value);
+    if (!element) element = root->InsertNewChildElement(key);
+    element->DeleteChildren();
+    if (*value != '\0') element->SetText(value);
     tinyxml2::XMLPrinter printer;
     document.Print(&printer);
     return replaceFile(path_, printer.CStr());

@@ -52,6 +52,7 @@ public:
     void tap(Vec2 point);
     void tap(const engine::Node* node);
     void tapText(std::string_view words);
+    void tapPicture(std::string_view name) { tap(findPicture(name)); }
 
     // ---- Waiting.
     // Lets frames pass until every request has been answered and every answer handled.

@@ -2,7 +2,8 @@
 #include "model/player/CPersonalInfo.h"
 #include "screens/camp/SelectCampUILayer.h"
 #include "screens/common/Screens.h"
-#include "support/Game.h"
+#include "support/CitySteps.h"
+#include "ui/layout/Buttons.h"
 
 namespace oblin::test {
 namespace {
@@ -10,8 +11,6 @@ namespace {
 constexpr int kJoinCamp = 1701;
 constexpr std::string_view kDusk = "901302";
 constexpr std::string_view kRecommended = "901304";
-constexpr std::string_view kOk = "9805039";
-constexpr std::string_view kCancel = "9801020";
 
 class CampChoice : public GameTest {
 protected:
@@ -22,18 +21,18 @@ protected:
     }
 
     void choose(std::string_view camp, std::string_view answer) {
-        game.tap(game.findPicture(camp));
-        game.tap(game.findPicture(answer));
+        game.tapPicture(camp);
+        game.tapPicture(answer);
     }
     bool isGone() { return !game.find<SelectCampUILayer>() && !CPopWinList::getInstance()->campShown; }
 };
 
 TEST_F(CampChoice, ThePlayerMayThinkAgainBeforeHeJoins) {
     game.screenshot("camp-choice");
-    game.tap(game.findPicture(kRecommended));
+    game.tapPicture(kRecommended);
     game.screenshot("camp-question");
-    game.tap(game.findPicture(kCancel));
-    choose(kDusk, kOk);
+    game.tapPicture(kCancelCaption);
+    choose(kDusk, kOkCaption);
 
     EXPECT_EQ(game.sandbox->requests(kJoinCamp).size(), 1u);
     EXPECT_EQ(game.sandbox->hero(Game::kHeroName).camp, 2);
@@ -46,7 +45,7 @@ TEST_F(CampChoice, ThePlayerMayThinkAgainBeforeHeJoins) {
 
 TEST_F(CampChoice, TheRecommendedCampPaysItsAward) {
     const int yuanbao = player().yuanbao;
-    choose(kRecommended, kOk);
+    choose(kRecommended, kOkCaption);
     EXPECT_TRUE(game.shows("Your oath to Dawn is sworn, ingots gained: 100"));
     EXPECT_EQ(player().campId, 1);
     EXPECT_EQ(player().yuanbao, yuanbao + 100);
@@ -54,7 +53,7 @@ TEST_F(CampChoice, TheRecommendedCampPaysItsAward) {
 
 TEST_F(CampChoice, ARefusalEndsTheChoiceToo) {
     game.sandbox->answerNext(kJoinCamp, R"({"RES":1,"CAMP_ID":3})");
-    choose(kDusk, kOk);
+    choose(kDusk, kOkCaption);
     EXPECT_TRUE(game.shows("Your oath to Dusk was not accepted."));
     EXPECT_EQ(player().campId, 0);
     EXPECT_FALSE(globals().campChoicePending);
@@ -64,11 +63,27 @@ TEST_F(CampChoice, ARefusalEndsTheChoiceToo) {
 TEST_F(CampChoice, WithoutAnAnswerItClosesAndStaysPending) {
     game.holdsClock = false;
     game.sandbox->answerNext(kJoinCamp, "");
-    game.tap(game.findPicture(kDusk));
-    game.Driver::tap(game.findPicture(kOk));
+    game.tapPicture(kDusk);
+    game.Driver::tap(game.findPicture(kOkCaption));
     game.wait(1.1);
     EXPECT_TRUE(isGone());
     EXPECT_TRUE(globals().campChoicePending);
+}
+
+using CampInTheCity = GameTest;
+
+TEST_F(CampInTheCity, LevelTenBringsTheChoiceToTheNextCity) {
+    game.startInCity();
+    game.sandbox->alterHero(Game::kHeroName, [](Sandbox::Hero& hero) { hero.level = 10; });
+    game.await([] { return globals().campChoicePending; });
+    scenes().showScene(SceneType::MainCity);
+    game.awaitScene(SceneType::MainCity);
+    game.screenshot("camp-city");
+
+    game.tapPicture(kDusk);
+    game.tapPicture(kOkCaption);
+    EXPECT_EQ(game.sandbox->hero(Game::kHeroName).camp, 2);
+    EXPECT_FALSE(game.find<SelectCampUILayer>());
 }
 
 }  // namespace

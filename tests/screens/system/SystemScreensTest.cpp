@@ -1,41 +1,47 @@
-// The system menu, the settings and the notice by themselves.
+// The system menu, the settings and the notice.
 #include "core/GlobalManager.h"
 #include "core/MusicManager.h"
+#include "model/chat/Marquee.h"
 #include "model/city/HudTopics.h"
+#include "screens/city/FunctionRow.h"
 #include "screens/common/Screens.h"
 #include "screens/system/SlideText.h"
 #include "screens/system/SystemNoticeUiLayer.h"
 #include "screens/system/SystemUiLayer.h"
 #include "screens/system/SystemUiLayer_setting.h"
-#include "support/Game.h"
+#include "support/CitySteps.h"
+#include "support/LoginSteps.h"
+#include "ui/layout/Buttons.h"
+#include "world/entity/CWarPet.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/Player.h"
 
 namespace oblin::test {
 namespace {
 
 constexpr std::string_view kSettingsEntry = "13401029";
+constexpr std::string_view kAccountEntry = "13401027";
 constexpr std::string_view kQuitEntry = "13401028";
-constexpr std::string_view kOk = "9805039";
-constexpr std::string_view kCancel = "9801020";
+constexpr std::string_view kNoticeEntry = "13401030";
 
 class SystemScreens : public GameTest {
 protected:
     SystemScreens() { game.startLoggedIn(); }
 
     void openMenu() { openScreenOn(&game.scene(), screen::kSystemMenu); }
-    void tapPicture(std::string_view name) { game.tap(game.findPicture(name)); }
     void tapInSettings(Vec2 point) { game.tap(game.find<SystemUiLayer_setting>()->toWorld(point)); }
 };
 
 TEST_F(SystemScreens, QuittingAsksFirst) {
     openMenu();
     game.screenshot("system-menu");
-    tapPicture(kQuitEntry);
+    game.tapPicture(kQuitEntry);
     game.screenshot("system-quit");
-    tapPicture(kCancel);
+    game.tapPicture(kCancelCaption);
     EXPECT_FALSE(game.hasEnded());
 
-    tapPicture(kQuitEntry);
-    tapPicture(kOk);
+    game.tapPicture(kQuitEntry);
+    game.tapPicture(kOkCaption);
     game.step();
     EXPECT_TRUE(game.hasEnded());
 }
@@ -50,7 +56,7 @@ TEST_F(SystemScreens, MutingHoldsTheSlidersAndGivesTheirVolumesBack) {
         EXPECT_NEAR(music().getBGVolume(), tune, 0.01);
     };
     openMenu();
-    tapPicture(kSettingsEntry);
+    game.tapPicture(kSettingsEntry);
     EXPECT_FALSE(game.find<SystemUiLayer>());
     tapInSettings(kMusicEnd);
     tapInSettings(kEffectsHalf);
@@ -61,9 +67,9 @@ TEST_F(SystemScreens, MutingHoldsTheSlidersAndGivesTheirVolumesBack) {
     game.screenshot("system-settings");
     EXPECT_FALSE(globals().getMusicState());
     // The mute must hold in a panel that is opened anew as well.
-    tapPicture("9901001");
+    game.tapPicture(kCloseButton.normal);
     openMenu();
-    tapPicture(kSettingsEntry);
+    game.tapPicture(kSettingsEntry);
     tapInSettings(kMusicEnd);
     expectVolumes(0, 0);
 
@@ -91,10 +97,62 @@ TEST_F(SystemScreens, TheNoticeLetsThePopUpsGoOnHoweverItCloses) {
     ears.observe(kPopUpsAllowed, [&](const bool* yes) { allowed += *yes; });
     openScreenOn(&game.scene(), screen::kSystemNotice, {"Short"});
     EXPECT_TRUE(game.shows("Short"));
-    tapPicture(kOk);
+    game.tapPicture(kOkCaption);
     openScreenOn(&game.scene(), screen::kSystemNotice, {"Short"});
     closeScreen(screen::kSystemNotice, &game.scene());
     EXPECT_EQ(allowed, 2);
+}
+
+class SystemInTheCity : public GameTest {
+protected:
+    SystemInTheCity() {
+        game.startInCity([](Sandbox::Hero& hero) { hero.pet = 5000001; });
+        tapFunction(game, func::kSystem);
+    }
+};
+
+TEST_F(SystemInTheCity, HidingTheOthersSparesTheHeroAndHisPet) {
+    const auto shown = [](EntityType type) {
+        return std::ranges::count_if(entities().getEntitysFromType(type), &engine::Node::isVisible);
+    };
+    game.screenshot("system-city-menu");
+    game.tapPicture(kSettingsEntry);
+    const Vec2 tickBox = game.find<SystemUiLayer_setting>()->toWorld({38, 37});
+    game.tap(tickBox);
+    game.screenshot("system-city-settings");
+    EXPECT_EQ(shown(EntityType::OtherPlayer), 0);
+    EXPECT_EQ(shown(EntityType::WarPet), 1);
+    EXPECT_TRUE(entities().getMe()->isVisible() && entities().getWarPet()->isVisible());
+
+    game.tap(tickBox);
+    EXPECT_EQ(shown(EntityType::OtherPlayer), 3);
+    EXPECT_EQ(shown(EntityType::WarPet), 2);
+}
+
+TEST_F(SystemInTheCity, TheNoticeComesFromTheServer) {
+    game.tapPicture(kNoticeEntry);
+    ASSERT_TRUE(game.awaitText("Welcome to Oblin!"));
+    game.screenshot("system-city-notice");
+    game.drag({400, 180}, {400, 300});
+    game.wait(1);
+    game.screenshot("system-city-notice-end");
+    game.tapPicture(kOkCaption);
+    EXPECT_FALSE(game.find<SystemNoticeUiLayer>());
+}
+
+TEST_F(SystemInTheCity, SwitchingTheAccountLeadsToTheServerListAndBackIn) {
+    Marquee::g_arrTexts.assign(3, "Old news");
+    game.tapPicture(kAccountEntry);
+    EXPECT_EQ(game.sandbox->requests(6).back().body, R"({"to":-1})");
+    EXPECT_TRUE(Marquee::g_arrTexts.empty());
+    EXPECT_FALSE(game.shows(text("TOWN_DEMON_SWITCH_CJ_FAIL")));
+
+    game.awaitText("Green Meadow");
+    logInTo(game);
+    enterGame(game);
+    game.awaitScene(SceneType::MainCity);
+    tapFunction(game, func::kSystem);
+    EXPECT_TRUE(game.find<SystemUiLayer>());
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
-// The task list and the talk board by themselves: what they show, and what they ask of the city.
+// The task list and the talk board: what they show, and what they ask of the city.
 #include "core/CNewGuideIDList.h"
 #include "engine/text/Label.h"
 #include "model/entity/NPCStruct.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/tasks/CTaskInfos.h"
+#include "screens/city/FunctionRow.h"
 #include "screens/common/Screens.h"
 #include "screens/tasks/CTaskListLayer.h"
 #include "screens/tasks/TaskUILayer.h"
-#include "support/Game.h"
+#include "support/CitySteps.h"
 
 namespace oblin::test {
 namespace {
@@ -40,7 +41,6 @@ protected:
         return CTaskInfos::getInstance()->tasks(status)[taskId] = CTaskInfo::load(taskId);
     }
     void open(const ScreenId<>& id) { openScreenOn(&game.scene(), id); }
-    void tapPicture(std::string_view name) { game.tap(game.findPicture(name)); }
 
     Heard heard;
 
@@ -78,8 +78,8 @@ TEST_F(TaskList, EachButtonSelectsItsTaskAsksForTheNextStepAndCloses) {
 
     for (const auto& [button, task, asks] : cases) {
         open(screen::kTaskList);
-        if (button == kAccept) tapPicture(kOfferedTab);
-        tapPicture(button);
+        if (button == kAccept) game.tapPicture(kOfferedTab);
+        game.tapPicture(button);
         EXPECT_EQ(player().selectedTaskId, task);
         EXPECT_EQ(std::exchange(heard, {}), Heard{asks});
         EXPECT_FALSE(game.find<CTaskListLayer>());
@@ -120,14 +120,14 @@ TEST_F(TaskList, TheDailyTabNeedsLevelTenAndItsPageGoesWithIt) {
     file(kStickyStart, TaskStatus::Accepted);
     player().mainHero()->level = 9;
     open(screen::kTaskList);
-    tapPicture(kDailyTab);
+    game.tapPicture(kDailyTab);
     EXPECT_TRUE(game.shows(text("PVE_LEVEL_SO_LOW")));
     EXPECT_FALSE(game.shows("A Sticky Start") || game.shows("Today's page"));
 
     player().mainHero()->level = 10;
     game.find<CTaskListLayer>()->showOneItem(enumTaskType::Daily);
     EXPECT_TRUE(game.shows("Today's page"));
-    tapPicture(kOfferedTab);
+    game.tapPicture(kOfferedTab);
     EXPECT_FALSE(game.shows("Today's page"));
 }
 
@@ -189,6 +189,38 @@ TEST_F(TalkBoard, AnUnknownTaskOfAnUnknownSpeakerIsPassedOnAtTheFirstTouch) {
     game.tapText(text("TASKUI_STATE_ACCEPTED"));
     EXPECT_EQ(heard, Heard{"step 2"});
     EXPECT_FALSE(game.find<TaskUILayer>());
+}
+
+using TasksInTheCity = GameTest;
+
+TEST_F(TasksInTheCity, ATalkingErrandIsTakenAndHandedInFromTheList) {
+    constexpr int kUnpaidBill = 10052;
+    game.startInCity([](Sandbox::Hero& hero) {
+        hero.level = 6;
+        hero.tasks[10004].status = sandbox::TaskStatus::HandedIn;
+    });
+    const auto errand = [&] { return game.sandbox->hero(Game::kHeroName).tasks[kUnpaidBill].status; };
+
+    tapFunction(game, func::kTasks);
+    game.tapPicture(kOfferedTab);
+    game.screenshot("tasks-city-list");
+    const engine::Node* newest = game.findText("An Unpaid Bill")->parent();
+    game.tap(newest->toWorld({58, 19}));
+    awaitArrival(game);
+    game.tapText("An Unpaid Bill");
+    game.screenshot("tasks-city-talk");
+    game.tapText("I'll mention it.");
+    EXPECT_EQ(errand(), sandbox::TaskStatus::Done);
+
+    game.await([] { return CTaskInfos::getInstance()->find(TaskStatus::Completed, kUnpaidBill); });
+    const int coin = player().coin;
+    tapFunction(game, func::kTasks);
+    game.tapPicture(kHandIn);
+    awaitArrival(game);
+    game.tapText("An Unpaid Bill");
+    game.tapText("I'll tell her.");
+    EXPECT_EQ(errand(), sandbox::TaskStatus::HandedIn);
+    EXPECT_EQ(player().coin, coin + 300);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 #include "model/player/CPersonalInfo.h"
 #include "screens/common/Screens.h"
 #include "screens/worldmap/WorldMapLayer.h"
-#include "support/Game.h"
+#include "support/CitySteps.h"
+#include "ui/layout/Buttons.h"
 
 namespace oblin::test {
 namespace {
@@ -35,14 +36,30 @@ TEST_F(WorldMap, ARefusedJourneyCanBeTriedAgainAndTheOwnCityAsksNothing) {
     game.startLoggedIn();
     open();
     game.screenshot("world-map");
-    game.tap(game.findPicture(kOakvaleButton));
+    game.tapPicture(kOakvaleButton);
     EXPECT_TRUE(game.sandbox->requests(kSwitchMap).empty());
 
     game.sandbox->answerNext(kSwitchMap, R"({"res":1})");
-    game.tap(game.findPicture(kAshfordButton));
+    game.tapPicture(kAshfordButton);
     EXPECT_EQ(player().currentMapId, kOakvale);
-    game.tap(game.findPicture(kAshfordButton));
+    game.tapPicture(kAshfordButton);
     EXPECT_EQ(game.sandbox->hero(Game::kHeroName).city, kAshford);
+}
+
+TEST_F(WorldMap, TheRedGateOpensItAndACityLeadsThere) {
+    constexpr Vec2 kRedGate{120, 100};
+    game.startInCity();
+    walkTo(game, kRedGate);
+    game.screenshot("world-map-city");
+    game.tapPicture(kBackButton.normal);
+    EXPECT_FALSE(game.find<WorldMapLayer>());
+
+    walkTo(game, {400, 100});
+    walkTo(game, kRedGate);
+    game.tapPicture(kAshfordButton);
+    game.awaitScene(SceneType::MainCity);
+    EXPECT_FALSE(game.find<WorldMapLayer>());
+    EXPECT_TRUE(game.shows("Warden Isolde"));
 }
 
 }  // namespace

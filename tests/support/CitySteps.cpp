@@ -1,0 +1,32 @@
+#include "support/CitySteps.h"
+
+#include "screens/city/FunctionRow.h"
+#include "world/city/MainGameLayer.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/Player.h"
+
+namespace oblin::test {
+
+void tapFunction(Game& game, int functionId) {
+    constexpr Vec2 kMenuButton{756, 40};
+    const IconPlace place = FunctionRow::load(functionId).place;
+    if (place != IconPlace::TopRow && !cityHud()->isMenuOpen()) {
+        game.tap(kMenuButton);
+        game.wait(1);
+    }
+    const std::optional<Vec2> button = cityHud()->getFuncBtnPos(place, functionId);
+    ASSERT_TRUE(button) << "function " << functionId << " has no button";
+    game.tap(*button);
+}
+
+void walkTo(Game& game, Vec2 place) {
+    game.tap(game.find<MainGameLayer>()->toWorld(place));
+    awaitArrival(game);
+}
+
+void awaitArrival(Game& game) {
+    EXPECT_TRUE(game.waitUntil([] { return !entities().getMe()->isDoing(EntityActionType::Walk); }, 15));
+    game.settle();
+}
+
+}  // namespace oblin::test

@@ -36,7 +36,8 @@ const Json& rowOf(World& world, int id) {
 const Json& stepOf(World& world, int id, int level) {
     return world.row(
         "SELECT COST, EH FROM tbl_skill_level_up_conf WHERE ID = ?1 AND LEVEL = ?2 UNION ALL "
-        "SELECT COST, 0 FROM tbl_passive_skill_level_up_conf WHERE ID = ?1 AND LEVEL = ?2", {id, level});
+        "SELECT COST, 0 FROM tbl_passive_skill_level_up_conf WHERE ID = ?1 AND LEVEL = ?2",
+        {id, level});
 }
 
 const Json& passiveSkills(World& world) {
@@ -67,8 +68,13 @@ Json describePassive(World& world, const Hero& hero, int id) {
     const int level = isLearnt ? hero.passiveSkills.at(id) : 0;
     const Json& step = stepOf(world, id, level + 1);
     Goods price = step.is_null() ? Goods{} : goodsOf(step.at("COST"));
-    return {{"ID", id}, {"LV", level}, {"OPEN", isLearnt ? 1 : 0}, {"UP_LV", level + 1},
-            {"COINS", price[kCoin]}, {"SW", price[kHonour]}, {"YUELI", price[kYueli]}};
+    return {{"ID", id},
+            {"LV", level},
+            {"OPEN", isLearnt ? 1 : 0},
+            {"UP_LV", level + 1},
+            {"COINS", price[kCoin]},
+            {"SW", price[kHonour]},
+            {"YUELI", price[kYueli]}};
 }
 
 Json list(Session& session, const Json&) {
@@ -79,7 +85,8 @@ Json list(Session& session, const Json&) {
         active.push_back(describe(session.world, id, isLearnt ? hero.skills.at(id) : Skill{}, isLearnt));
     }
     Json passive = Json::array();
-    for (const Json& row : passiveSkills(session.world)) passive.push_back(describePassive(session.world, hero, row.at("ID")));
+    for (const Json& row : passiveSkills(session.world))
+        passive.push_back(describePassive(session.world, hero, row.at("ID")));
     return {{"RES", 0}, {"ASKS", active}, {"PSKS", passive}};
 }
 

@@ -44,7 +44,6 @@ public:
     const Hero* findAnyone(int uid);
     const Hero* findAnyone(const std::string& name);
     void pushToAll(int command, const Json& body) const;
-    
 
     World world;
     Accounts accounts;

@@ -23,7 +23,7 @@ public:
         bool takesGuides = false;
         bool watchesSweep = false;
         std::vector<Json> missedPresence;  ///< Who came and went before it listened.
-        Json figures;  ///< Wallet and attributes.
+        Json figures;                      ///< Wallet and attributes.
         std::set<int> functions;
         std::set<int> skills;
         std::map<int, Task> tasks;

@@ -15,17 +15,17 @@ INSERT INTO tbl_buy_strength SELECT i, 40, 20 * i FROM n;
 -- KIND 0 pops up once after logging in; KIND 1 is read from the system menu.
 CREATE TABLE srv_notice (KIND INTEGER PRIMARY KEY, TEXT TEXT);
 INSERT INTO srv_notice VALUES (1,
-'Welcome to Oblin!
+'[color=ffd84a]Welcome to Oblin![/color]
 
 The Hearthstar has been stolen from Oakvale, and the woods are full of things that used to fear its light.
 
-- Tap the scroll at the top right to follow your task.
-- The blue gate leads to the wilds, the red gate to the world map.
+- Tap the mark at the top right to follow your task.
+- The [color=6cc8ff]blue gate[/color] leads to the wilds, the [color=ff8a70]red gate[/color] to other cities.
 - Win within a minute to earn three stars.
 - A place you have cleared can be swept while you rest.
 - Stamina returns by itself, one point every five minutes.
 
-Good hunting!
+[color=ffd84a]Good hunting![/color]
 ');
 
 -- What scrolls across the top of the city, in turn.

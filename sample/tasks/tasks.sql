@@ -71,7 +71,7 @@ INSERT INTO page VALUES
     (10013, 'offer', 'He keeps your star at the top, to warm his bones. Take it back, and carry it home to Rowan yourself.', 'For Oakvale.'),
     (10013, 'remind', 'Come back alive. That is an order.', 'Yes, Warden.'),
     (10013, 'thank', 'There. Do you feel it? Three hundred years I took that warmth for granted.', 'Three hundred?'),
-    (10013, 'thank', 'It is the cabbages. Welcome home, Keeper of the Hearthstar.', 'It''s good to be back.'),
+    (10013, 'thank', 'It is all the cabbages. Welcome home, Keeper of the Hearthstar.', 'It''s good to be back.'),
     (10051, 'offer', 'Slime jelly! It oils hinges, it cures coughs, it is lovely on toast. Bring me three trails'' worth.', 'On toast?'),
     (10051, 'remind', 'You could sweep the trail, you know, and put your feet up.', 'Good idea.'),
     (10051, 'thank', 'Beautiful. Here is your cut, partner. If anyone asks, it is gooseberry.', 'Not a word.'),

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Color kExperienceColor{25, 217, 47};
 constexpr Color kCoinColor{237, 141, 16};
-constexpr float kGap = 2;
+constexpr float kGap = 4;
 
 }  // namespace
 

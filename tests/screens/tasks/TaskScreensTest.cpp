@@ -1,14 +1,16 @@
 // The task list and the talk board: what they show, and what they ask of the city.
+#include "base/Text.h"
 #include "core/CNewGuideIDList.h"
-#include "engine/text/Label.h"
+#include "core/SQLiteManager.h"
 #include "model/entity/NPCStruct.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/tasks/CTaskInfos.h"
 #include "screens/city/FunctionRow.h"
-#include "screens/common/Screens.h"
+#include "screens/common/CityHud.h"
 #include "screens/tasks/CTaskListLayer.h"
 #include "screens/tasks/TaskUILayer.h"
 #include "support/CitySteps.h"
+#include "ui/layout/Labels.h"
 
 namespace oblin::test {
 namespace {
@@ -116,7 +118,7 @@ TEST_F(TaskList, GoodsWithoutANameArePassedOverAndTheRestMovesUp) {
 }
 
 TEST_F(TaskList, TheDailyTabNeedsLevelTenAndItsPageGoesWithIt) {
-    registerScreen(screen::kDailyTasks, [] { return engine::create<engine::Label>("Today's page", "Arial", 17.f); });
+    registerScreen(screen::kDailyTasks, [] { return label("Today's page", regular(17)); });
     file(kStickyStart, TaskStatus::Accepted);
     player().mainHero()->level = 9;
     open(screen::kTaskList);
@@ -191,7 +193,34 @@ TEST_F(TalkBoard, AnUnknownTaskOfAnUnknownSpeakerIsPassedOnAtTheFirstTouch) {
     EXPECT_FALSE(game.find<TaskUILayer>());
 }
 
+// The board breaks lines by bytes, whatever their width, and a fourth line would run into the award.
+TEST_F(TalkBoard, EveryPageOfTheSampleStoryFits) {
+    constexpr float kRoom[kTalkLineCount] = {302, 330, 330, 0};
+    for (const sql::Row& task : db().query("SELECT ID FROM tbl_task_basicconf")) {
+        for (const TaskKind kind : {TaskKind::Offered, TaskKind::InProgress, TaskKind::HandIn}) {
+            const std::vector<TalkPage> pages = loadTalk({task.getInt("ID"), kind});
+            EXPECT_FALSE(pages.empty());
+            for (const TalkPage& page : pages) {
+                for (std::size_t i = 0; const std::string_view line : breakTalk(page.words)) {
+                    EXPECT_LE(label(trim(line), bold(15))->width(), kRoom[i++]) << line;
+                }
+            }
+        }
+    }
+}
+
 using TasksInTheCity = GameTest;
+
+TEST_F(TasksInTheCity, ATraderOpensHisShopInPlaceOfTheBoard) {
+    game.startInCity();
+    registerScreen(screen::kMerchant, [](const MerchantArgs& shop) { return label(4700 + shop.tab, regular(17)); });
+    player().currentNpc.id = kElderRowan;
+    player().currentNpc.type = static_cast<int>(TradeKind::Gems);
+    cityHud()->openNPCTalkLayer();
+    game.tapText(text("MAINGAME_ROCK_BUSINESS_NPC"));
+    EXPECT_TRUE(game.shows("4703"));
+    EXPECT_FALSE(game.find<TaskUILayer>());
+}
 
 TEST_F(TasksInTheCity, ATalkingErrandIsTakenAndHandedInFromTheList) {
     constexpr int kUnpaidBill = 10052;

@@ -32,6 +32,8 @@ double Samples::percentile(double percentage) const {
 
 RasteriserSwitchedOff::RasteriserSwitchedOff() {
     setenv("GALLIUM_NOOP", "1", /*overwrite=*/1);
+    // With its worker thread, the driver that paints nothing writes outside its own memory when textures are many.
+    setenv("GALLIUM_THREAD", "0", /*overwrite=*/1);
 }
 
 }  // namespace oblin::bench

@@ -5,6 +5,7 @@
 #include "core/SceneManager.h"
 #include "model/battle/BattleTopics.h"
 #include "model/city/HudTopics.h"
+#include "model/login/LoginTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "screens/city/MainGameUILayer.h"
 #include "screens/guide/CNewComerGuide.h"
@@ -29,6 +30,7 @@ bool MainGameScene::init() {
     iniExt();
 
     observe(kDramaClosed, &MainGameScene::onStoryClosed);
+    observe(kConnectionLost, &MainGameScene::uncoverHud);
     if (player().mainHero()->level == 1) openStory();
     return true;
 }
@@ -52,6 +54,13 @@ void MainGameScene::addNewGuideLayer(int guideId) {
 
 void MainGameScene::showHud(bool shown) {
     if (Node* hud = childByTag(kHudTag)) hud->setVisible(shown);
+}
+
+// The offer of a new login stands on the HUD, where the player must be able to see and press it.
+void MainGameScene::uncoverHud() {
+    removeChildByTag(kGuideTag);
+    removeChildByTag(kStoryTag);
+    showHud(true);
 }
 
 void MainGameScene::openStory() {

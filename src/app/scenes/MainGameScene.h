@@ -17,6 +17,7 @@ public:
 private:
     bool addCity();
     void showHud(bool shown);
+    void uncoverHud();
     void openStory();
     void onStoryClosed();
 };

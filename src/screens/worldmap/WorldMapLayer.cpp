@@ -4,6 +4,7 @@
 #include "core/SQLiteManager.h"
 #include "engine/scene/Stage.h"
 #include "model/city/CWorldList.h"
+#include "model/login/LoginTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/NetworkManager.h"
 #include "ui/Layout.h"
@@ -49,6 +50,8 @@ engine::Ref<WorldMapLayer> WorldMapLayer::create(Vec2 corner, std::string_view p
 bool WorldMapLayer::init(Vec2 corner, std::string_view pictureFile) {
     place(picture(pictureFile), corner).anchor(kLeftBottom).z(-1);
     observe(kWorldInfoAnswered, &WorldMapLayer::onWorldInfoAnswered);
+    // The map would cover the HUD's offer of a new login.
+    observe(kConnectionLost, [this] { removeFromParent(); });
     return true;
 }
 

@@ -50,6 +50,17 @@ TEST_F(Maps, OnlyASuccessfulSwitchReplacesTheOtherPlayers) {
     EXPECT_EQ(others.players, (std::map<int, CPlayerInfo>{{7, {2, 3, true, 4, "Li", 5, 1, 60, 70, 8, 9, 10}}}));
 }
 
+TEST_F(Maps, EnteringAMapKeepsTheWayBackUnlessTheServerRefuses) {
+    const auto enter = [] { postEnterMap(201); };
+    const auto ids = [] { return std::pair(player().previousMapId, player().currentMapId); };
+    player().previousMapId = 100;
+
+    exchange(enter, 6, "{'to':201}", "{'res':1}");
+    EXPECT_EQ(ids(), std::pair(100, 200));
+    exchange(enter, 6, "{'to':201}", "{'res':0}");
+    EXPECT_EQ(ids(), std::pair(200, 201));
+}
+
 TEST_F(Maps, APlayerArrivesMovesChangesPetAndLeaves) {
     postPushBroadcastPotocol();
     postPushPosProtocol();

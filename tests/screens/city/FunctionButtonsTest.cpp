@@ -15,7 +15,7 @@ protected:
         ASSERT_TRUE(game.await([] { return findScreen(screen::kAnyPopUp) != nullptr; }));
         game.wait(1.5);
     }
-    void pressPopUpButton() { game.tap({400, 160}); }
+    void pressPopUpButton() { game.tap(kPopUpButton); }
     void expectPopUpDone() {
         EXPECT_FALSE(findScreen(screen::kAnyPopUp));
         EXPECT_FALSE(game.findTag(HudTag::FlyingIcon));

@@ -29,6 +29,7 @@ struct BlankPanel : BaseGameUILayer {
 class HudTest : public GameTest {
 protected:
     static constexpr Vec2 kMenuButton{756, 40};
+    static constexpr Vec2 kPopUpButton{400, 160};
 
     void startWith(std::set<int> functions) {
         game.startInCity([&](Sandbox::Hero& hero) { hero.functions.merge(functions); });

@@ -1,4 +1,5 @@
 #include "HudTest.h"
+#include "core/CNewGuideIDList.h"
 #include "model/bag/BagEvents.h"
 #include "model/city/CityTopics.h"
 #include "model/city/HudTopics.h"
@@ -7,6 +8,7 @@
 #include "model/player/PlayerTopics.h"
 #include "model/sweep/HangUp.h"
 #include "model/tasks/CTaskInfos.h"
+#include "support/LoginSteps.h"
 #include "ui/Helper.h"
 #include "ui/WaittingLayer.h"
 
@@ -167,19 +169,59 @@ TEST_F(Hud, ASweepThatRanWhileAwayOpensItsScreen) {
     EXPECT_TRUE(game.shows(worded("0h_1m_1s")));
 }
 
-TEST_F(Hud, ALostConnectionClosesEveryScreenAndOffersANewLogin) {
+TEST_F(Hud, TheOnlineAwardIsClaimedThroughItsBlinkingButton) {
+    constexpr int kClaimOnlineAward = 2402;
     game.startInCity();
-    standIn(screen::kBag);
-    hud().openPlayBagUI(0);
+    hud().createOnlineAwardBtn();
+    press(HudTag::OnlineAward);
+    EXPECT_FALSE(shown(HudTag::OnlineAward));
+
+    game.sandbox->answerNext(kClaimOnlineAward, R"({"RES":0,"C":1,"NAT":600})");
+    game.tap(kPopUpButton);
+    game.wait(0.3);
+    EXPECT_TRUE(game.shows("500")) << game.shownTexts();
+    EXPECT_FALSE(CPopWinList::getInstance()->onlineAwardShown);
+}
+
+class LostConnection : public HudTest {
+protected:
+    void cutAndAcceptNewLogin() {
+        game.sandbox->cutConnections();
+        ASSERT_TRUE(game.awaitText(text("TIP_CONNECTION_LOST")));
+        EXPECT_EQ(globals().openPanelCount, 0);
+        EXPECT_FALSE(findScreen(screen::kAnyPopUp));
+        answerDialog();
+        ASSERT_TRUE(game.awaitScene(SceneType::Login));
+    }
+};
+
+TEST_F(LostConnection, ItClosesEveryScreenAndThePlayerLogsInAndPlaysOn) {
+    game.startInCity();
+    hud().openTaskList();
     hud().openMoreStrongUILayer();
+    hud().openWorldMap();
+    game.settle();
+    cutAndAcceptNewLogin();
 
-    game.sandbox->cutConnections();
-    game.awaitText(text("TIP_CONNECTION_LOST"));
-    EXPECT_FALSE(findScreen(screen::kBag) || findScreen(screen::kAnyPopUp));
-    game.screenshot("hud-connection-lost");
-
+    game.awaitServerList();
+    logInTo(game);
+    enterGame(game);
+    ASSERT_TRUE(game.awaitScene(SceneType::MainCity));
+    press(HudTag::BuyStamina);
     answerDialog();
-    EXPECT_TRUE(game.awaitScene(SceneType::Login));
+    EXPECT_TRUE(game.shows("160/200"));
+}
+
+TEST_F(LostConnection, TheOpeningStoryGivesWayToTheOffer) {
+    game.startInCity([](Sandbox::Hero& hero) { hero.level = 1; });
+    ASSERT_FALSE(hud().isVisible());
+    cutAndAcceptNewLogin();
+}
+
+TEST_F(LostConnection, TheGuideGivesWayToTheOffer) {
+    game.startInCity([](Sandbox::Hero& hero) { hero.guides.clear(); });
+    ASSERT_TRUE(game.await([] { return CNewGuideIDList::getInstance()->active; }));
+    cutAndAcceptNewLogin();
 }
 
 }  // namespace

@@ -88,10 +88,10 @@ WITH RECURSIVE line(id, done, rest) AS (
     SELECT id, done || printf('%-57s', rtrim(substr(rest, 1, 41), replace(rest, ' ', ''))),
            substr(rest, 1 + length(rtrim(substr(rest, 1, 41), replace(rest, ' ', ''))))
     FROM line WHERE length(rest) > 40)
-SELECT task, moment, group_concat(shown, '$') AS pages
-FROM (SELECT task, moment, done || rest || '#' || answer AS shown
-      FROM line JOIN page ON page.rowid = line.id WHERE length(rest) <= 40 ORDER BY id)
-GROUP BY task, moment;
+-- Only over a window is the order of what is joined certain.
+SELECT DISTINCT task, moment, group_concat(done || rest || '#' || answer, '$') OVER talk AS pages
+FROM line JOIN page ON page.rowid = line.id WHERE length(rest) <= 40
+WINDOW talk AS (PARTITION BY task, moment ORDER BY id ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING);
 
 UPDATE tbl_task_basicconf SET
     ACCEPT_CONTENT = (SELECT pages FROM laid_out WHERE task = ID AND moment = 'offer'),

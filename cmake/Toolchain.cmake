@@ -34,6 +34,7 @@ add_library(oblin_flags INTERFACE)
 target_compile_options(oblin_flags INTERFACE ${compile_flags})
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND OBLIN_FLAGS MATCHES "-O2")
     # g++ 12 raises these falsely inside std::string once it inlines. The sanitize preset finds the real ones.
-    target_compile_options(oblin_flags INTERFACE -Wno-array-bounds -Wno-maybe-uninitialized -Wno-stringop-overread)
+    target_compile_options(oblin_flags INTERFACE -Wno-array-bounds -Wno-maybe-uninitialized -Wno-stringop-overread
+        -Wno-stringop-overflow)
 endif()
 target_link_options(oblin_flags INTERFACE ${link_flags})

@@ -1,6 +1,6 @@
 -- The features a hero earns.
 --   OPEN_STYLE  OPEN_PARA is 1 a level, 2 an instance to clear, 3 a task to accept, 4 a task to hand in
---   ICON_TYPE   the button goes 0 nowhere, 1 on the menu's left arm, 2 on its upper arm, 3 in the top row
+--   ICON_TYPE   the button goes 0 nowhere, 1 on the menu's left arm, 2 on its upper arm, 3 in the top row (room for five)
 --   RELEASED    the sandbox opens only these: set it when the feature's screen exists
 CREATE TABLE tbl_openfunc (
     ID INTEGER PRIMARY KEY, RELEASED INTEGER, OPEN_STYLE INTEGER, OPEN_PARA INTEGER, ICON_TYPE INTEGER,
@@ -24,7 +24,7 @@ INSERT INTO tbl_openfunc (ID, RELEASED, OPEN_STYLE, OPEN_PARA, ICON_TYPE, ICON_N
     ( 42, 0, 1,     6, 3, 2, 'Events',     'Arenas, towers and more'),
     (312, 0, 1,     7, 3, 3, 'Schedule',   'What to do today'),
     (112, 0, 1,     8, 3, 4, 'Rankings',   'See who stands highest'),
-    (113, 0, 1,     9, 3, 5, 'Renown',     'Rise through the ranks'),
+    (113, 0, 1,     9, 1, 8, 'Renown',     'Rise through the ranks'),
     (  6, 0, 1,     5, 3, 6, 'Gold Rune',  'Turn yuanbao into coin');
 UPDATE tbl_openfunc SET ICON_NAME_NORMAL = 13402000 + ID, ICON_NAME_SELECTED = 13402000 + ID WHERE ICON_TYPE > 0;
 

@@ -24,6 +24,8 @@ public:
     int command() const { return command_; }
     double timestamp() const { return timestamp_; }
     std::string_view error() const { return error_; }
+    /// The start of the body, from which every path is read.
+    Fields getBKIterator() const { return *this; }
 
 private:
     bool refuse(std::string_view error);

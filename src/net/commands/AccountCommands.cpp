@@ -32,7 +32,7 @@ ThewInfo staminaOffer(const CPersonalInfo& me) {
     const int limit =
         db().first("SELECT BUY_STRENGTH_LIMIT FROM tbl_buy_strength_times WHERE VIP_LEVEL=@level", me.vipLevel)
             .getInt(0);
-    const int bought = std::max(me.staminaPurchasesToday, 0);
+    const int bought = std::max(me.staminaPurchasesToday, 0);  // kMissingInt would overflow below
     if (!check(bought <= limit, "more stamina was bought than the VIP level allows") || bought == limit) return {};
 
     const auto price =
@@ -43,7 +43,7 @@ ThewInfo staminaOffer(const CPersonalInfo& me) {
 }
 
 GoldRuneInfo readGoldRune(const Reply& reply) {
-    return {.usesLeft = reply.getIntField("NUMBERS", 0), .yuanbaoCost = reply.getIntField("YBCOST", 0)};
+    return {.usesLeft = reply.getIntField("NUMBERS"), .yuanbaoCost = reply.getIntField("YBCOST")};
 }
 
 void applyOpenState(const Reply& reply, TimedActivity activity, ActivityStateEvent event) {
@@ -62,7 +62,7 @@ void AccountCommands::postJoinCamp(int campId) {
 }
 
 void AccountCommands::onJoinCamp(const Reply& reply) {
-    const CampResult joined{reply.getIntField("RES", -1), reply.getIntField("CAMP_ID", -1)};
+    const CampResult joined{reply.getIntField("RES"), reply.getIntField("CAMP_ID")};
     postData(kCampEvent, CampEvent::Joined, ifReadable(reply, joined));
 }
 
@@ -76,7 +76,7 @@ void AccountCommands::postBuyThew() {
 
 void AccountCommands::onBuyThew(const Reply& reply) {
     const ThewInfo purchase{.result = reply.getIntField("RES"), .fromServer = true};
-    if (purchase.result == 0) reply.update("ST_T", player().staminaPurchasesToday);
+    if (purchase.result == 0) player().staminaPurchasesToday = reply.getIntField("ST_T");
     postData(kCityHudEvent, CityHudEvent::StaminaBought, ifReadable(reply, purchase));
 }
 
@@ -88,8 +88,8 @@ void AccountCommands::onGetVIPInfoCompleted(const Reply& reply) {
     const Outcome outcome = kSuccessOrNothing.read(reply);
     if (outcome.ok()) {
         CVIPInfo& vip = *CVIPInfo::getInstance();
-        vip.rechargedYuanbao = reply.getIntField("YB", 0);
-        vip.level = reply.getIntField("VIP", 0);
+        vip.rechargedYuanbao = reply.getIntField("YB");
+        vip.level = reply.getIntField("VIP");
         vip.awardAvailable = reply.getIntField("CT") == 1;
         const auto next = db().first("select * from tbl_vip_init where LEVEL=@level", std::int64_t{vip.level} + 1);
         if (next) vip.nextLevelYuanbao = next.getInt("YB");
@@ -111,8 +111,8 @@ void AccountCommands::postGetGoldRuneInfo() {
 
 void AccountCommands::onGetGoldRuneInfo(const Reply& reply) {
     GoldRuneInfo rune = readGoldRune(reply);
-    reply.update("GOLDS", rune.coins);
-    reply.update("NEXT_VIP_NUM", rune.usesAtNextVip);
+    rune.coins = reply.getIntField("GOLDS");
+    rune.usesAtNextVip = reply.getIntField("NEXT_VIP_NUM");
     postData(kGoldRuneEvent, GoldRuneEvent::State, ifReadable(reply, rune));
 }
 
@@ -122,7 +122,7 @@ void AccountCommands::postUseGoldRune() {
 
 void AccountCommands::onUseGoldRune(const Reply& reply) {
     GoldRuneInfo rune = readGoldRune(reply);
-    reply.update("RES", rune.result);
+    rune.result = reply.getIntField("RES");
     postData(kGoldRuneEvent, GoldRuneEvent::Used, ifReadable(reply, rune));
 }
 

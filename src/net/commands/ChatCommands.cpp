@@ -15,7 +15,7 @@ enum Command { kChat = 501, kPrivateMessage = 1405, kMarquee = 2801, kSystemNoti
 constexpr int kNoNotice = 2;
 
 ChatPerson readPerson(const Fields& fields) {
-    return {.uid = fields.getIntField("UID", ChatPerson::INVALID_UID), .name = fields.getStringField("NAME")};
+    return {.uid = fields.getIntField("UID"), .name = fields.getStringField("NAME")};
 }
 
 void postMessage(const ChatMsg* message) {
@@ -40,8 +40,8 @@ void ChatCommands::setReceiveChatMsg(bool receive) {
 
 void ChatCommands::onReceiveChatMsg(const Reply& reply) {
     ChatPerson sender = readPerson(reply.at("SPlayer"));
-    reply.update("SPlayer.SEX", sender.sex);
-    const auto channel = static_cast<ChatMsg::ChatType>(reply.getIntField("ChatType", -1));
+    sender.sex = reply.getIntField("SPlayer.SEX");
+    const auto channel = static_cast<ChatMsg::ChatType>(reply.getIntField("ChatType"));
     postMessage(ifReadable(reply, ChatMsg(channel, reply.getStringField("MsgContent"), {}, sender)));
 }
 
@@ -51,7 +51,7 @@ void ChatCommands::postFriendMsg(int uid, const std::string& name, const std::st
 
 void ChatCommands::onFriendMsgSent(const Reply& reply) {
     if (!reply.readable()) return;
-    const PrivateMsgResult result{reply.getIntField("RES", -1), reply.getIntField("UID", ChatPerson::INVALID_UID)};
+    const PrivateMsgResult result{reply.getIntField("RES"), reply.getIntField("UID")};
     post(kChatRoomEvent, {ChatRoomEvent::PrivateAnswered, result});
 }
 
@@ -60,7 +60,7 @@ void ChatCommands::postCheckPlayerByName(const std::string& name) {
 }
 
 void ChatCommands::onCheckPlayer(const Reply& reply) {
-    post(kChatRoomEvent, {ChatRoomEvent::PrivateAnswered, PrivateMsgResult{reply.getIntField("RES", -1)}});
+    post(kChatRoomEvent, {ChatRoomEvent::PrivateAnswered, PrivateMsgResult{intOr(reply, "RES", -1)}});
 }
 
 void ChatCommands::setReceiveFriendMsg() {

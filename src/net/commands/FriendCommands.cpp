@@ -28,7 +28,7 @@ Body addRequest(int uid, std::string_view name, int addBy) {
     return {{"UID", uid}, {"NAME", name}, {"TYPE", addBy}, {"LIST_TYPE", kFriendListType}};
 }
 
-/// What all rows share; each command has its own key for the occupation.
+/// What the rows of both lists share; each has its own key for the occupation.
 FriendInfo readRow(const Fields& fields, std::string_view occupationKey) {
     FriendInfo row;
     fields.take("UID", row.uid);
@@ -53,10 +53,14 @@ FriendInfo readRecommended(const Fields& fields) {
 }
 
 Friend_Add readAdded(const Reply& reply) {
-    Friend_Add added{reply.getIntField("RES", -1), reply.getIntField("TYPE", 0), readRow(reply, "OCCU")};
-    reply.take("PARTY_NAME", added.info.guildName);
-    added.info.online = reply.getIntField("OL") != 0;
-    return added;
+    return {.result = reply.getIntField("RES"),
+            .type = reply.getIntField("TYPE"),
+            .info = {.uid = reply.getIntField("UID"),
+                     .name = reply.getStringField("NAME"),
+                     .level = reply.getIntField("LEVEL"),
+                     .occupation = reply.getIntField("OCCU"),
+                     .guildName = reply.getStringField("PARTY_NAME"),
+                     .online = reply.getIntField("OL") != 0}};
 }
 
 void showTipFor(const Friend_Add& added) {
@@ -78,7 +82,7 @@ void FriendCommands::postGetFrindsList() {
 }
 
 void FriendCommands::onGetFriendsList(const Reply& reply) {
-    const int result = reply.getIntField("RES", -1);
+    const int result = intOr(reply, "RES", -1);
     if (result == 0) Friends::getInstance()->friends = readMap(reply, "FRIENDS.LIST", &FriendInfo::uid, readFriend);
     post(kFriendEvent, {FriendEvent::List, result});
 }
@@ -88,7 +92,7 @@ void FriendCommands::postDeleteFriend(int uid) {
 }
 
 void FriendCommands::onDeleteFriend(const Reply& reply) {
-    const Friend_Delete deleted{reply.getIntField("RES", -1), reply.getIntField("UID", -1)};
+    const Friend_Delete deleted{reply.getIntField("RES"), reply.getIntField("UID")};
     postData(kFriendEvent, FriendEvent::Deleted, ifReadable(reply, deleted));
 }
 
@@ -133,10 +137,10 @@ void FriendCommands::setReceiveAddRecommendFriend() {
 }
 
 void FriendCommands::onAddRecommendFriends(const Reply& reply) {
-    const Friend_RecommendAdd request{.result = reply.getIntField("RES", -1),
-                                      .type = reply.getIntField("TYPE", 0),
+    const Friend_RecommendAdd request{.result = reply.getIntField("RES"),
+                                      .type = reply.getIntField("TYPE"),
                                       .name = reply.getStringField("NAME"),
-                                      .uid = reply.getIntField("UID", -1)};
+                                      .uid = reply.getIntField("UID")};
     if (request.type == kOthersFriendRequest) return post(kGameNotice, {GameNotice::FriendRequested, request});
     postData(kRecommendEvent, RecommendEvent::Requested, ifReadable(reply, request));
 }
@@ -147,7 +151,7 @@ void FriendCommands::postGetFriendInfo(int uid) {
 
 void FriendCommands::onGetFriendInfo(const Reply& reply) {
     if (!reply.readable()) return;
-    Friend_PersonInfo other{reply.getIntField("RES", -1)};
+    Friend_PersonInfo other{reply.getIntField("RES")};
     if (other.result == 0) {
         readUserInfo(reply.at("UINFO"), other.person);
         readStanding(reply.at("UINFO"), other.person);

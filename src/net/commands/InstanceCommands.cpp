@@ -167,7 +167,7 @@ void InstanceCommands::onpostRereviveRole(const Reply& reply) {
     if (!reply.readable()) return;
     const int result = reply.getIntField("res");
     CRoleInfo* hero = player().mainHero();
-    if (result == 0 && hero && !globals().noFreeRevive) --hero->reviveCount;
+    if (result == 0 && hero && !globals().noFreeRevive && hero->reviveCount != kMissingInt) --hero->reviveCount;
     post(kReviveAnswered, {ReviveEvent::Answered, result});
 }
 

@@ -25,18 +25,18 @@ CPlayerInfo* findOther(int uid) {
 }
 
 CPlayerInfo readOther(const Fields& fields) {
-    return {.camp = fields.getIntField("zy", 0),
-            .vipLevel = fields.getIntField("vip", 0),
+    return {.camp = fields.getIntField("zy"),
+            .vipLevel = fields.getIntField("vip"),
             .riding = fields.getBoolField("ride"),
-            .level = fields.getIntField("lv", 0),
+            .level = fields.getIntField("lv"),
             .name = fields.getStringField("na"),
-            .state = fields.getIntField("sta", 0),
-            .sex = fields.getIntField("sex", 0),
-            .x = fields.getIntField("x", 0),
-            .y = fields.getIntField("y", 0),
-            .occupation = fields.getIntField("occu", 0),
-            .titleId = fields.getIntField("t", 0),
-            .pet = fields.getIntField("pet", 0)};
+            .state = fields.getIntField("sta"),
+            .sex = fields.getIntField("sex"),
+            .x = fields.getIntField("x"),
+            .y = fields.getIntField("y"),
+            .occupation = fields.getIntField("occu"),
+            .titleId = fields.getIntField("t"),
+            .pet = fields.getIntField("pet")};
 }
 
 Outcome applyBroadcast(int type, const Fields& user) {
@@ -111,15 +111,16 @@ void MapCommands::onPushPosResp(const Reply& reply) {
     CPlayerInfo* other = findOther(uid);
     if (!other) return;
 
-    reply.update("tx", other->x);
-    reply.update("ty", other->y);
-    const int state = reply.getIntField("sta", 0);
-    if (state != 0 && CurFacFightingInfo::getInstance()->inWar) other->state = state;
+    other->x = reply.getIntField("tx");
+    other->y = reply.getIntField("ty");
+    const int state = reply.getIntField("sta");
+    // A move that names no state must not end a ghost's or a fighter's.
+    if (state != 0 && state != kMissingInt && CurFacFightingInfo::getInstance()->inWar) other->state = state;
 
     others().lastUid = uid;
     others().lastPosition = {static_cast<float>(other->x), static_cast<float>(other->y)};
     others().lastState = state;
-    others().lastFlag = reply.getIntField("ig", 0);
+    others().lastFlag = reply.getIntField("ig");
     postState(kPlayerMoved, 0);
 }
 

@@ -52,20 +52,19 @@ PlayerChange applyDataChange(const Reply& reply, CPersonalInfo& me) {
 }
 
 RoleAttributeDetails readDetails(const Fields& info) {
-    RoleAttributeDetails details;
+    RoleAttributeDetails details{.titleId = info.getIntField("TI")};
     DynamicEntityInfo& stats = details.stats;
-    info.update("TI", details.titleId);
-    info.update("LV", stats.level);
-    info.update("LF", stats.life);
-    info.update("ANOBV", stats.ratingValues.antiCrit);
-    info.update("OBV", stats.ratingValues.crit);
-    info.update("TOUV", stats.ratingValues.toughness);
-    info.update("HITV", stats.ratingValues.hit);
-    info.update("DODV", stats.ratingValues.dodge);
-    info.update("RESIV", stats.ratingValues.resist);
-    info.update("PIEV", stats.ratingValues.pierce);
-    info.update("BSV", stats.ratingValues.critDamage);
-    readAttackAndDefence(info, Reading::Converting, stats);
+    stats.level = info.getIntField("LV", 0);  // sent as a double, and a missing one of those truncates to 0
+    stats.life = info.getIntField("LF");
+    stats.ratingValues = {.antiCrit = info.getDoubleField("ANOBV"),
+                          .crit = info.getDoubleField("OBV"),
+                          .toughness = info.getDoubleField("TOUV"),
+                          .hit = info.getDoubleField("HITV"),
+                          .dodge = info.getDoubleField("DODV"),
+                          .resist = info.getDoubleField("RESIV"),
+                          .pierce = info.getDoubleField("PIEV"),
+                          .critDamage = info.getDoubleField("BSV")};
+    readAttackAndDefence(info, Reading::Overwriting, stats);
     return details;
 }
 
@@ -108,7 +107,7 @@ void PlayerCommands::postPushUpdateFuncsProtocol() {
 }
 
 void PlayerCommands::onPushUpdateFuncsResp(const Reply& reply) {
-    const FunctionState function{reply.getIntField("id", -1), reply.getIntField("status", -1)};
+    const FunctionState function{intOr(reply, "id", -1), intOr(reply, "status", -1)};
     std::map<int, int>& functions = player().functions;
     if (functions.contains(function.id) || (function.id != kCampFunction && reply.has("id"))) {
         functions[function.id] = function.status;
@@ -161,7 +160,7 @@ void PlayerCommands::postUpdateRoleAttributeInfo(int uid) {
 }
 
 void PlayerCommands::onUpdateRoleAttributeInfo(const Reply& reply) {
-    const RoleAttributeDetails details = readDetails(reply.at("IF"));
+    const RoleAttributeDetails details = reply.readable() ? readDetails(reply.at("IF")) : RoleAttributeDetails{};
     const bool refused = reply.readable() && reply.getIntField("RES") != 0;
     postData(kRoleAttributesAnswered, kRoleAttributesAnswered.id, refused ? nullptr : &details);
 }
@@ -175,9 +174,9 @@ void PlayerCommands::onUpdateRoleFightInfo(const Reply& reply) {
     if (reply.readable()) {
         if (reply.getIntField("res") != 0) return;
         const Fields info = reply.at("IF");
-        readFighterStats(info, Reading::Converting, stats);
+        readFighterStats(info, Reading::Overwriting, stats);
         stats.fightLife = info.getIntField("LF");  // negative when missing, which leaves the hero's own life
-        info.update("FH", stats.reviveCount);
+        stats.reviveCount = info.getIntField("FH");
         player().updateRoleFightInfo(stats);
     }
     post(kFightAttributesAnswered, {kFightAttributesAnswered.id, stats});

@@ -57,15 +57,26 @@ CEquipInfo readEquip(const Fields& fields);
 /// The pieces of the array "EQUIPLIST" of `owner`, by slot position.
 std::map<int, CEquipInfo> readEquipment(const Fields& owner);
 
-/// How a number is read: `Fields::take` wants the exact type, `Fields::update` converts. A missing key changes nothing.
-enum class Reading { Strict, Converting };
+/// How a number is read.
+enum class Reading {
+    Strict,       ///< Only its exact type, else nothing changes: `Fields::take`.
+    Converting,   ///< Any type, and a missing key changes nothing: `Fields::update`.
+    Overwriting,  ///< Any type, and a missing key is stored as `kMissingInt` or `kMissingDouble`.
+};
+
+template <class Number>
+inline constexpr Number kMissing = kMissingInt;
+template <>
+inline constexpr double kMissing<double> = kMissingDouble;
 
 /// readNumbers<int>(fields, reading, {{"LV", hero.level}, {"EXP", hero.experience}});
 template <class Number>
 void readNumbers(const Fields& fields, Reading reading,
                  std::initializer_list<std::pair<std::string_view, Number&>> keys) {
-    for (const auto& [key, value] : keys)
+    for (const auto& [key, value] : keys) {
+        if (reading == Reading::Overwriting) value = kMissing<Number>;
         reading == Reading::Strict ? fields.take(key, value) : fields.update(key, value);
+    }
 }
 
 /// The experience, base attributes, life, attacks, defences and ratings of a hero.

@@ -9,6 +9,7 @@
 #include "model/skill/SkillInfo.h"
 #include "net/Command.h"
 #include "net/commands/Readers.h"
+#include "net/commands/UserInfoReader.h"
 
 namespace oblin {
 namespace {
@@ -18,18 +19,18 @@ enum Command { kSkillList = 22, kEquip = 23, kLevelUp = 24, kOpened = 25 };
 constexpr int kListRefused = 1;
 
 void readProgress(const Fields& fields, BasicSkillInfo& skill) {
-    fields.update("ID", skill.skillId);
-    fields.update("LV", skill.level);
-    fields.update("UP_LV", skill.upgradeLevel);
+    skill.skillId = fields.getIntField("ID");
+    skill.level = fields.getIntField("LV");
+    skill.upgradeLevel = fields.getIntField("UP_LV");
     skill.opened = fields.getIntField("OPEN") == 1;
 }
 
 SkillInfo readActive(const Fields& fields) {
     SkillInfo skill;
     readProgress(fields, skill);
-    fields.update("POS", skill.slot);
+    skill.slot = fields.getIntField("POS");
     skill.damageFactor = fields.getFloatField("FAT");
-    fields.update("EH", skill.extraDamage);
+    skill.extraDamage = fields.getIntField("EH");
     SkillCommands::getLevelUpCostByDB(skill, false);
     return skill;
 }
@@ -37,9 +38,9 @@ SkillInfo readActive(const Fields& fields) {
 PassiveSkillInfo readPassive(const Fields& fields) {
     PassiveSkillInfo skill;
     readProgress(fields, skill);
-    fields.update("COINS", skill.coinCost);
-    fields.update("SW", skill.honourCost);
-    fields.update("YUELI", skill.yueliCost);
+    skill.coinCost = fields.getIntField("COINS");
+    skill.honourCost = fields.getIntField("SW");
+    skill.yueliCost = fields.getIntField("YUELI");
     return skill;
 }
 
@@ -81,11 +82,12 @@ void SkillCommands::onEquipSkill(const Reply& reply) {
     if (!outcome.ok()) return;
 
     const int skillId = reply.getIntField("ID");
-    player().skills[skillId] = {.skillId = skillId,
-                                .slot = reply.getIntField("POS", kNoSkillSlot),
-                                .opened = true,
-                                .damageFactor = static_cast<float>(reply.getIntField("FAT", 0)),  // whole, only here
-                                .extraDamage = reply.getIntField("EH", 0)};
+    player().skills[skillId] =
+        withoutNegativeDamage({.skillId = skillId,
+                               .slot = reply.getIntField("POS"),
+                               .opened = true,
+                               .damageFactor = static_cast<float>(reply.getIntField("FAT")),  // whole, only here
+                               .extraDamage = reply.getIntField("EH")});
 }
 
 void SkillCommands::postLevelSkill(int skillId) {
@@ -93,7 +95,7 @@ void SkillCommands::postLevelSkill(int skillId) {
 }
 
 void SkillCommands::onLevelSkill(const Reply& reply) {
-    const Skill_LevelUp result{reply.getIntField("RES", -1), reply.getIntField("ID", -1), reply.getIntField("EH", 0)};
+    const Skill_LevelUp result{intOr(reply, "RES", -1), intOr(reply, "ID", -1), intOr(reply, "EH", 0)};
     post(kSkillEvent, {SkillEvent::LevelUp, result});
 }
 

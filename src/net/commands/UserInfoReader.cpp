@@ -30,12 +30,16 @@ SkillInfoEx readSkill(const Fields& fields) {
     skill.opened = fields.strictInt("OPEN") == 1;
     fields.take("FAT", skill.damageFactor);
     fields.take("EH", skill.extraDamage);
+    return withoutNegativeDamage(skill);
+}
+
+}  // namespace
+
+SkillInfoEx withoutNegativeDamage(SkillInfoEx skill) {
     if (!check(skill.damageFactor >= 0, "a skill's damage factor is negative")) skill.damageFactor = 0;
     if (!check(skill.extraDamage >= 0, "a skill's extra damage is negative")) skill.extraDamage = 0;
     return skill;
 }
-
-}  // namespace
 
 void readUserInfo(const Fields& userInfo, CPersonalInfo& person) {
     person.uid = userInfo.getIntField("UID");

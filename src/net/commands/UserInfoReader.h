@@ -8,11 +8,15 @@
 namespace oblin {
 
 struct CPersonalInfo;
+struct SkillInfoEx;
 
 /// What every such reply holds, with functions, heroes and skills. A missing number is stored as `kMissingInt`.
 void readUserInfo(const Fields& userInfo, CPersonalInfo& person);
 /// Reputation level and title, which a hero that was only just created lacks.
 void readStanding(const Fields& userInfo, CPersonalInfo& person);
+
+/// A skill as the skill map may hold it: a negative factor or extra damage is logged and becomes 0.
+SkillInfoEx withoutNegativeDamage(SkillInfoEx skill);
 
 /// Function id -> status of the array at `path`.
 std::map<int, int> getFuncMap(const Fields& fields, std::string_view path);

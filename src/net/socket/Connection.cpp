@@ -58,7 +58,7 @@ std::optional<std::size_t> Connection::send(FrameView bytes) {
     return sent;
 }
 
-std::optional<std::size_t> Connection::receive(std::span<std::uint8_t> buffer) {
+std::optional<std::size_t> Connection::recv_binary(std::span<std::uint8_t> buffer) {
     if (!isOpen()) return std::nullopt;
     std::size_t received = 0;
     const CURLcode result = curl_easy_recv(handle_.get(), buffer.data(), buffer.size(), &received);

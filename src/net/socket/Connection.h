@@ -21,7 +21,7 @@ public:
 
     // Both give the number of bytes moved, 0 when the call would block, and nothing when the connection is gone.
     std::optional<std::size_t> send(FrameView bytes);
-    std::optional<std::size_t> receive(std::span<std::uint8_t> buffer);
+    std::optional<std::size_t> recv_binary(std::span<std::uint8_t> buffer);
 
 private:
     struct Cleanup {

@@ -32,7 +32,8 @@ std::optional<T> takeFront(std::deque<T>& queue) {
 
 }  // namespace
 
-NetworkThread::NetworkThread() : alarm_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), thread_([this] { run(); }) {}
+NetworkThread::NetworkThread()
+    : alarm_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)), thread_([this] { do_networkThread(); }) {}
 
 NetworkThread::~NetworkThread() {
     stopping_ = true;
@@ -65,12 +66,12 @@ bool NetworkThread::waitUntilIdle(std::chrono::milliseconds limit) const {
     return becameIdle_.wait_for(lock, limit, [this] { return !busy_; });
 }
 
-void NetworkThread::run() {
+void NetworkThread::do_networkThread() {
     while (!stopping_) {
         receive();
         const std::optional<Job> job = takeJob();
         if (!job) {
-            sleep(POLLIN, std::nullopt);
+            wait_on_socket(POLLIN, std::nullopt);
         } else if (isConnect(*job)) {
             connect(*job);
         } else {
@@ -94,7 +95,7 @@ bool NetworkThread::connectIsQueued() const {
 void NetworkThread::connect(const Job& job) {
     splitter_ = {};
     const std::string error = connection_.open(job.address);
-    publish({job.ticket, {.kind = Kind::Connected, .success = error.empty(), .error = error}});
+    fillAndDisptachResp({job.ticket, {.kind = Kind::Connected, .success = error.empty(), .error = error}});
 }
 
 void NetworkThread::exchange(const Job& job) {
@@ -106,7 +107,7 @@ void NetworkThread::exchange(const Job& job) {
     // then logs in again is not made to wait for the rest of it.
     awaited_ = &job;
     while (awaited_ && !stopping_ && now() < deadline && !connectIsQueued()) {
-        sleep(POLLIN, deadline);
+        wait_on_socket(POLLIN, deadline);
         receive();
     }
     awaited_ = nullptr;
@@ -117,7 +118,7 @@ bool NetworkThread::sendAll(FrameView bytes, Time deadline) {
         bytes = bytes.subspan(*sent);
         if (bytes.empty()) return true;
         if (stopping_ || now() >= deadline) break;
-        sleep(POLLOUT, deadline);
+        wait_on_socket(POLLOUT, deadline);
     }
     return false;
 }
@@ -125,7 +126,7 @@ bool NetworkThread::sendAll(FrameView bytes, Time deadline) {
 void NetworkThread::receive() {
     if (!connection_.isOpen()) return;
     std::array<std::uint8_t, wire::kMaxFrameSize> buffer;
-    const std::optional<std::size_t> received = connection_.receive(buffer);
+    const std::optional<std::size_t> received = connection_.recv_binary(buffer);
     if (received) {
         splitter_.append(FrameView(buffer).first(*received));
         while (std::optional<Frame> frame = splitter_.next()) route(std::move(*frame));
@@ -143,21 +144,21 @@ void NetworkThread::route(Frame frame) {
         event.response.kind = Kind::Reply;
         awaited_ = nullptr;
     }
-    publish(std::move(event));
+    fillAndDisptachResp(std::move(event));
 }
 
 void NetworkThread::lose(const char* error) {
     connection_.close();
     awaited_ = nullptr;
-    publish({0, {.kind = Kind::Lost, .error = error}});
+    fillAndDisptachResp({0, {.kind = Kind::Lost, .error = error}});
 }
 
-void NetworkThread::publish(Event event) {
+void NetworkThread::fillAndDisptachResp(Event event) {
     const std::lock_guard lock(mutex_);
     events_.push_back(std::move(event));
 }
 
-void NetworkThread::sleep(short socketEvents, std::optional<Time> deadline) {
+void NetworkThread::wait_on_socket(short socketEvents, std::optional<Time> deadline) {
     int timeout = -1;
     if (deadline) {
         timeout =

@@ -48,7 +48,7 @@ public:
 private:
     using Time = std::chrono::steady_clock::time_point;
 
-    void run();
+    void do_networkThread();
     std::optional<Job> takeJob();
     bool connectIsQueued() const;
     void connect(const Job& job);
@@ -57,8 +57,8 @@ private:
     void receive();
     void route(Frame frame);
     void lose(const char* error);
-    void publish(Event event);
-    void sleep(short socketEvents, std::optional<Time> deadline);
+    void fillAndDisptachResp(Event event);
+    void wait_on_socket(short socketEvents, std::optional<Time> deadline);
     void wake();
 
     // The network thread's own.
@@ -72,7 +72,7 @@ private:
     std::deque<Job> jobs_;
     std::deque<Event> events_;
     bool busy_ = false;
-    /// How long a reply is awaited: 8000 looks at the socket, 2 ms apart.
+    /// How long a reply is awaited: well past the ten seconds after which a screen gives up.
     std::atomic<std::chrono::milliseconds> patience_{std::chrono::milliseconds(16000)};
     std::atomic<bool> stopping_ = false;
     const int alarm_;

@@ -26,6 +26,10 @@ public:
     void createExitButton(Vec2 at, std::string_view normal, std::string_view selected);
 
     void onButtondown(Node* button) override;
+    // The panel offers no quick login, no registration and no way out.
+    void menuCallbackQuickLogin(Node*) {}
+    void menuCallbackRegister(Node*) {}
+    void menuCallbackExit(Node*) {}
 
 private:
     com::tavelin::UiEditBox* placeBox(Vec2 at, int widestText, int fontSize, std::string_view words);

@@ -23,8 +23,6 @@ constexpr ResultTip kCreationTips[] = {{13, "TIP_ILLGAL_NAME"}, {14, "TIP_SAME_N
 
 constexpr int kFirstChosenClass = 1;
 constexpr int kCityIdStep = 100;
-constexpr float kFadeSeconds = 2;
-constexpr int kCurtainZ = 6;
 
 constexpr PrologueChapter::Script kChapters[] = {
     {"20000/new_packaging/1.jpg", "20000/new_packaging/2.png", 8},
@@ -220,16 +218,15 @@ void CreateUserUILayer::fadeToBlack(std::function<void()> next) {
     stopObserving(kRoleCreationAnswered);
     if (view_) view_->slideOut();
     place(engine::create<engine::ColorLayer>(kBlack))
-        .z(kCurtainZ)
+        .z(PrologueChapter::kCurtainZ)
         .opacity(0)
-        .run(act::sequence({act::fadeIn(kFadeSeconds), act::call(std::move(next))}));
+        .run(act::sequence({act::fadeIn(PrologueChapter::kFadeSeconds), act::call(std::move(next))}));
 }
 
 void CreateUserUILayer::showChapter(std::size_t index) {
     removeAllChildren();
     if (index == std::size(kChapters)) return startPrologueFight();
     place(engine::create<PrologueChapter>(kChapters[index], [this, index] { showChapter(index + 1); }));
-    place(engine::create<engine::ColorLayer>(kBlack)).z(kCurtainZ).run(act::fadeOut(kFadeSeconds));
 }
 
 void CreateUserUILayer::getMonsterInfo() {

@@ -15,6 +15,12 @@ class ProgressTimer;
 
 class PrologueChapter : public engine::Layer {
 public:
+    // Of the black curtain that rises on a page, and that falls on the role screen before it.
+    static constexpr float kFadeSeconds = 2;
+    static constexpr int kCurtainZ = 6;
+
+    enum class Tag { Picture = 14, Text = 15, Curtain = 16 };
+
     struct Script {
         std::string_view picture;
         std::string_view text;

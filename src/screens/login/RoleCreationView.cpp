@@ -23,7 +23,7 @@ bool RoleCreationView::init(ButtonDelegate* screen, bool canGoBack) {
     nameBox_ = place(controls(), box, {450, 76}, RoleTag::NameBox);
     place(nameBox_, picture("13101013"), {-85, 15}).z(2);
     place(nameBox_, button({"10101008_5"}), {224, 16}, RoleTag::Die).z(3);
-    die_ = place(nameBox_, picture("10101008_5"), {224, 16}).z(5);
+    die_ = place(nameBox_, picture("10101008_5"), {224, 16}, RoleTag::DieFace).z(5);
 
     place(controls(), button(kWideButton, "13101015"), {400, 30}, RoleTag::Create);
     if (canGoBack) place(controls(), scaleButton("13101029"), {740, 30}, RoleTag::Back);

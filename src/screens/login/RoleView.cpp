@@ -30,7 +30,7 @@ engine::ActionPtr slide(Vec2 by) {
 void RoleView::slideIn(ButtonDelegate* screen, std::string_view title, RoleTag firstCard) {
     screen_ = screen;
     firstCard_ = firstCard;
-    title_ = place(picture(title), Vec2{400, 414} - kTitleSlide).z(2).run(slide(kTitleSlide));
+    title_ = place(picture(title), Vec2{400, 414} - kTitleSlide, RoleTag::Title).z(2).run(slide(kTitleSlide));
     controls_ = place(engine::create<Node>(), -kControlsSlide).z(2).run(slide(kControlsSlide));
     dealCards(kSlideSeconds);
 }

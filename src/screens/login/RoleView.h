@@ -14,10 +14,12 @@ class Button;
 enum class RoleTag {
     Die = 10,
     Create = 12,
+    DieFace = 13,
     LeftSlot = 19,
     MiddleSlot,
     RightSlot,
     Delete = 22,
+    Title = 25,
     Enter = 26,
     LeftClass = 27,
     MiddleClass,

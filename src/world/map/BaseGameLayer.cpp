@@ -202,7 +202,10 @@ CWarPet* BaseGameLayer::createWarPet(int entityId, int petId, std::string_view o
 }
 
 void BaseGameLayer::reorderZ() {
-    for (const auto& entity : entities().getAllEntitys()) entity->setZ(static_cast<int>(band().height - entity->y()));
+    constexpr float kFarthest = 1e9f;  // the server may put a player anywhere, but a z is an int
+    for (const auto& entity : entities().getAllEntitys()) {
+        entity->setZ(static_cast<int>(std::clamp(band().height - entity->y(), -kFarthest, kFarthest)));
+    }
 }
 
 // ---- News from the server.

@@ -70,18 +70,35 @@ TEST_F(Maps, APlayerArrivesMovesChangesPetAndLeaves) {
     answer(8, "{'type':2,'userinfo':{'id':7}}");
     EXPECT_EQ(others.lastUid, 7);
     answer(9, "{'userid':7,'tx':30,'ty':40,'sta':2,'ig':1}");
-    EXPECT_EQ(others.players.at(7), (CPlayerInfo{.name = "Li", .state = 1, .x = 30, .y = 40}));
+    const CPlayerInfo& li = others.players.at(7);
+    EXPECT_EQ(std::tie(li.name, li.state, li.x, li.y), std::tuple("Li", 1, 30, 40));
+    EXPECT_EQ(std::tie(li.level, li.pet), std::tuple(INT_MIN, 0)) << "only a pet change reads a missing number as 0";
     EXPECT_EQ(std::tie(others.lastUid, others.lastPosition.y, others.lastState, others.lastFlag),
               std::tuple(7, 40.f, 2, 1));
 
     CurFacFightingInfo::getInstance()->inWar = true;
     answer(9, "{'userid':7,'tx':30,'ty':40,'sta':2,'ig':0}");
     answer(9, "{'userid':7,'tx':31,'ty':40,'sta':0,'ig':0}");
-    EXPECT_EQ(others.players.at(7).state, 2);
+    answer(9, "{'userid':7,'tx':32,'ty':40}");
+    EXPECT_EQ(std::tie(li.state, others.lastState), std::tuple(2, INT_MIN));
 
     answer(8, "{'type':1,'userinfo':{'id':7}}");
     EXPECT_TRUE(others.players.empty());
-    EXPECT_EQ(heard(), "138:0 138:0 138:16 136:0 136:0 136:0 138:15");
+    EXPECT_EQ(heard(), "138:0 138:0 138:16 136:0 136:0 136:0 136:0 138:15");
+}
+
+TEST_F(Maps, TheStateOfTheLatestMoveFilesItsPlayerInTheGuildWar) {
+    CurFacFightingInfo& war = *CurFacFightingInfo::getInstance();
+    const auto file = [&](int uid, int state) {
+        others.lastUid = uid;
+        others.lastState = state;
+        FactionFightingInsertSpecialMen();
+    };
+    file(9, 1);
+    war.activityEnded = true;
+    for (const auto& [uid, state] : {std::pair{1, 1}, {2, 1}, {2, 3}, {3, 2}, {4, 2}, {4, 4}, {5, 5}}) file(uid, state);
+    EXPECT_EQ((std::vector{war.ghosts, war.fighting, war.fightOver, war.outOfWar}),
+              (std::vector<std::set<int>>{{1}, {3}, {4}, {5}}));
 }
 
 TEST_F(Maps, TheWorldListKeepsTheFirstOfACityAndSurvivesARefusal) {

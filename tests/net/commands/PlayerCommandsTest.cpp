@@ -131,6 +131,7 @@ TEST_F(Player, AttributeDetailsAreOnlyPosted) {
     EXPECT_EQ(std::tie(details->titleId, details->stats.level, details->stats.life, details->stats.attack.normal),
               std::tuple(4, 12, 300, 11));
     EXPECT_EQ(details->stats.ratingValues, (RatingValues{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(details->stats.defence.magic, INT_MIN) << "it was not sent";
     EXPECT_EQ(hero.attack.normal, 0);
 }
 
@@ -170,7 +171,9 @@ TEST_F(Player, AnActiveSkillCostsWhatItsNextLevelsRowSaysAndAPassiveOneWhatTheSe
     exchange([] { postLevelSkill(1); }, 24, "{'ID':1}", "{'RES':0,'ID':1,'EH':45}");
     EXPECT_EQ(std::tie(raised->result, raised->skillId, raised->extraDamage), std::tuple(0, 1, 45));
     exchange([] { postLevelSkill(1); }, 24, "{'ID':1}", kUnreadable);
-    EXPECT_EQ(raised->result, -1);
+    EXPECT_EQ(std::tie(raised->result, raised->skillId, raised->extraDamage), std::tuple(-1, -1, 0));
+    exchange([] { postLevelSkill(1); }, 24, "{'ID':1}", "{'RES':2}");
+    EXPECT_EQ(std::tie(raised->result, raised->skillId, raised->extraDamage), std::tuple(2, INT_MIN, INT_MIN));
 }
 
 TEST_F(Player, AnEquippedSkillGoesToTheOpenPanelOrElseIntoTheSkillMap) {
@@ -179,6 +182,9 @@ TEST_F(Player, AnEquippedSkillGoesToTheOpenPanelOrElseIntoTheSkillMap) {
     };
     EXPECT_EQ(equip("{'RES':0,'ID':7,'POS':3,'FAT':2.9,'EH':5}"), "");
     EXPECT_EQ(equip("{'RES':1,'ID':8}"), "");
+    equip("{'RES':0,'ID':6,'POS':1,'FAT':-2}");
+    log.expect("damage factor is negative");
+    log.expect("extra damage is negative");
 
     const auto& state = capture<NetworkState>(kSkillEvent, SkillEvent::Equipped);
     globals().setSkillDlgOpended(true);
@@ -186,7 +192,7 @@ TEST_F(Player, AnEquippedSkillGoesToTheOpenPanelOrElseIntoTheSkillMap) {
     EXPECT_EQ(equip("{'RES':2}"), "164/1:none");
     equip("{'RES':1}");
     EXPECT_EQ(state->code, 17);
-    EXPECT_EQ(me.skills, (SkillMap{{7, {7, 3, true, 2, 5}}}));
+    EXPECT_EQ(me.skills, (SkillMap{{6, {6, 1, true, 0, 0}}, {7, {7, 3, true, 2, 5}}}));
 }
 
 TEST_F(Player, GuildRolesOutsideOneToSixHaveNoName) {

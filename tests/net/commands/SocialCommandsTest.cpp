@@ -116,7 +116,7 @@ TEST_F(Social, EachListOfPlayersHasItsOwnKeysAndSurvivesAFailure) {
 
     const auto& added = capture<Friend_Add>(kGameNotice, GameNotice::FriendAdded);
     exchange(setReceiveAddFriend, 1400, kPush,
-             "{'RES':0,'TYPE':2,'OL':0,'UID':5,'NAME':'Mei','PARTY_NAME':'Cats','OCCU':1,'LEVEL':4}");
+             "{'RES':0,'TYPE':2,'OL':0,'UID':5,'NAME':'Mei','PARTY_NAME':'Cats','OCCU':1,'LEVEL':4.0}");
     EXPECT_EQ(added.value().info, (FriendInfo{5, "Mei", 4, 1, "Cats", false}));
 }
 

@@ -46,6 +46,7 @@ TEST_F(RoleScreen, ANewcomerCreatesAHeroAndFindsHimAgainAfterARestart) {
     EXPECT_FALSE(game.findTag(RoleTag::Back));
     createHero(game, "Robin", kRanger);
     skipPrologue(game);
+    ASSERT_TRUE(game.awaitScene(SceneType::Prologue));
     EXPECT_EQ(game.sandbox->hero("Robin").occupation, kRanger);
 
     EXPECT_EQ(globals().fightMode, FightMode::Prologue);
@@ -60,6 +61,7 @@ TEST_F(RoleScreen, ANewcomerCreatesAHeroAndFindsHimAgainAfterARestart) {
     logInTo(game);
     EXPECT_TRUE(game.shows("Robin"));
     enterGame(game);
+    ASSERT_TRUE(game.awaitScene(SceneType::MainCity));
     EXPECT_EQ(player().currentMapId, 100);
 }
 

@@ -10,22 +10,22 @@ namespace oblin {
 inline constexpr int kBagPageCount = 5;
 inline constexpr int kGridsPerBagPage = 16;
 
-/// Where a grid lies in the bag. The server counts the grids from 1 across the
-/// pages.
+/// Where a grid lies in the bag. The server counts the grids from 1 across the pages.
 struct BagPlace {
     int page = 0;
     int index = 0;
 
+    /// The index is -1 for a number below 1.
     static constexpr BagPlace ofGrid(int number) {
-        return {(number - 1) / kGridsPerBagPage, (number - 1) % kGridsPerBagPage};
+        const int offset = number > 0 ? number - 1 : -1;
+        return {offset / kGridsPerBagPage, offset % kGridsPerBagPage};
     }
     constexpr int grid() const { return page * kGridsPerBagPage + index + 1; }
 };
 
 /// One grid with its content.
 struct BagPageItemInfo {
-    int gridIndex = -1;  ///< The server's grid number in a reply, the index in its
-                         ///< page once stored.
+    int gridIndex = -1;  ///< The server's grid number in a reply, the index in its page once stored.
     bool isOpen = false;
     int goodsId = -1;
     int count = 0;
@@ -46,8 +46,7 @@ struct BagInfo {
     int currentPage = 0;
     std::map<int, BagPageInfo> pages;
 
-    /// The server's number of the first open and empty grid; -1 when no loaded
-    /// page has one.
+    /// The server's number of the first open and empty grid; -1 when no loaded page has one.
     int getEmptyGrid() const;
 };
 

@@ -1,8 +1,8 @@
 #include "model/pets/CWarPetInfo.h"
 
 #include <array>
-#include <climits>
 
+#include "base/Saturate.h"
 #include "base/Text.h"
 #include "core/SQLiteManager.h"
 #include "model/goods/Decoders.h"
@@ -30,11 +30,6 @@ void readBonus(int stage, int star, CWarPetStrengthen& bonus) {
     const auto row = db().first("select ATT from tbl_PET_STRENGTHEN_init where DENGJIE=@d and XINGJI=@x", stage, star);
     if (!row) return;
     Helper::decodeStrengthenInfo(row.getText(0), bonus.life, bonus.force, bonus.stunt, bonus.magic, bonus.petPercent);
-}
-
-/// Stage and star come from the server, so they can be anything.
-int successor(int number) {
-    return number == INT_MAX ? number : number + 1;
 }
 
 }  // namespace

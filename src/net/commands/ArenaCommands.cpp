@@ -39,12 +39,12 @@ ArenaEnemyInfo readEnemy(const Fields& entry) {
 }
 
 ArenaNotice readNotice(const Fields& fields) {
-    return {.type = fields.getIntField("TYPE", 0),
-            .firstId = fields.getIntField("ID1", 0),
+    return {.type = fields.getIntField("TYPE"),
+            .firstId = fields.getIntField("ID1"),
             .firstName = fields.getStringField("NAME1"),
-            .secondId = fields.getIntField("ID2", 0),
+            .secondId = fields.getIntField("ID2"),
             .secondName = fields.getStringField("NAME2"),
-            .number = fields.getIntField("NUM", 0)};
+            .number = fields.getIntField("NUM")};
 }
 
 HeroRankInfo readHero(const Fields& entry) {
@@ -84,14 +84,14 @@ void ArenaCommands::postArenaInfo() {
 }
 
 void ArenaCommands::onAenaInfo(const Reply& reply) {
-    const ArenaGetInfo info{.result = reply.getIntField("RES", -1),
-                            .rank = reply.getIntField("AWARD.CR", 0),
+    const ArenaGetInfo info{.result = intOr(reply, "RES", -1),
+                            .rank = intOr(reply, "AWARD.CR", 0),
                             .awards = countsOf(readGoodsList(reply, "AWARD.A", "ID", "NUM")),
                             .battleLog = readList(reply, "FR", readLogLine),
-                            .notice = readNotice(reply.at("AWARD")),
+                            .notice = reply.readable() ? readNotice(reply.at("AWARD")) : ArenaNotice{},
                             .rivals = readList(reply, "CL", readEnemy),
-                            .challengesLeft = reply.getIntField("CC", 0),
-                            .challengePrice = reply.getIntField("AC", 0)};
+                            .challengesLeft = intOr(reply, "CC", 0),
+                            .challengePrice = intOr(reply, "AC", 0)};
     post(kArenaEvent, {ArenaEvent::Info, info});
 }
 
@@ -100,7 +100,7 @@ void ArenaCommands::postArenaHeroBoard() {
 }
 
 void ArenaCommands::onArenaHeroBoard(const Reply& reply) {
-    const ArenaHeroBoard board{reply.getIntField("RES", -1), readList(reply, "RTLIST", readHero)};
+    const ArenaHeroBoard board{intOr(reply, "RES", -1), readList(reply, "RTLIST", readHero)};
     post(kArenaEvent, {ArenaEvent::HeroBoard, board});
 }
 
@@ -109,7 +109,7 @@ void ArenaCommands::postArenaLuckyInfo() {
 }
 
 void ArenaCommands::onArenaLuckyInfo(const Reply& reply) {
-    const ArenaLuckyInfo info{reply.getIntField("RES", -1), readList(reply, "OL", readWonPrize),
+    const ArenaLuckyInfo info{intOr(reply, "RES", -1), readList(reply, "OL", readWonPrize),
                               readList(reply, "NL", readPrize)};
     post(kArenaLuckyRanks, {ArenaEvent::LuckyRanks, info});
 }
@@ -127,8 +127,9 @@ void ArenaCommands::postAddCompeteCount() {
 }
 
 void ArenaCommands::onAddCompeteCount(const Reply& reply) {
+    // A missing result counts as a failure too: the arena would take it for a purchase.
     const ArenaChallengePurchase purchase{reply.getIntField("RES", ArenaChallengePurchase::kFailed),
-                                          reply.getIntField("COUNT", 0), reply.getIntField("GOLD", 0)};
+                                          intOr(reply, "COUNT", 0), intOr(reply, "GOLD", 0)};
     post(kArenaEvent, {ArenaEvent::ChallengeBought, purchase});
 }
 
@@ -140,7 +141,7 @@ void ArenaCommands::onArenaStrike(const Reply& reply) {
     if (!reply.readable()) return;
     const Fields rival = reply.at("IF");
     const ArenaEnemyRetInfo answer{reply.getIntField("RES"), rival.getIntField("POS"),
-                                   readRival(rival, Reading::Converting), readList(rival, "SK", readSkill)};
+                                   readRival(rival, Reading::Overwriting), readList(rival, "SK", readSkill)};
     post(kArenaEvent, {ArenaEvent::ChallengeAnswered, answer});
 }
 

@@ -38,7 +38,7 @@ void AwardCommands::setShowOnlineAward() {
 void AwardCommands::onShowOnlineAward(const Reply& reply) {
     if (!reply.readable()) return;
     const OnlineAwardState state{.result = reply.getIntField("RES"),
-                                 .claimable = reply.getIntField("CT", 0) != 0,
+                                 .claimable = reply.getIntField("CT") != 0,
                                  .number = reply.getIntField("C"),
                                  .secondsLeft = reply.getIntField("L"),
                                  .flag = reply.getIntField("ND") != 0};

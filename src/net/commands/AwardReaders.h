@@ -14,10 +14,9 @@ inline std::vector<GoodsCount> readGoods(const Fields& fields, std::string_view 
     return readGoodsList(fields, path, "id", "count", {missing, missing});
 }
 
+/// The same for the lists whose numbers may be of any type.
+std::vector<GoodsCount> convertGoods(const Fields& fields, std::string_view path, int missing = kMissingInt);
 /// The first count of a goods id stays.
 GoodsCounts countsOf(const std::vector<GoodsCount>& goods);
-
-/// An array of {"type", `goodsKey`: [{"id", "count"}]}.
-std::vector<CAwardInfo> readAwards(const Fields& fields, std::string_view path, std::string_view goodsKey, int missing);
 
 }  // namespace oblin

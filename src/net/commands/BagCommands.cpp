@@ -40,7 +40,7 @@ BagPageItemInfo readGrid(const Fields& fields) {
 
     const Fields content = fields.at("ITEMINFO");
     if (!content.update("MID", item.goodsId)) return item;
-    content.update("COUNT", item.count);
+    item.count = content.getIntField("COUNT");
     switch (goodsKindOf(item.goodsId)) {
         case GoodsKind::Material:
         case GoodsKind::PetCard:
@@ -71,7 +71,7 @@ void postResult(BagEvent event, const Reply& reply) {
 
 bool BagCommands::getBagPageInfo(const Reply& reply, BagPageInfo& page) {
     if (reply.getIntField("res") != 0) return false;
-    reply.update("page", Singleton<BagInfo>::getInstance()->currentPage);
+    Singleton<BagInfo>::getInstance()->currentPage = reply.getIntField("page");
     page.items = readMap(reply, "baginfo", &BagPageItemInfo::gridIndex, readGrid);
     return true;
 }
@@ -97,8 +97,8 @@ void BagCommands::postOpenLattice(int grid) {
 }
 
 void BagCommands::onOpenLatticeCost(const Reply& reply) {
-    const Bag_OpenLattice unlock{reply.getIntField("res", -1), reply.getIntField("opennum", 0),
-                                 reply.getIntField("type", -1), reply.getIntField("cost", -1)};
+    const Bag_OpenLattice unlock{reply.getIntField("res"), reply.getIntField("opennum"), reply.getIntField("type"),
+                                 reply.getIntField("cost")};
     postData(kBagEvent, BagEvent::Unlocked, ifReadable(reply, unlock));
 }
 
@@ -108,8 +108,7 @@ void BagCommands::postMoveItem(int fromType, int fromId, int toType, int toId) {
 }
 
 void BagCommands::onMoveItem(const Reply& reply) {
-    const Bag_MoveItemInfo move{reply.getIntField("latid", -1), reply.getStringField("comm"),
-                                reply.getIntField("res", -1)};
+    const Bag_MoveItemInfo move{reply.getIntField("latid"), reply.getStringField("comm"), reply.getIntField("res")};
     if (move.command == "panel2bag") return post(kAttributeScreenEvent, {AttributeScreenEvent::TakenOff, move});
     postData(kBagEvent, BagEvent::Moved, ifReadable(reply, move));
 }
@@ -127,8 +126,8 @@ void BagCommands::sellItem(int grid) {
 }
 
 void BagCommands::onSellItem(const Reply& reply) {
-    const Bag_SellItem sale{reply.getIntField("RES", -1), reply.getIntField("SHOWTIME") == 1,
-                            reply.getIntField("LEFTTIME", 0)};
+    const Bag_SellItem sale{reply.getIntField("RES"), reply.getIntField("SHOWTIME") == 1,
+                            reply.getIntField("LEFTTIME")};
     postData(kBagEvent, BagEvent::Sold, ifReadable(reply, sale));
 }
 
@@ -172,7 +171,7 @@ void BagCommands::postGetPillInfo(int id) {
 }
 
 void BagCommands::onGetPillInfo(const Reply& reply) {
-    const Bag_TakePillInfo pill{.value = reply.getIntField("VALUE", -1), .times = reply.getIntField("TIMES", -1)};
+    const Bag_TakePillInfo pill{.value = reply.getIntField("VALUE"), .times = reply.getIntField("TIMES")};
     postData(kBagEvent, BagEvent::PillInfo, ifReadable(reply, pill));
 }
 
@@ -197,7 +196,7 @@ void BagCommands::postDropItem(int id, int type) {
 }
 
 void BagCommands::onDropItem(const Reply& reply) {
-    const Bag_DropItemInfo drop{reply.getIntField("res", -1), reply.getIntField("type", -1)};
+    const Bag_DropItemInfo drop{reply.getIntField("res"), reply.getIntField("type")};
     postData(kBagEvent, BagEvent::Dropped, ifReadable(reply, drop));
 }
 

@@ -1,7 +1,6 @@
 #include "net/commands/ClickStoneCommands.h"
 
-#include <algorithm>
-
+#include "base/Saturate.h"
 #include "net/Command.h"
 
 namespace oblin {
@@ -16,7 +15,7 @@ DianShi& game() {
 }
 
 void readStone(const Reply& reply) {
-    game().stoneType = std::min(reply.getIntField("ST", 0), INT_MAX - 1) + 1;
+    game().stoneType = successor(reply.getIntField("ST"));
 }
 
 }  // namespace
@@ -31,10 +30,10 @@ void ClickStoneCommands::onDianShiChengJinInfo(const Reply& reply) {
     game() = {};
     if (outcome.ok()) {
         readStone(reply);
-        reply.update("MV", game().magic);
-        reply.update("AD", game().purchasesLeft);
-        reply.update("MAX", game().maxMagic);
-        reply.update("F", game().regeneration);
+        game().magic = reply.getIntField("MV");
+        game().purchasesLeft = reply.getIntField("AD");
+        game().maxMagic = reply.getIntField("MAX");
+        game().regeneration = reply.getIntField("F");
     }
     postState(kClickStoneInfoAnswered, outcome);
 }
@@ -65,8 +64,8 @@ void ClickStoneCommands::onDianShiChengJinAddMagic(const Reply& reply) {
     static constexpr ResultMap kCodes{{{0, 0}, {1, 27}, {2, kUnknownFailure}, {2501, 44}}, kNoPayload};
     const Outcome outcome = kCodes.read(reply);
     if (outcome.ok()) {
-        reply.update("MV", game().magic);
-        reply.update("AD", game().purchasesLeft);
+        game().magic = reply.getIntField("MV");
+        game().purchasesLeft = reply.getIntField("AD");
     }
     postState(kClickStoneMagicAdded, outcome);
 }
@@ -78,7 +77,7 @@ void ClickStoneCommands::postDianShiChengJinAction() {
 void ClickStoneCommands::onDianShiChengJinAction(const Reply& reply) {
     static constexpr ResultMap kCodes{{{0, 0}, {1, 27}, {2, kUnknownFailure}, {2500, 45}}, kNoPayload};
     const Outcome outcome = kCodes.read(reply);
-    if (outcome.ok()) reply.update("MV", game().magic);
+    if (outcome.ok()) game().magic = reply.getIntField("MV");
     postState(kClickStoneStruck, outcome);
 }
 

@@ -97,9 +97,8 @@ void DailyTaskCommands::setPushUpdateDailyTaskCompleted() {
 }
 
 void DailyTaskCommands::onPushUpdateDailyTaskCompleted(const Reply& reply) {
-    DailyTaskCompletion completion;
-    reply.update("RES", completion.result);
-    if (completion.result == 0) reply.update("S", completion.state);
+    DailyTaskCompletion completion{.result = intOr(reply, "RES", -1)};
+    if (completion.result == 0) completion.state = reply.getIntField("S");
     post(kDailyTaskEvent, {DailyTaskEvent::Completion, completion});
 }
 

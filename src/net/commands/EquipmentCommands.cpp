@@ -50,8 +50,8 @@ void EquipmentCommands::onGetEquipListCompleted(const Reply& reply) {
     static constexpr ResultMap kCodes{{{0, 0}, {1, 25}, {2, 3}}, kUnknownFailure};
     const Outcome outcome = kCodes.read(reply);
     if (outcome.ok()) {
-        player().reinforceCoolDown = reply.getIntField("CTM", 0);
-        player().reinforceLocked = reply.getIntField("IC", 0) != 0;
+        player().reinforceCoolDown = reply.getIntField("CTM");
+        player().reinforceLocked = reply.getIntField("IC") != 0;
     }
     postState(kReinforceStateAnswered, outcome);
 }
@@ -78,7 +78,7 @@ void EquipmentCommands::onEquipRefinePannelCompleted(const Reply& reply) {
                                       kUnknownFailure};
     if (const int result = reply.getIntField("RES"); result == 0 || result == kLevelTooLow) {
         for (const Fields& material : reply.getArrayField("MATERIAL"))
-            setMaterialHeld(material.getIntField("MID"), material.getIntField("NUM_HAS", 0));
+            setMaterialHeld(material.getIntField("MID"), material.getIntField("NUM_HAS"));
     }
     postState(kRefinePanelAnswered, kCodes.read(reply));
 }

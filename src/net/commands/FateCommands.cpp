@@ -30,25 +30,33 @@ CFateInfos& store() {
     return *CFateInfos::getInstance();
 }
 
-CFateInfo readFate(const Fields& fields) {
-    CFateInfo fate{.goodsId = fields.getIntField("ID", 0),
-                   .grid = fields.getIntField("GID", 0),
-                   .grade = fields.getIntField("GR", 0),
-                   .experience = fields.getIntField("CEXP", 0),
-                   .locked = fields.getIntField("L") == 1};
+/// Leaves the spirit's place alone.
+void readInto(CFateInfo& fate, const Fields& fields) {
+    fate.goodsId = fields.getIntField("ID");
+    fate.grade = fields.getIntField("GR");
+    fate.experience = fields.getIntField("CEXP");
+    fate.locked = fields.getIntField("L") == 1;
     BagView::getFateInfoByID(fate.goodsId, fate);
+}
+
+void takeAway(CFateInfo& fate) {
+    fate.goodsId = 0;
+    fate.pictureId.clear();
+    fate.name.clear();
+    fate.locked = false;
+}
+
+CFateInfo readFate(const Fields& fields) {
+    CFateInfo fate{.grid = fields.getIntField("GID")};
+    readInto(fate, fields);
     return fate;
 }
 
-void fill(CFateBagItem& item, const Fields& fate, int container) {
-    item.fate = readFate(fate);
-    item.fate.grid = item.grid;
-    item.fate.inSlot = container == kFateSlots;
-}
-
 CFateBagItem readItem(const Fields& fields, bool isOpen, int container) {
-    CFateBagItem item{.grid = fields.getIntField("GID", -1), .isOpen = isOpen};
-    if (isOpen) fill(item, fields.at("F"), container);
+    CFateBagItem item{.grid = fields.getIntField("GID"), .isOpen = isOpen};
+    if (!isOpen) return item;
+    item.fate = {.grid = item.grid, .inSlot = container == kFateSlots};
+    readInto(item.fate, fields.at("F"));
     return item;
 }
 
@@ -56,7 +64,7 @@ CFateBagItem readItem(const Fields& fields, bool isOpen, int container) {
 
 void getFateBagList(const Reply& reply) {
     auto bag = readMap(reply, "BL", &CFateBagItem::grid,
-                       [](const Fields& grid) { return readItem(grid, grid.getIntField("O", 0) != 0, kFateBag); });
+                       [](const Fields& grid) { return readItem(grid, grid.getIntField("O") != 0, kFateBag); });
     if (!bag.empty()) store().bag = std::move(bag);
 }
 
@@ -70,7 +78,7 @@ void getSlotList(const Reply& reply) {
 
 bool getHunterList(const Reply& reply) {
     auto hunters = readMap(reply, "HL", &CFateHunter::id, [](const Fields& hunter) {
-        return CFateHunter{hunter.getIntField("HID", 0), hunter.getIntField("CA") == 1, hunter.getIntField("RT", 0)};
+        return CFateHunter{hunter.getIntField("HID"), hunter.getIntField("CA") == 1, hunter.getIntField("RT")};
     });
     if (hunters.empty()) return false;
     store().house.hunters = std::move(hunters);
@@ -104,7 +112,7 @@ void FateCommands::postGetFateBagList() {
 void FateCommands::onGetFateBagListCompleted(const Reply& reply) {
     const Outcome outcome = kSuccessOrUnknown.read(reply);
     if (outcome.ok()) {
-        reply.update("FM", store().debris);
+        store().debris = reply.getIntField("FM");
         getFateBagList(reply);
     }
     postData(kBagEvent, BagEvent::FateList, outcome.state());
@@ -133,8 +141,8 @@ void FateCommands::onMoveFateCompleted(const Reply& reply, const FateMove& move)
     static constexpr ResultMap kCodes{{{0, 0}, {1, 31}, {2, 47}, {3, 48}, {4, 26}, {5, 49}, {6, 50}, {7, 36}}, kFailed};
     const Outcome outcome = kCodes.read(reply);
     if (outcome.ok()) {
-        if (CFateBagItem* target = findItem(move.to, move.toId)) fill(*target, reply.at("SF"), move.to);
-        if (CFateBagItem* source = findItem(move.from, move.fromId)) source->fate = {.grid = source->grid};
+        if (CFateBagItem* target = findItem(move.to, move.toId)) readInto(target->fate, reply.at("SF"));
+        if (CFateBagItem* source = findItem(move.from, move.fromId)) takeAway(source->fate);
     }
     postData(kBagEvent, BagEvent::FateMoved, outcome.state());
 }
@@ -167,7 +175,7 @@ void FateCommands::onGetHuntViewDataCompleted(const Reply& reply) {
     static constexpr ResultMap kCodes{{{0, 0}}, 31};
     const Outcome outcome = kCodes.read(reply);
     if (outcome.ok()) {
-        reply.update("CN", store().debris);
+        store().debris = reply.getIntField("CN");
         getHunterList(reply);
         store().house.fates = getFateList(reply);
     }
@@ -198,7 +206,7 @@ void FateCommands::onPickFateCompleted(const Reply& reply) {
     static constexpr ResultMap kCodes{{{0, 0}, {1, 31}, {2, 6}, {kBagFull, kNonePicked}, {10, kFailed}},
                                       kUnknownFailure};
     Outcome outcome = kCodes.read(reply);
-    if (outcome.ok()) reply.update("CN", store().debris);
+    if (outcome.ok()) store().debris = reply.getIntField("CN");
     if (reply.getIntField("RES") == kBagFull) {
         if (auto remaining = getFateList(reply); !remaining.empty()) {
             store().house.fates = std::move(remaining);
@@ -215,7 +223,7 @@ void FateCommands::postBuyFate(int goodsId) {
 void FateCommands::onBuyFateCompleted(const Reply& reply) {
     static constexpr ResultMap kCodes{{{0, 0}, {1, 31}, {2, 51}, {3, 36}, {4, 23}, {5, 18}}, kFailed};
     const Outcome outcome = kCodes.read(reply);
-    if (outcome.ok()) reply.update("CN", store().debris);
+    if (outcome.ok()) store().debris = reply.getIntField("CN");
     postState(kFateBought, outcome);
 }
 

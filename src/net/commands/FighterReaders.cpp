@@ -48,7 +48,9 @@ void readMonsterValues(const Fields& fields, MonsterValues& monster) {
         skill.take("FAT", factor);
         monster.skillFactors.emplace(skill.strictInt("ID"), factor);
     }
-    monster.awards = readAwards(fields, "AWARD", "info", 0);
+    monster.awards = readList(fields, "AWARD", [](const Fields& award) {
+        return CAwardInfo{award.strictInt("type", -1), countsOf(readGoods(award, "info"))};
+    });
 }
 
 void getMonsterList(const Fields& reply, std::string_view path) {
@@ -75,7 +77,6 @@ DynamicEntityInfo readRival(const Fields& fields, Reading reading) {
                       {"OCCU", rival.occupation},
                       {"MOR", rival.moraleGrade},
                       {"EXP", rival.experience},
-                      {"TT", rival.titleId},
                       {"FO", rival.force},
                       {"ST", rival.stunt},
                       {"MC", rival.magic},

@@ -16,7 +16,7 @@ void readMonsterValues(const Fields& fields, MonsterValues& monster);
 /// Replaces the waves of `CurInstInfo` with the monsters of the array at `path`, and forgets its awards.
 void getMonsterList(const Fields& reply, std::string_view path);
 
-/// Another player's hero, live or stored.
+/// Another player's hero, live or stored, without its title.
 DynamicEntityInfo readRival(const Fields& fields, Reading reading);
 
 /// The "ID" of each element of the array "SK".

@@ -53,7 +53,7 @@ void GemCommands::onGetGem(const Reply& reply) {
     gems.drawn.clear();
     if (outcome.ok()) {
         const auto kind = std::ranges::find(gems.kinds, reply.getIntField("ID"), &GemInfo::TlInfo::kindId);
-        if (kind != gems.kinds.end()) reply.update("N", kind->heldCount);
+        if (kind != gems.kinds.end()) kind->heldCount = reply.getIntField("N");
         for (const auto& [goodsId, count] : readGoods(reply, "A", -1)) gems.drawn.push_back({goodsId, count});
     }
     postState(kGemDrawn, outcome);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
 #include "core/ResourceManager.h"
 #include "net/Command.h"
 #include "net/commands/Readers.h"
@@ -34,7 +35,7 @@ void postAnswer(const Reply& reply, FactionEvent event, const Record& record) {
 }
 
 int resultOf(const Reply& reply) {
-    return reply.getIntField("RES", -1);
+    return reply.getIntField("RES");
 }
 
 std::string hoursText(int seconds, int atLeast, std::string_view unitKey) {
@@ -112,7 +113,7 @@ void GuildCommands::postFactionSearch(std::string_view name, int factionId) {
 
 void GuildCommands::onFactionSearch(const Reply& reply) {
     postAnswer(reply, FactionEvent::Found,
-               resultOf(reply) == 0 ? readGuild(reply, Reading::Converting, "CPID") : FactionSimpleInfo{});
+               resultOf(reply) == 0 ? readGuild(reply, Reading::Overwriting, "CPID") : FactionSimpleInfo{});
 }
 
 void GuildCommands::postFactionCreate(std::string_view name) {
@@ -128,7 +129,7 @@ void GuildCommands::postFactionApplyJoin(int factionId) {
 }
 
 void GuildCommands::onFactionApplyJoin(const Reply& reply) {
-    postAnswer(reply, FactionEvent::Applied, Faction_ApplyJoin{resultOf(reply), reply.getIntField("FA_ID", -1)});
+    postAnswer(reply, FactionEvent::Applied, Faction_ApplyJoin{resultOf(reply), reply.getIntField("FA_ID")});
 }
 
 void GuildCommands::postFactionGetDetail() {
@@ -136,10 +137,10 @@ void GuildCommands::postFactionGetDetail() {
 }
 
 void GuildCommands::onFactionGetDetail(const Reply& reply) {
-    const FactionDetail detail{readHead(reply, Reading::Converting, "FAID"),
-                               reply.getIntField("WE", 0),
-                               reply.getIntField("EXP", 0),
-                               reply.getIntField("UE", 0),
+    const FactionDetail detail{readHead(reply, Reading::Overwriting, "FAID"),
+                               reply.getIntField("WE"),
+                               reply.getIntField("EXP"),
+                               reply.getIntField("UE"),
                                reply.getStringField("NIC"),
                                readMap(reply, "REQLS", &FactionApplicant::uid, readApplicant),
                                readRows(reply, "MEMLS", readMember)};
@@ -175,7 +176,7 @@ void GuildCommands::postFactionDonate(int kind, int amount) {
 }
 
 void GuildCommands::onFactionDonate(const Reply& reply) {
-    postAnswer(reply, FactionEvent::Donated, Faction_Donate{resultOf(reply), reply.getIntField("SW", -1)});
+    postAnswer(reply, FactionEvent::Donated, Faction_Donate{resultOf(reply), reply.getIntField("SW")});
 }
 
 void GuildCommands::postFactionDelate(int leaderUid) {
@@ -199,7 +200,7 @@ void GuildCommands::postFactionRemoveMember(int uid) {
 }
 
 void GuildCommands::onFactionRemoveMember(const Reply& reply) {
-    postAnswer(reply, FactionEvent::MemberRemoved, Faction_Remove{resultOf(reply), reply.getIntField("UID", -1)});
+    postAnswer(reply, FactionEvent::MemberRemoved, Faction_Remove{resultOf(reply), reply.getIntField("UID")});
 }
 
 void GuildCommands::postFactionSetAffiche(std::string_view notice) {
@@ -215,8 +216,9 @@ void GuildCommands::postFactionAuditAppliction(int uid, int answer) {
 }
 
 void GuildCommands::onFactionAuditApplication(const Reply& reply) {
+    check(reply.readable(), "the answer to an audit is unreadable");
     postAnswer(reply, FactionEvent::Audited,
-               Faction_Audit{resultOf(reply), reply.getIntField("UID", -1), reply.getIntField("TYPE", -1)});
+               Faction_Audit{resultOf(reply), reply.getIntField("UID"), reply.getIntField("TYPE")});
 }
 
 void GuildCommands::postFactionChangeRole(int uid, FactionRole role) {
@@ -224,8 +226,9 @@ void GuildCommands::postFactionChangeRole(int uid, FactionRole role) {
 }
 
 void GuildCommands::onFactionChangeRole(const Reply& reply) {
+    check(reply.readable(), "the answer to a change of role is unreadable");
     postAnswer(reply, FactionEvent::RoleChanged,
-               Faction_Role{resultOf(reply), reply.getIntField("UID", -1), reply.getIntField("TYPE", -1)});
+               Faction_Role{resultOf(reply), reply.getIntField("UID"), reply.getIntField("TYPE")});
 }
 
 void GuildCommands::setPushFactionImJoinOrKickout() {

@@ -15,8 +15,8 @@ void GuildShopCommands::postGetFactionShopInfo() {
 }
 
 void GuildShopCommands::onGetFactionShopInfo(const Reply& reply) {
-    const FactionShopState state{reply.getIntField("RES", -1), reply.getIntField("C", 0), reply.getIntField("CV", 0),
-                                 reply.getIntField("LT", 0), reply.getIntField("FL", 0)};
+    const FactionShopState state{intOr(reply, "RES", -1), intOr(reply, "C", 0), intOr(reply, "CV", 0),
+                                 intOr(reply, "LT", 0), intOr(reply, "FL", 0)};
     if (state.result == 0) {
         for (const Fields& goods : reply.getArrayField("GL")) {
             FactionShopLists::g_arrMdInfos.push_back({.rowId = goods.getIntField("ID", -1),
@@ -32,7 +32,7 @@ void GuildShopCommands::postBuyFactionMerchandise(int slot) {
 }
 
 void GuildShopCommands::onBuyFactionMerchandise(const Reply& reply) {
-    const FactionShopPurchase purchase{reply.getIntField("RES", -1), reply.getIntField("CV", 0)};
+    const FactionShopPurchase purchase{intOr(reply, "RES", -1), intOr(reply, "CV", 0)};
     if (purchase.result == 0) {
         for (const auto& [goodsId, count] : readGoodsList(reply, "A", "ID", "N"))
             FactionShopLists::g_arrMdBuyInfos.push_back({goodsId, count});
@@ -45,7 +45,7 @@ void GuildShopCommands::postRefreshFactionMerchandise() {
 }
 
 void GuildShopCommands::onRefreshFactionMerchandise(const Reply& reply) {
-    endWaitWith(kFactionShopEvent, {FactionShopEvent::Refreshed, reply.getIntField("RES", -1)});
+    endWaitWith(kFactionShopEvent, {FactionShopEvent::Refreshed, intOr(reply, "RES", -1)});
 }
 
 }  // namespace oblin

@@ -81,24 +81,23 @@ BidMessages readMessages(const Fields& fields, std::string_view keyName) {
 }
 
 FacFtingUiBidInfo readBiddingPanel(const Fields& panel) {
-    const FactionBidInfo own = readBid(panel.at("SI"), Reading::Converting);
-    return {readBids(panel), own.rank > 0 ? own : FactionBidInfo{}, readMessages(panel, "K"),
-            panel.getIntField("LT", 0)};
+    const FactionBidInfo own = readBid(panel.at("SI"), Reading::Overwriting);
+    return {readBids(panel), own.rank > 0 ? own : FactionBidInfo{}, readMessages(panel, "K"), panel.getIntField("LT")};
 }
 
 FacFtingUiBetInfo readBettingPanel(const Fields& panel, GuildWarPhase phase) {
     return {.phase = phase,
             .bids = readBids(panel),
-            .ownBid = readBid(panel.at("SI"), Reading::Converting),
-            .chips = panel.getIntField("C", 0),
-            .yuanbaoBets = panel.getIntField("BC", 0),
-            .secondsLeft = panel.getIntField("LT", 0),
-            .firstTotal = panel.getIntField("FC", 0),
-            .secondTotal = panel.getIntField("SC", 0),
-            .winningSide = panel.getIntField("WW", 0),
+            .ownBid = readBid(panel.at("SI"), Reading::Overwriting),
+            .chips = panel.getIntField("C"),
+            .yuanbaoBets = panel.getIntField("BC"),
+            .secondsLeft = panel.getIntField("LT"),
+            .firstTotal = panel.getIntField("FC"),
+            .secondTotal = panel.getIntField("SC"),
+            .winningSide = panel.getIntField("WW"),
             .mayEnter = panel.getIntField("D") == 1,
             .mayBet = panel.getIntField("CB") == 1,
-            .betSecondsLeft = panel.getIntField("BLT", 0)};
+            .betSecondsLeft = panel.getIntField("BLT")};
 }
 
 FacFigChipAwardInfo readChipAward(const Fields& award) {
@@ -163,8 +162,8 @@ void GuildWarCommands::postFacFtingBet(int area, int kind, int side) {
 }
 
 void GuildWarCommands::onFacFtingBet(const Reply& reply) {
-    const FacFigBetInfo bet{reply.getIntField("RES"),  reply.getIntField("FC", 0), reply.getIntField("SC", 0),
-                            reply.getIntField("C", 0), reply.getIntField("LT", 0), reply.getIntField("BC", 0)};
+    const FacFigBetInfo bet{reply.getIntField("RES"), reply.getIntField("FC"), reply.getIntField("SC"),
+                            reply.getIntField("C"),   reply.getIntField("LT"), reply.getIntField("BC")};
     postIfReadable(reply, GuildWarEvent::Bet, bet);
 }
 
@@ -173,7 +172,7 @@ void GuildWarCommands::postFacFtingAddChip(int area) {
 }
 
 void GuildWarCommands::onFacFtingAddChip(const Reply& reply) {
-    const FacFigAddChipInfo chips{reply.getIntField("RES"), reply.getIntField("C", 0)};
+    const FacFigAddChipInfo chips{reply.getIntField("RES"), reply.getIntField("C")};
     postIfReadable(reply, GuildWarEvent::ChipsAdded, chips);
 }
 
@@ -201,7 +200,7 @@ void GuildWarCommands::postFacFtingIntoBattle(int area) {
 
 void GuildWarCommands::onFacFtingIntoBattle(const Reply& reply) {
     if (!reply.readable()) return;
-    war().secondsToCollisions = reply.getIntField("FT", 0);
+    war().secondsToCollisions = reply.getIntField("FT");
     war().entryTime = Clock::seconds();
     post(kGuildWarEvent, {GuildWarEvent::Entered, reply.getIntField("RES")});
 }
@@ -220,8 +219,8 @@ void GuildWarCommands::postFacFtingGetMembersList(int area) {
 
 void GuildWarCommands::onFacFtingGetMembersList(const Reply& reply) {
     const auto read = [](const Fields& member) { return readMember(member, Reading::Strict); };
-    const FacFigMemInfo_s list{reply.getIntField("RES"), readList(reply, "ML", read), reply.getIntField("TS", 0),
-                               reply.getIntField("CS", 0)};
+    const FacFigMemInfo_s list{reply.getIntField("RES"), readList(reply, "ML", read), reply.getIntField("TS"),
+                               reply.getIntField("CS")};
     postIfReadable(reply, GuildWarEvent::Members, list);
 }
 
@@ -238,7 +237,7 @@ void GuildWarCommands::postFacFtingGetEnemyList(int area) {
 }
 
 void GuildWarCommands::onFacFtingGetEnemyList(const Reply& reply) {
-    const FacFigEnemyInfo enemies{reply.getIntField("RES"), readInts(reply, "EL", "ID"), reply.getIntField("LT", 0)};
+    const FacFigEnemyInfo enemies{reply.getIntField("RES"), readInts(reply, "EL", "ID"), reply.getIntField("LT")};
     postIfReadable(reply, GuildWarEvent::Enemies, enemies);
 }
 
@@ -247,8 +246,8 @@ void GuildWarCommands::postFacFtingGetLifes(int area) {
 }
 
 void GuildWarCommands::onFacFtingGetLifes(const Reply& reply) {
-    const FacFigRemainLifesInfo lives{reply.getIntField("LI.OT", 0), reply.getIntField("LI.OL", 0),
-                                      reply.getIntField("LI.ET", 0), reply.getIntField("LI.EL", 0)};
+    const FacFigRemainLifesInfo lives{reply.getIntField("LI.OT"), reply.getIntField("LI.OL"),
+                                      reply.getIntField("LI.ET"), reply.getIntField("LI.EL")};
     postIfGranted(reply, GuildWarEvent::Lives, lives);
 }
 
@@ -265,7 +264,7 @@ void GuildWarCommands::postFacFtingLeaveFightingEndTime(int area) {
 }
 
 void GuildWarCommands::onFacFtingLeaveFightingEndTime(const Reply& reply) {
-    postIfGranted(reply, GuildWarEvent::LeaveEndTime, reply.getIntField("T", 0));
+    postIfGranted(reply, GuildWarEvent::LeaveEndTime, reply.getIntField("T"));
 }
 
 void GuildWarCommands::postFacFtingNoticeFight(int playerId, int area) {
@@ -293,7 +292,7 @@ void GuildWarCommands::postFacFtingUpdateMember() {
 }
 
 void GuildWarCommands::onFacFtingUpdateMember(const Reply& reply) {
-    const FacFigUpdateMemInfo update{reply.getIntField("O"), readMember(reply, Reading::Converting)};
+    const FacFigUpdateMemInfo update{reply.getIntField("O"), readMember(reply, Reading::Overwriting)};
     postIfReadable(reply, GuildWarEvent::MemberChanged, update);
 }
 
@@ -328,7 +327,7 @@ void GuildWarCommands::postFacFtingUpdateLifes() {
 }
 
 void GuildWarCommands::onFacFtingUpdateLifes(const Reply& reply) {
-    const FacFigUpdateLifes lives{reply.getIntField("OL", 0), reply.getIntField("EL", 0)};
+    const FacFigUpdateLifes lives{reply.getIntField("OL"), reply.getIntField("EL")};
     postIfReadable(reply, GuildWarEvent::LivesChanged, lives);
 }
 

@@ -34,6 +34,15 @@ enum Command {
 constexpr int kRefused = 17;
 constexpr ResultMap kEliteCodes{{{0, 0}, {1, kRefused}}, kUnknownFailure};
 
+// An award that names no type has that of the one before it.
+std::vector<CAwardInfo> readPossibleAwards(const Fields& instance) {
+    int type = -1;
+    return readList(instance, "award", [&type](const Fields& award) {
+        award.take("type", type);
+        return CAwardInfo{type, countsOf(readGoods(award, "detail", -1))};
+    });
+}
+
 // False, with the store left empty, for the list of another city.
 bool getInstList(const Reply& reply) {
     auto& cities = CInstInfos::getInstance()->cities;
@@ -44,7 +53,7 @@ bool getInstList(const Reply& reply) {
     for (const Fields& entry : reply.getArrayField("il")) {
         cities[cityId].emplace(entry.strictInt("id"), CInstInfo{.status = entry.strictInt("status"),
                                                                 .evaluation = entry.strictInt("eva"),
-                                                                .awards = readAwards(entry, "award", "detail", -1)});
+                                                                .awards = readPossibleAwards(entry)});
     }
     return true;
 }
@@ -78,7 +87,7 @@ void getInstAward(const Reply& reply) {
     InstAwards& awards = CurInstInfo::getInstance()->awards;
     for (const Fields& award : reply.getArrayField("AWARD")) {
         if (award.getIntField("type") != kShownAward) continue;
-        for (const auto& [goodsId, count] : readGoods(award, "detail")) {
+        for (const auto& [goodsId, count] : convertGoods(award, "detail")) {
             awards[goodsId] = {goodsId, PlayerBagItemFactory::getIconRes(goodsId), count};
         }
     }

@@ -22,19 +22,19 @@ putAndSendEmailInfo& mailbox() {
 }
 
 std::string readTime(const Fields& fields) {
-    return fields.has("T") ? Helper::convertCalendarTimeToStr(fields.getIntField("T"), Helper::kDateAndTime) : "";
+    return Helper::convertCalendarTimeToStr(fields.getIntField("T"), Helper::kDateAndTime);
 }
 
 Email readMail(const Fields& entry, std::string_view correspondentKey) {
     return {.id = entry.getIntField("SID", 0),
             .correspondent = entry.getStringField(correspondentKey),
-            .time = readTime(entry),
+            .time = entry.has("T") ? readTime(entry) : "",
             .title = entry.getStringField("TI"),
             .body = entry.getStringField("TE")};
 }
 
 Put_Email_Info readReceived(const Fields& entry) {
-    return {readMail(entry, "SN"), entry.getIntField("IR", 0), entry.getIntField("TY", 0), readGoods(entry, "A")};
+    return {readMail(entry, "SN"), entry.getIntField("IR", 0), entry.getIntField("TY", 0), convertGoods(entry, "A", 0)};
 }
 
 send_email_info readSent(const Fields& entry) {

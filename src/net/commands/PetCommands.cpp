@@ -27,24 +27,24 @@ CWarPetInfo& store() {
 }
 
 CWarPetStruct readPet(const Fields& pet) {
-    return {.configId = pet.getIntField("ID", 0),
-            .uniqueId = pet.getIntField("UNI", 0),
-            .element = pet.getIntField("WX", 0),
-            .status = pet.getIntField("S", -1),
-            .force = pet.getIntField("FORCE", 0),
-            .stunt = pet.getIntField("STUNT", 0),
-            .magic = pet.getIntField("MAGIC", 0)};
+    return {.configId = pet.getIntField("ID"),
+            .uniqueId = pet.getIntField("UNI"),
+            .element = pet.getIntField("WX"),
+            .status = pet.getIntField("S"),
+            .force = pet.getIntField("FORCE"),
+            .stunt = pet.getIntField("STUNT"),
+            .magic = pet.getIntField("MAGIC")};
 }
 
 CWarPetFiveAtt readElement(const Fields& element) {
-    return {.element = element.getIntField("T", 0),
-            .experience = element.getIntField("EXP", 0),
-            .level = element.getIntField("LVL", 0)};
+    return {.element = element.getIntField("T"),
+            .experience = element.getIntField("EXP"),
+            .level = element.getIntField("LVL")};
 }
 
 std::map<int, CWarPetPropStruct> readMaterials(const Reply& reply) {
     return readMap(reply, "II", &CWarPetPropStruct::mode, [](const Fields& item) {
-        return CWarPetPropStruct{item.getIntField("ID", 0), item.getIntField("NUM", 0), item.getIntField("T", 0)};
+        return CWarPetPropStruct{item.getIntField("ID"), item.getIntField("NUM"), item.getIntField("T")};
     });
 }
 
@@ -60,9 +60,9 @@ void applyTraining(const CWarPetFiveAtt& trained) {
 
 void postStrength(Topic<NetworkState> topic, Outcome outcome, const Reply& reply) {
     if (outcome.ok()) {
-        reply.update("L", store().stage);
-        reply.update("S", store().star);
-        reply.update("E", store().experience);
+        store().stage = reply.getIntField("L");
+        store().star = reply.getIntField("S");
+        store().experience = reply.getIntField("E");
         store().getWarPetStrengthenFromDB();
     }
     postState(topic, outcome);
@@ -135,9 +135,9 @@ void PetCommands::onExchangePetCompleted(const Reply& reply) {
     const Outcome outcome = kCodes.read(reply);
     const bool inBag = globals().getPlayerBagDialogOpended();
     if (outcome.ok()) {
-        const BagPageItemInfo grid{.gridIndex = reply.getIntField("GID", -1),
+        const BagPageItemInfo grid{.gridIndex = reply.getIntField("GID"),
                                    .goodsId = reply.getIntField("ID", -1),
-                                   .count = reply.getIntField("N", 0)};
+                                   .count = reply.getIntField("N")};
         inBag ? post(kBagEvent, {BagEvent::PetExchanged, grid})
               : post(kCityHudEvent, {CityHudEvent::PetExchanged, grid});
     } else if (outcome.state()) {
@@ -154,8 +154,8 @@ void PetCommands::onStrengthenPetCompleted(const Reply& reply) {
         {{0, 0}, {1, 27}, {14, 23}, {4100, 6}, {4101, 7}, {4104, 8}, {4108, 35}, {4109, 50}}, kNoPayload};
     const Outcome outcome = kCodes.read(reply);
     if (outcome.ok()) {
-        store().addedExperience = reply.getIntField("AE", 0);
-        store().strikeKind = reply.getIntField("C", 0);
+        store().addedExperience = reply.getIntField("AE");
+        store().strikeKind = reply.getIntField("C");
     }
     postStrength(kPetStrengthened, outcome, reply);
 }

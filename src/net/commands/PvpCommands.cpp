@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/Saturate.h"
 #include "core/GlobalManager.h"
 #include "core/SceneManager.h"
 #include "model/player/CPersonalInfo.h"
@@ -79,7 +80,7 @@ void PvpCommands::postBuyOnlinePvpCount() {
 void PvpCommands::onBuyOnlinePvpCount(const Reply& reply) {
     static constexpr ResultMap kCodes{{{0, 0}, {1, 27}, {2, 39}}, kUnknownFailure};
     const Outcome outcome = kCodes[reply.getIntField("RES")];
-    if (outcome.ok()) ++lobby().purchases;
+    if (outcome.ok()) lobby().purchases = successor(lobby().purchases);
     postState(kPvpFightBought, outcome);
 }
 
@@ -114,7 +115,7 @@ void PvpCommands::postHandleOnlinePvpMatch(PvpMatchStep step) {
 void PvpCommands::onHandleOnlinePvpMatch(const Reply& reply) {
     ArenaHandleData& state = match();
     state.playerIds = readPlayerIds(reply);
-    state.awards = countsOf(readGoods(reply, "AWARD"));
+    state.awards = countsOf(convertGoods(reply, "AWARD"));
     state.awardKind = ArenaHandleData::AwardKind::Honour;
     reply.update("R", state.result);
     if (state.result == ArenaHandleData::kWon) globals().pvpMatchResult = PvpMatchResult::Won;
@@ -128,6 +129,7 @@ void PvpCommands::onSucceedOnlinePvpMatch(const Reply& reply) {
     for (const Fields& entry : reply.getArrayField("USRS")) {
         OtherPlayerInitInfo fighter{readRival(entry, Reading::Strict), entry.strictInt("POS", -1), readSkillIds(entry)};
         fighter.entity.kind = AttributeKind::PvpEnemy;
+        entry.take("TT", fighter.entity.titleId);
 
         const int id = fighter.entity.roleId;
         if (id == player().uid) {

@@ -27,7 +27,7 @@ std::vector<CRockGridInfo> readRocks(const Fields& owner) {
     for (const Fields& element : owner.getArrayField("RL")) {
         CRockGridInfo grid{.index = place++};
         BagView::getRockInfo(element.getIntField("TY"), element.getIntField("GR"), grid.rock);
-        grid.rock.count = element.getIntField("N", 0);
+        grid.rock.count = element.getIntField("N");
         if (grid.rock.type != -1) rocks.push_back(std::move(grid));
     }
     return rocks;
@@ -41,9 +41,9 @@ std::map<int, CRockGridInfo> getRockList(const Fields& equip) {
 
 CEquipInfo readEquip(const Fields& fields) {
     CEquipInfo equip;
-    fields.update("MID", equip.goodsId);
-    fields.update("EID", equip.instanceId);
-    fields.update("LEVEL", equip.level);
+    equip.goodsId = fields.getIntField("MID");
+    equip.instanceId = fields.getIntField("EID");
+    equip.level = fields.getIntField("LEVEL");
     BagView::getEquipInfoByMID(equip, equip.goodsId, equip.level);
     equip.rocks = getRockList(fields);
     return equip;

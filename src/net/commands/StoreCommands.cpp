@@ -1,8 +1,6 @@
 #include "net/commands/StoreCommands.h"
 
-#include <algorithm>
-#include <cstdint>
-
+#include "base/Saturate.h"
 #include "model/goods/BagView.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/Command.h"
@@ -31,7 +29,7 @@ CGoodsInfo readEntry(const Fields& entry) {
 CGoodsInfo readStoreEntry(const Fields& entry) {
     CGoodsInfo goods = readEntry(entry);
     entry.take("MID", goods.moneyType);
-    goods.price = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{goods.price} * goods.count, INT_MIN, INT_MAX));
+    goods.price = saturated(std::int64_t{goods.price} * goods.count);
     return goods;
 }
 
@@ -44,9 +42,11 @@ CGoodsInfo readBuyBackEntry(const Fields& entry) {
 }  // namespace
 
 void StoreCommands::getGoodsItemInfo(CGoodsInfoCell& cell, const Fields& entry) {
-    entry.update("ITEMINFO.PRICE", cell.price);
-    entry.update("ITEMINFO.SELL_PRICE", cell.sellPrice);
-    if (entry.update("ITEMINFO.MID", cell.goodsId)) BagView::getQualityByID(cell.quality, cell.goodsId);
+    if (!entry.has("ITEMINFO")) return;
+    cell.goodsId = entry.getIntField("ITEMINFO.MID");
+    cell.price = entry.getIntField("ITEMINFO.PRICE");
+    cell.sellPrice = entry.getIntField("ITEMINFO.SELL_PRICE");
+    BagView::getQualityByID(cell.quality, cell.goodsId);
 }
 
 void StoreCommands::postIntoStoreProtocol() {

@@ -36,7 +36,7 @@ void getTaskInfo(const Reply& reply) {
         const int id = entry.getIntField("id");
         CTaskInfo task = CTaskInfo::load(id);
         task.status = *status;
-        if (status == TaskStatus::Accepted) entry.update("n", task.progress);
+        if (status == TaskStatus::Accepted) task.progress = entry.getIntField("n");
         store().tasks(*status).emplace(id, std::move(task));
     }
     post(kTasksChanged);

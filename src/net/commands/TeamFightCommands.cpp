@@ -75,7 +75,7 @@ void TeamFightCommands::postPVE_GetAward(int fightId) {
 void TeamFightCommands::onPVE_GetAward(const Reply& reply) {
     if (!reply.readable()) return;
     if (reply.getIntField("RES") == 0) {
-        for (const auto& [goodsId, count] : readGoods(reply, "AWARD")) {
+        for (const auto& [goodsId, count] : convertGoods(reply, "AWARD", 0)) {
             fight().awards[goodsId] = {.goodsId = goodsId, .count = count};
         }
     }

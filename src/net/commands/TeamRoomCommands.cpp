@@ -25,32 +25,31 @@ enum Command {
     kKickedOut = 2212,
 };
 
-PVEteamInfo readRoom(const Fields& entry) {
-    return {.id = entry.strictInt("ID"),
-            .roomId = entry.strictInt("RID"),
-            .hostName = entry.getStringField("NAME"),
-            .joinRule = entry.strictInt("LIMIT"),
-            .memberCount = entry.strictInt("NUM")};
+PVEteamInfo readRoom(const Fields& fields, Reading reading) {
+    PVEteamInfo room{.hostName = fields.getStringField("NAME")};
+    readNumbers<int>(fields, reading,
+                     {{"ID", room.id}, {"RID", room.roomId}, {"LIMIT", room.joinRule}, {"NUM", room.memberCount}});
+    return room;
 }
 
-PVEteamMembersInfo readMember(const Fields& entry) {
-    return {.id = entry.strictInt("ID"),
-            .level = entry.strictInt("L"),
-            .name = entry.getStringField("NAME"),
-            .fightPower = entry.strictInt("F"),
-            .occupation = entry.strictInt("J"),
-            .title = entry.strictInt("T"),
-            .skillIds = readSkillIds(entry)};
+PVEteamMembersInfo readMember(const Fields& fields, Reading reading) {
+    PVEteamMembersInfo member{.name = fields.getStringField("NAME"), .skillIds = readSkillIds(fields)};
+    readNumbers<int>(fields, reading,
+                     {{"ID", member.id},
+                      {"L", member.level},
+                      {"F", member.fightPower},
+                      {"J", member.occupation},
+                      {"T", member.title}});
+    return member;
 }
 
 PVEonlineFriend readFriend(const Fields& entry) {
     return {entry.strictInt("UID"), entry.getStringField("N"), entry.strictInt("L"), entry.strictInt("FV")};
 }
 
-void postMembers(const Reply& reply, TeamEvent event, std::string_view roomKey) {
-    const PVEallTeamMembersInfo room{reply.getIntField("RES", -1), reply.getIntField(roomKey, 0),
-                                     readList(reply, "ML", readMember)};
-    post(kTeamEvent, {event, room});
+PVEallTeamMembersInfo readMembers(const Reply& reply, std::string_view roomKey) {
+    const auto read = [](const Fields& member) { return readMember(member, Reading::Strict); };
+    return {intOr(reply, "RES", -1), intOr(reply, roomKey, 0), readList(reply, "ML", read)};
 }
 
 }  // namespace
@@ -60,7 +59,7 @@ void TeamRoomCommands::postGetInstanceList() {
 }
 
 void TeamRoomCommands::onGetInstanceList(const Reply& reply) {
-    const PVEinstanceListInfo list{reply.getIntField("RES", -1), countsOf(readGoods(reply, "L"))};
+    const PVEinstanceListInfo list{intOr(reply, "RES", -1), countsOf(readGoods(reply, "L"))};
     post(kTeamEvent, {TeamEvent::InstanceList, list});
 }
 
@@ -69,7 +68,8 @@ void TeamRoomCommands::postChooseIns(int functionId) {
 }
 
 void TeamRoomCommands::onChooseIns(const Reply& reply) {
-    const PVE_AllTeamInfo info{reply.getIntField("RES", -1), reply.getIntField("C", 0), readList(reply, "L", readRoom)};
+    const auto read = [](const Fields& room) { return readRoom(room, Reading::Strict); };
+    const PVE_AllTeamInfo info{intOr(reply, "RES", -1), intOr(reply, "C", 0), readList(reply, "L", read)};
     post(kTeamEvent, {TeamEvent::InstanceChosen, info});
 }
 
@@ -91,7 +91,7 @@ void TeamRoomCommands::postGoIntoRoom(int roomId) {
 }
 
 void TeamRoomCommands::onGoIntoRoom(const Reply& reply) {
-    postMembers(reply, TeamEvent::RoomEntered, "RID");
+    post(kTeamEvent, {TeamEvent::RoomEntered, readMembers(reply, "RID")});
 }
 
 void TeamRoomCommands::postSwitchRoom(int oldRoomId, int newRoomId) {
@@ -99,7 +99,9 @@ void TeamRoomCommands::postSwitchRoom(int oldRoomId, int newRoomId) {
 }
 
 void TeamRoomCommands::onSwitchRoom(const Reply& reply) {
-    postMembers(reply, TeamEvent::RoomSwitched, "NID");
+    PVEallTeamMembersInfo room = readMembers(reply, "NID");
+    for (PVEteamMembersInfo& member : room.members) member.title = 0;  // this reply does not tell them
+    post(kTeamEvent, {TeamEvent::RoomSwitched, room});
 }
 
 void TeamRoomCommands::postLeaveRoom(int roomId) {
@@ -111,7 +113,7 @@ void TeamRoomCommands::postGetOnlineFriends() {
 }
 
 void TeamRoomCommands::onGetOnlineFriends(const Reply& reply) {
-    const PVEonlineFriendsListInfo list{reply.getIntField("RES", -1), readList(reply, "FL", readFriend)};
+    const PVEonlineFriendsListInfo list{intOr(reply, "RES", -1), readList(reply, "FL", readFriend)};
     post(kTeamEvent, {TeamEvent::OnlineFriends, list});
 }
 
@@ -136,7 +138,8 @@ void TeamRoomCommands::postUpdateRoomList() {
 }
 
 void TeamRoomCommands::onUpdateRoomList(const Reply& reply) {
-    const PVEupdateTeamInfo change{static_cast<RoomChange>(reply.getIntField("O", -1)), readRoom(reply.at("L"))};
+    const PVEupdateTeamInfo change{static_cast<RoomChange>(intOr(reply, "O", -1)),
+                                   readRoom(reply.at("L"), Reading::Overwriting)};
     post(kTeamEvent, {TeamEvent::RoomChanged, change});
 }
 
@@ -145,7 +148,8 @@ void TeamRoomCommands::postUpdateRoomInfo() {
 }
 
 void TeamRoomCommands::onUpdateRoomInfo(const Reply& reply) {
-    const PVEupdateMemberInfo change{static_cast<MemberChange>(reply.getIntField("O", -1)), readMember(reply)};
+    const PVEupdateMemberInfo change{static_cast<MemberChange>(intOr(reply, "O", -1)),
+                                     readMember(reply, Reading::Overwriting)};
     post(kTeamEvent, {TeamEvent::MemberChanged, change});
 }
 

@@ -32,13 +32,13 @@ void TowerCommands::postGetClimbingTowerInfo() {
 }
 
 void TowerCommands::onGetClimbingTowerInfo(const Reply& reply) {
-    const ClimbingTowerInfo info{.result = reply.getIntField("RES", -1),
-                                 .bestScore = reply.getIntField("HS", 0),
-                                 .floorId = reply.getIntField("ID", 0),
-                                 .rank = reply.getIntField("TR", 0),
-                                 .challengesLeft = reply.getIntField("C", 0),
-                                 .palace = reply.getIntField("P", 0),
-                                 .challengesBought = reply.getIntField("BC", 0)};
+    const ClimbingTowerInfo info{.result = intOr(reply, "RES", -1),
+                                 .bestScore = intOr(reply, "HS", 0),
+                                 .floorId = intOr(reply, "ID", 0),
+                                 .rank = intOr(reply, "TR", 0),
+                                 .challengesLeft = intOr(reply, "C", 0),
+                                 .palace = intOr(reply, "P", 0),
+                                 .challengesBought = intOr(reply, "BC", 0)};
     endWaitWith(kTowerEvent, {TowerEvent::Info, info});
 }
 
@@ -47,7 +47,7 @@ void TowerCommands::postClimbingBuyAwardModel() {
 }
 
 void TowerCommands::onClimbingBuyAwardModel(const Reply& reply) {
-    const ClimbingPurchase purchase{reply.getIntField("RES", -1), reply.getIntField("C", 0)};
+    const ClimbingPurchase purchase{intOr(reply, "RES", -1), intOr(reply, "C", 0)};
     endWaitWith(kTowerEvent, {TowerEvent::AwardModeBought, purchase});
 }
 
@@ -56,7 +56,7 @@ void TowerCommands::postClimbingStartChallenge(int challengeType, int palace) {
 }
 
 void TowerCommands::onClimbingStartChallenge(const Reply& reply) {
-    const ClimbingStart start{reply.getIntField("RES", -1), reply.getIntField("L", 0)};
+    const ClimbingStart start{intOr(reply, "RES", -1), intOr(reply, "L", 0)};
     endWaitWith(kTowerEvent, {TowerEvent::ChallengeStarted, start});
 }
 
@@ -90,7 +90,7 @@ void TowerCommands::onClimbingGetFightingAward(const Reply& reply) {
                                 .isLastFloor = reply.getIntField("TL") == 1,
                                 .isNewRecord = reply.getIntField("RB") == 1};
     if (account.result == 0 && player().towerChallengeType == kTowerAwardMode) {
-        for (const auto& [goodsId, count] : readGoods(reply, "A", -1)) account.awards[goodsId] = count;
+        for (const auto& [goodsId, count] : convertGoods(reply, "A", -1)) account.awards[goodsId] = count;
     }
     endWaitWith(kTowerHudEvent, {TowerHudEvent::FloorWon, account});
 }
@@ -118,7 +118,7 @@ void TowerCommands::postClimbingAddTime() {
 }
 
 void TowerCommands::onClimbingAddTime(const Reply& reply) {
-    const ClimbingExtraTime extra{reply.getIntField("RES", -1), reply.getIntField("S", 0)};
+    const ClimbingExtraTime extra{intOr(reply, "RES", -1), intOr(reply, "S", 0)};
     post(kTowerFightEvent, {TowerFightEvent::TimeAdded, extra});
 }
 

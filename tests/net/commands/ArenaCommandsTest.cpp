@@ -1,6 +1,7 @@
 #include "net/commands/ArenaCommands.h"
 
 #include "model/player/CPersonalInfo.h"
+#include "net/codec/Fields.h"
 #include "support/net/CommandTest.h"
 
 namespace oblin::test {
@@ -43,11 +44,15 @@ TEST_F(Arena, TheLadderAndItsListsAreReadAndAnUnreadableOneIsNoSuccess) {
     EXPECT_EQ(board.value().rows.at(0), (HeroRankInfo{1, "Bo", 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(lucky.value().previous.at(0), (ArenaPrevLuckyInfo{{1, 2, 3, 4}, 5, 6, "Bo", 7}));
     EXPECT_EQ(lucky->current.at(0).rank, 8);
-    EXPECT_EQ(notice, (ArenaNotice{2, 8, "Cy"}));
+    EXPECT_EQ(notice, (ArenaNotice{2, 8, "Cy", kMissingInt, "", kMissingInt}));
     EXPECT_EQ(std::tie(bought.value().result, bought->challengesLeft, bought->nextPrice), std::tuple(0, 6, 30));
 
     playEachOnce(kUnreadable);
     EXPECT_EQ(std::tie(info->result, board->result, lucky->result, bought->result), std::tuple(-1, -1, -1, 5));
+    EXPECT_EQ(std::tie(info->rank, info->notice), std::tuple(0, ArenaNotice{}));
+
+    playEachOnce("{}");
+    EXPECT_EQ(std::tie(info->result, info->rank, bought->result), std::tuple(kMissingInt, kMissingInt, 5));
 }
 
 TEST_F(Arena, AChallengeBringsTheRivalsFightingCopy) {
@@ -55,7 +60,8 @@ TEST_F(Arena, AChallengeBringsTheRivalsFightingCopy) {
     run({{[] { postArenaStrike(1, 2, 3, 4); },
           2605,
           "{'SR':2,'S':1,'T':3,'TR':4}",
-          {{"{'RES':0,'IF':{'POS':1,'ID':3,'NM':'Bo','LV':9.0,'OCCU':2,'MOR':4,'LF':700,'FP':88,'SA':5,'ND':6,'OB':0.5,"
+          {{"{'RES':0,'IF':{'POS':1,'ID':3,'NM':'Bo','LV':9.0,'OCCU':2,'MOR':4,'LF':700,'FP':88,'TT':7,'SA':5,'ND':6,'"
+            "OB':0.5,"
             "'SK':[{'ID':1,'LV':2,'FAT':1.5,'EH':3,'POS':4,'OPEN':1}]}}",
             "249/4"},
            {kUnreadable, ""}}}});
@@ -63,7 +69,8 @@ TEST_F(Arena, AChallengeBringsTheRivalsFightingCopy) {
     EXPECT_EQ(std::tie(rival.roleId, rival.name, rival.level, rival.occupation, rival.moraleGrade, rival.maxLife,
                        rival.life, rival.fightPower),
               std::tuple(3, "Bo", 9, 2, 4, 700, 700, 88));
-    EXPECT_EQ(std::tie(rival.attack.stunt, rival.defence.normal, rival.ratings.crit), std::tuple(5, 6, 0.5f));
+    EXPECT_EQ(std::tie(rival.attack.stunt, rival.defence.normal, rival.ratings.crit, rival.titleId),
+              std::tuple(5, 6, 0.5f, 0));
     EXPECT_EQ(challenge->skills.at(0), (ArenaOfflineSkillInfo{1, 2, 1.5, 3, 4, 1}));
 }
 

@@ -4,6 +4,7 @@
 #include "model/city/CityTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/player/PlayerTopics.h"
+#include "net/codec/Fields.h"
 #include "net/commands/StoreCommands.h"
 #include "support/net/CommandTest.h"
 
@@ -95,6 +96,10 @@ TEST_F(Bag, RequestsThatAnswerWithARecord) {
     EXPECT_EQ(unlock, (Bag_OpenLattice{0, 3, 2, 40}));
     EXPECT_EQ(sale, (Bag_SellItem{1, true, 8}));
     EXPECT_EQ(full, 1);
+
+    exchange([] { postOpenLattice(9); }, 130, "{'id':9,'type':2}", "{'res':1.0}");
+    EXPECT_EQ(unlock, (Bag_OpenLattice{1, kMissingInt, kMissingInt, kMissingInt}));
+    EXPECT_EQ(BagPlace::ofGrid(kMissingInt).index, -1);
 }
 
 TEST_F(Bag, AGiftGoesToTheBagOnlyWhileThatIsOpen) {

@@ -1,5 +1,6 @@
 #include "net/commands/EventCommands.h"
 
+#include "net/codec/Fields.h"
 #include "net/commands/ClickStoneCommands.h"
 #include "support/net/CommandTest.h"
 
@@ -167,6 +168,8 @@ TEST_F(ClickStone, OnlyAGrantedRequestChangesTheGame) {
     EXPECT_EQ(state(), std::tuple(60, 3, 2, 99, 2));
     EXPECT_EQ(exchange(postDianShiChengJinAction, 2504, kNoBody, "{'RES':0,'MV':40}"), "234:0");
     EXPECT_EQ(state(), std::tuple(40, 3, 2, 99, 2));
+    exchange(postDianShiChengJinInfo, 2500, kNoBody, "{'RES':0,'ST':2147483647}");
+    EXPECT_EQ(state(), std::tuple(kMissingInt, INT_MAX, kMissingInt, kMissingInt, kMissingInt));
 
     EXPECT_EQ(exchange(postDianShiChengJinInfo, 2500, kNoBody, "{'RES':2,'MV':10}"), "230:7");
     EXPECT_EQ(state(), std::tuple(0, 0, 0, 0, 0));

@@ -66,6 +66,7 @@ TEST_F(Fates, AnEmptyListLeavesTheBagAsItWas) {
     EXPECT_EQ(codeOf(kBagEvent, BagEvent::FatesMerged, lock, 181, "{'type':2,'para':1}", "{'RES':2}"), 26);
     EXPECT_EQ(codeOf(kBagEvent, BagEvent::FatesMerged, mergeAll, 181, "{'type':0}", "{'RES':0,'BL':[{'GID':9}]}"), 0);
     EXPECT_EQ(store.bag.size(), 1U);
+    EXPECT_TRUE(store.bag.at(9).isOpen) << "only a 0 locks a grid";
 }
 
 TEST_F(Fates, AMoveTakesTheSpiritFromASlotToAGrid) {
@@ -91,7 +92,7 @@ TEST_F(Fates, AMoveTakesTheSpiritFromASlotToAGrid) {
               0);
     const CFateInfo& fate = store.bag.at(5).fate;
     EXPECT_EQ(std::tie(fate.name, fate.experience, fate.grade, fate.locked), std::tuple("Hawk Spirit", 7, 3, true));
-    EXPECT_TRUE(store.slots[2].isOpen);
+    EXPECT_TRUE(store.slots[2].isOpen && store.slots[2].fate.inSlot);
     EXPECT_FALSE(store.slots[2].holdsFate() || store.slots[2].fate.locked);
 
     store.pendingMove = {kFateBag, 40, 3, 5};

@@ -1,6 +1,7 @@
 #include "net/commands/GuildCommands.h"
 
 #include "core/ResourceManager.h"
+#include "net/codec/Fields.h"
 #include "net/commands/GuildShopCommands.h"
 #include "support/net/CommandTest.h"
 
@@ -23,6 +24,8 @@ protected:
 };
 
 TEST_F(Guild, ShortAnswers) {
+    log.expect("audit is unreadable");
+    log.expect("change of role is unreadable");
     constexpr std::string_view kReply = "{'RES':3,'POS':2,'FA_ID':4,'UID':5,'TYPE':6,'SW':7,'OPEN':1}";
     expectAnswer(postFactionGetMyRole, 1100, kNoBody, 0, kReply, kFactionManager);
     expectAnswer([] { postFactionCreate("Oaks"); }, 1104, "{'NAME':'Oaks'}", 3, kReply, 3);
@@ -39,6 +42,8 @@ TEST_F(Guild, ShortAnswers) {
                  Faction_Donate{3, 7});
     expectAnswer([] { postFactionDelate(5); }, 1120, "{'UID':5}", 20, kReply, 3);
     expectAnswer(setPushFactionImJoinOrKickout, 1127, kPush, 13, kReply, 1);
+    expectAnswer([] { postFactionApplyJoin(4); }, 1105, "{'FA_ID':4}", 4, "{'RES':3}",
+                 Faction_ApplyJoin{3, kMissingInt});
 }
 
 TEST_F(Guild, ListAndSearchSpellTheCampDifferently) {

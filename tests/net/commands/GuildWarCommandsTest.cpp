@@ -4,6 +4,7 @@
 #include "model/city/CPlayersInfo.h"
 #include "model/guildwar/CurFacFightingInfo.h"
 #include "model/player/CPersonalInfo.h"
+#include "net/codec/Fields.h"
 #include "net/commands/PvpCommands.h"
 #include "support/net/CommandTest.h"
 
@@ -72,6 +73,7 @@ TEST_F(GuildWar, BidsBetsAndChips) {
     expectAnswer([] { postFacFtingBet(3, 1, 2); }, 3203, "{'ID':3,'W':2,'T':1}", 5, Posted,
                  "'FC':1,'SC':2,'C':3,'LT':4,'BC':5", FacFigBetInfo{0, 1, 2, 3, 4, 5});
     expectAnswer(inArea(postFacFtingAddChip), 3204, kArea, 6, Posted, "'C':9", FacFigAddChipInfo{0, 9});
+    expectAnswer(inArea(postFacFtingAddChip), 3204, kArea, 6, Posted, "'X':1", FacFigAddChipInfo{0, kMissingInt});
     expectAnswer(postFacFtingGetAwardList, 3219, kNoBody, 21, Posted,
                  "'CL':[{'AID':3,'FN':'Oaks','GC':4,'CN':5,'RC':1},{'RC':2}]",
                  FacFigChipAwardUiInfo{0, {{3, "Oaks", 4, 5, true}, {}}});

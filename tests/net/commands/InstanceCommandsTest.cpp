@@ -71,13 +71,13 @@ TEST_F(Instances, TheListIsCompletedFromTheDatabaseAndEmptiedByAnotherCity) {
     replaceTable("tbl_level", "ID, MINMAP_RES, LEVEL_NAME, LEVEL_NUM, BID", "(101, '77', 'Trail', 4, 5015)");
     exchange(postGetInstListPotocol, 110, "{'id':100}",
              "{'res':0,'id':100,'il':[{'id':101,'status':1,'eva':3,'award':[{'type':0,'detail':[{'id':1,'count':5},"
-             "{'id':1,'count':6},{'id':8}]}]},{'id':102},{'id':101,'status':0}]}");
+             "{'id':1,'count':6},{'id':8}]},{}]},{'id':102},{'id':101,'status':0}]}");
     auto& cities = CInstInfos::getInstance()->cities;
     const CInstInfo& known = cities.at(100).at(101);
     EXPECT_EQ(
         std::tie(known.status, known.evaluation, known.name, known.miniMapPicture, known.levelCount, known.bossId),
         std::tuple(1, 3, "Trail", "77", 4, 5015));
-    EXPECT_EQ(known.awards, (std::vector<CAwardInfo>{{0, {{1, 5}, {8, -1}}}}));
+    EXPECT_EQ(known.awards, (std::vector<CAwardInfo>{{0, {{1, 5}, {8, -1}}}, {0, {}}}));
     const CInstInfo& bare = cities.at(100).at(102);
     EXPECT_TRUE(bare.name.empty() && bare.awards.empty() && !bare.isOpen());
 
@@ -121,7 +121,7 @@ TEST_F(Instances, TheAwardCompletesTheTaskAndQueuesEquipmentAndCards) {
     tasks.tasks(TaskStatus::Accepted)[7] = {};
     player().selectedTaskId = 7;
     exchange([] { postGetInsAwardPotocol(1); }, 113, "{'id':103,'eva':1}",
-             "{'res':0,'AWARD':[{'type':0,'detail':[{'id':1,'count':5},{'id':1,'count':6},{'id':1000001,'count':2}]},"
+             "{'res':0,'AWARD':[{'type':0,'detail':[{'id':1,'count':5},{'id':1,'count':6},{'id':1000001,'count':2.0}]},"
              "{'type':1,'detail':[{'id':2,'count':9}]}],'el':[{'mid':1100001,'gid':3},{'mid':1100001,'gid':4},"
              "{'mid':2200001,'gid':5},{'mid':2200002,'gid':6},{'mid':1000001,'gid':7}]}");
     EXPECT_EQ(tasks.tasks(TaskStatus::Completed).at(7).status, TaskStatus::Completed);

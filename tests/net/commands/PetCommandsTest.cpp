@@ -85,6 +85,10 @@ TEST_F(Pets, TheStarAfterTheTenthIsTheNextStagesFirst) {
     EXPECT_EQ(store.nextBonus.life, 30);
     run({{postLevelUpPet, 4107, kNoBody, {{"{'RES':0,'L':3,'S':0,'E':0}", "289:0"}, {"{'RES':4110}", "289:36"}}}});
     EXPECT_EQ(std::tie(store.bonus.life, store.experienceNeeded), std::tuple(30, 8));
+
+    replaceTable("tbl_PET_LEVEL_UP_init", "DENGJIE, YB", "(2, 50), (3, 80)");
+    store.getWarPetLevelUpFromDB();
+    EXPECT_EQ(store.levelUpCost, 80);
 }
 
 TEST_F(Pets, ACardExchangeAnswersWhereItWasMade) {

@@ -5,6 +5,7 @@
 #include "model/player/CPersonalInfo.h"
 #include "model/pvp/OnlineSyncData.h"
 #include "model/team/CurPveInstInfo.h"
+#include "net/codec/Fields.h"
 #include "net/commands/TeamFightCommands.h"
 #include "support/net/CommandTest.h"
 
@@ -54,6 +55,8 @@ TEST_F(Teams, InstancesRoomsFriendsAndInvitationsAreRead) {
     const std::string room = "{'ID':1,'RID':5,'NAME':'Ann','LIMIT':2,'NUM':3}";
     exchange(postGetInstanceList, 2200, kNoBody, "{'RES':0,'L':[{'id':40,'count':2},{'id':40,'count':9}]}");
     exchange([] { postChooseIns(40); }, 2201, "{'IID':40}", "{'RES':0,'C':2,'L':[" + room + ",{'RID':6}]}");
+    exchange(postUpdateRoomList, 2203, kPush, "{'O':1,'L':{'RID':5.0}}");
+    EXPECT_EQ(std::tie(changed.value().room.roomId, changed->room.memberCount), std::tuple(5, kMissingInt));
     exchange(postUpdateRoomList, 2203, kPush, "{'O':2,'L':" + room + "}");
     exchange(postGetOnlineFriends, 1408, kNoBody, "{'RES':0,'FL':[{'UID':2,'N':'Bo','L':9,'FV':800}]}");
     exchange(postBeInvited, 2207, kPush, "{'ID':2,'NAME':'Bo','RID':5,'IID':40}");
@@ -67,7 +70,7 @@ TEST_F(Teams, InstancesRoomsFriendsAndInvitationsAreRead) {
               std::tuple(2, "Bo", 5, 40));
 }
 
-TEST_F(Teams, MembersReadAlikeWhenEnteringSwitchingAndJoining) {
+TEST_F(Teams, MembersReadAlikeButASwitchTellsNoTitles) {
     const auto& entered = capture<PVEallTeamMembersInfo>(kTeamEvent, TeamEvent::RoomEntered);
     const auto& switched = capture<PVEallTeamMembersInfo>(kTeamEvent, TeamEvent::RoomSwitched);
     const auto& joined = capture<PVEupdateMemberInfo>(kTeamEvent, TeamEvent::MemberChanged);
@@ -77,10 +80,12 @@ TEST_F(Teams, MembersReadAlikeWhenEnteringSwitchingAndJoining) {
     exchange([] { postSwitchRoom(5, 6); }, 2209, "{'OID':5,'NID':6}", reply);
     exchange(postUpdateRoomInfo, 2204, kPush, "{'O':0," + keys + "}");
 
-    const std::vector<PVEteamMembersInfo> members{{2, 9, "Bo", 800, 1, 4, {11, 12}}, {3}};
+    std::vector<PVEteamMembersInfo> members{{2, 9, "Bo", 800, 1, 4, {11, 12}}, {3}};
     EXPECT_EQ(std::tie(entered.value().roomId, entered->members), std::tuple(5, members));
-    EXPECT_EQ(std::tie(switched.value().roomId, switched->members), std::tuple(6, members));
+
     EXPECT_EQ(std::tie(joined.value().operation, joined->member), std::tuple(MemberChange::Joined, members[0]));
+    members[0].title = 0;
+    EXPECT_EQ(std::tie(switched.value().roomId, switched->members), std::tuple(6, members));
 }
 
 TEST_F(Teams, AFightRunsFromItsWavesToTheEndOfTheEvent) {

@@ -4,20 +4,20 @@
 CREATE TABLE tbl_monster_conf (
     ID INTEGER PRIMARY KEY, NAME TEXT, TYPE INTEGER, LIFE INTEGER, ATTACK INTEGER, pugong TEXT, juegong TEXT,
     SPEED INTEGER, ATTACKRATE INTEGER, ATTACKWAIT INTEGER, READYWAIT INTEGER,
-    WAITRATE INTEGER DEFAULT 20, MOVERATE INTEGER DEFAULT 20, SKILLRATE INTEGER DEFAULT 35,
+    WAITRATE INTEGER DEFAULT 8, MOVERATE INTEGER DEFAULT 20, SKILLRATE INTEGER DEFAULT 35,
     ALARMRADIU INTEGER DEFAULT 900, PATHTIME INTEGER DEFAULT 900, PA INTEGER DEFAULT 0,
     ENTITY_RECT TEXT DEFAULT '{{-30,0},{60,80}}', RID TEXT, HEAD_ICON TEXT, FIGHT_HEAD_ICON TEXT);
 INSERT INTO tbl_monster_conf (ID, NAME, TYPE, LIFE, ATTACK, pugong, juegong, SPEED, ATTACKRATE, ATTACKWAIT, READYWAIT) VALUES
-    (4000, 'Moss Slime',         1,  28, 50, '40001', '',             80, 50,  700, 900),
-    (4002, 'Goblin Raider',      1,  42, 60, '40021', '40022',       120, 60,  500, 700),
-    (4004, 'Dusk Wolf',          1,  34, 60, '40041', '40042',       170, 65,  450, 800),
-    (4007, 'Bone Archer',        1,  30, 62, '40071', '',             90, 55,  800, 900),
-    (4008, 'Sporecap',           1,  52, 55, '40081', '40082',        70, 60,  600, 800),
-    (4009, 'Cinder Imp',         1,  30, 68, '40091', '',            130, 55,  700, 900),
-    (5015, 'Grum the Ogre King', 2, 320, 85, '50151', '50152,50153',  95, 75,  600, 800),
-    (5016, 'Morvane the Lich',   2, 300, 90, '50161', '50162,50163',  85, 75,  600, 800),
-    (4100, 'Flame Totem',        3, 100, 60, '41001', '',              1,  0, 2500,   0),
-    (4101, 'Spike Trap',         3, 100, 60, '41011', '',              1,  0, 2500,   0);
+    (4000, 'Moss Slime',         1,  34,  80, '40001', '',             90, 70,  450, 500),
+    (4002, 'Goblin Raider',      1,  52,  92, '40021', '40022',       140, 80,  300, 350),
+    (4004, 'Dusk Wolf',          1,  42,  88, '40041', '40042',       200, 85,  250, 400),
+    (4007, 'Bone Archer',        1,  36,  90, '40071', '',            100, 75,  500, 500),
+    (4008, 'Sporecap',           1,  68,  95, '40081', '40082',        80, 80,  350, 400),
+    (4009, 'Cinder Imp',         1,  36,  96, '40091', '',            140, 75,  450, 500),
+    (5015, 'Grum the Ogre King', 2, 460, 120, '50151', '50152,50153', 110, 85,  400, 500),
+    (5016, 'Morvane the Lich',   2, 420, 115, '50161', '50162,50163',  95, 85,  400, 500),
+    (4100, 'Flame Totem',        3, 100,  80, '41001', '',              1,  0, 2500,   0),
+    (4101, 'Spike Trap',         3, 100,  80, '41011', '',              1,  0, 2500,   0);
 UPDATE tbl_monster_conf SET RID = ID, HEAD_ICON = ID, FIGHT_HEAD_ICON = ID;
 UPDATE tbl_monster_conf SET PA = 600, SKILLRATE = 50, ENTITY_RECT = '{{-50,0},{100,90}}' WHERE TYPE = 2;
 
@@ -30,12 +30,12 @@ INSERT INTO tbl_new_packaging_monster_conf VALUES
 CREATE TABLE tbl_new_packaging_monster_info_conf (
     ID INTEGER PRIMARY KEY, NAME TEXT, RID TEXT, iType INTEGER, pugong TEXT, juegong TEXT, SPEED INTEGER, LIFE INTEGER,
     iLevel INTEGER DEFAULT 1,
-    NORMAL_A INTEGER DEFAULT 34, STUNT_A INTEGER DEFAULT 34, MAGIC_A INTEGER DEFAULT 34,
+    NORMAL_A INTEGER DEFAULT 45, STUNT_A INTEGER DEFAULT 45, MAGIC_A INTEGER DEFAULT 45,
     NORMAL_D INTEGER DEFAULT 10, STUNT_D INTEGER DEFAULT 10, MAGIC_D INTEGER DEFAULT 10,
     ANTI_OB REAL DEFAULT 0, OUTBREAK REAL DEFAULT 0, TOUGH REAL DEFAULT 0, HIT REAL DEFAULT 0, DODGE REAL DEFAULT 0,
     RESIST REAL DEFAULT 0, PIERCE REAL DEFAULT 0, BISHA REAL DEFAULT 0, ADD_HURT REAL DEFAULT 0, DEC_HURT REAL DEFAULT 0,
     FLY INTEGER DEFAULT 1, ISHIT INTEGER DEFAULT 1, JIANGZHI INTEGER DEFAULT 1, TIAOKONG INTEGER DEFAULT 1,
     JITUI INTEGER DEFAULT 1);
 INSERT INTO tbl_new_packaging_monster_info_conf (ID, NAME, RID, iType, pugong, juegong, SPEED, LIFE)
-SELECT ID, NAME, ID, TYPE, pugong, substr(juegong, 1, 5), SPEED, 8 * LIFE
+SELECT ID, NAME, ID, TYPE, pugong, substr(juegong, 1, 5), SPEED, 7 * LIFE
 FROM tbl_monster_conf WHERE ID IN (SELECT ID FROM tbl_new_packaging_monster_conf);

@@ -31,7 +31,6 @@ constexpr Vec2 kResultBackButton{746, 25};
 constexpr Vec2 kNothingInParticular{470, 250};
 
 constexpr int kFramesPerSecond = 60;
-constexpr int kThinkingFrames = 6;
 constexpr int kReadingFrames = 30;
 constexpr float kSameLane = 28;
 constexpr float kCrateReach = 70;
@@ -106,7 +105,7 @@ bool FightBot::playUntil(const std::function<bool()>& condition, double seconds)
         } else if (sceneHolds<CDramaManager>(game_)) {
             liftBoth();
             if (frame_ % kReadingFrames == 0) tap(kNothingInParticular);
-        } else if (frame_ % kThinkingFrames == 0) {
+        } else if (frame_ % reactionFrames == 0) {
             think(*entities().getMe());
         }
         passFrame();
@@ -169,7 +168,7 @@ void FightBot::attack(const Player& hero, Vec2 target, float reach) {
         const auto index = static_cast<std::size_t>(*slot);
         tap(kSkillButtons[index]);
         const float coolDown = skills().getDBSkillInfo(hero.getSkillIDByPos(*slot))->coolDown;
-        skillReadyAt_[index] = frame_ + static_cast<int>(coolDown * kFramesPerSecond) + kThinkingFrames;
+        skillReadyAt_[index] = frame_ + static_cast<int>(coolDown * kFramesPerSecond) + reactionFrames;
     }
 }
 

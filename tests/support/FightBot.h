@@ -1,5 +1,5 @@
-// A player who fights by touch alone: one thumb on the stick, the other on the buttons. He sees what is on the field,
-// thinks about ten times a second and never dodges, so what he can win a newcomer can.
+// A player who fights by touch alone: one thumb on the stick, the other on the buttons. He goes for the nearest
+// monster, uses every skill as soon as it is ready, and never dodges.
 //
 //   game.startLoggedIn();
 //   enterInstance(game, 101);
@@ -34,6 +34,8 @@ public:
     explicit FightBot(Game& game) : game_(game) {}
 
     bool usesSkills = true;
+    // From one decision to the next; 18 is about a newcomer's pace.
+    int reactionFrames = 6;
     // In place of game.step(), for whoever watches or times the frames.
     std::function<void()> stepFrame;
 

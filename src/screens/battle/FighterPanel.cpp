@@ -2,10 +2,10 @@
 
 #include "base/Format.h"
 #include "core/ResourcePaths.h"
-#include "core/SQLiteManager.h"
 #include "model/player/CPersonalInfo.h"
 #include "ui/Layout.h"
 #include "ui/widgets/ProgressEx.h"
+#include "world/battle/MonsterSetup.h"
 
 namespace oblin {
 namespace {
@@ -73,8 +73,7 @@ void FighterPanel::showPlayer(int occupation, int level, std::string_view name) 
 }
 
 void FighterPanel::showMonster(int roleId, int level, std::string_view name) {
-    const auto row = db().first("SELECT FIGHT_HEAD_ICON FROM tbl_monster_conf WHERE ID=@id", roleId);
-    show(row.getText(0), level, name);
+    show(getMonsterHeadByRoleID(roleId), level, name);
 }
 
 void FighterPanel::show(std::string_view head, int level, std::string_view name) {

@@ -365,7 +365,7 @@ void FightingGameLayer::walkAlong(Player& walker, const GoAhead& way, float seco
 void FightingGameLayer::finishGoAhead() {
     goAhead_ = false;
     postFlag(BattleEvent::GoAheadArrow, false);
-    postFlag(BattleEvent::Input, true);
+    if (outcome_ == FightOutcome::Undecided) postFlag(BattleEvent::Input, true);
     enterSection();
     if (const Player* hero = entities().getMe(); hero && hero->isDoing(EntityActionType::Walk)) standHero();
 }

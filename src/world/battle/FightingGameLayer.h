@@ -75,8 +75,6 @@ protected:
     // While the clock runs. Only a frame step calls it, so it counts once a frame in every kind of fight.
     void updateTimepiece(float dt);
     void checkResult();
-    // From the current wave's section to the next, for those who are on their feet; it ends in finishGoAhead.
-    void beginGoAhead();
     static void walkAlong(Player& walker, const GoAhead& way, float seconds);
     bool isAutoWalking() const { return goAhead_ && goType_ == GoType::AutoWalk; }
 
@@ -93,6 +91,8 @@ protected:
     virtual void loseOnCurrentLevelByTime();
     virtual void loseOnCurrentLevelByDead();
     virtual void waittingTimeEndNotify();
+    // The move to the current wave's section. It is tried again every frame until canGoAhead() agrees.
+    virtual void beginGoAhead();
     virtual bool canGoAhead() const;
     // Carries the hero, and whoever goes with him, into the new section. Tells how many seconds that takes.
     virtual float walkAhead(const GoAhead& way);

@@ -4,6 +4,8 @@
 
 #include "core/SQLiteManager.h"
 #include "engine/draw/PropertyList.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/io/Files.h"
 #include "model/instance/CMonsterSingle.h"
 #include "model/skill/SkillInfo.h"
 #include "world/ai/AIProperty.h"
@@ -81,6 +83,12 @@ void readTemper(const sql::Row& row, str_ai_property& ai) {
     ai.speed = row.getFloat("SPEED");
 }
 
+// The HUD shows it at the first blow, which is no time to read a file.
+void preloadHead(int roleId) {
+    const std::string file = kFightIconFolder + getMonsterHeadByRoleID(roleId) + ".png";
+    if (engine::files().exists(file)) engine::textures().load(file);
+}
+
 }  // namespace
 
 engine::Ref<Monster> createMonsterFrom(const MonsterValues& values, std::string_view body, int entityId) {
@@ -91,6 +99,7 @@ engine::Ref<Monster> createMonsterFrom(const MonsterValues& values, std::string_
     monster->setRandomBorn(values.x <= 0 || values.y <= 0);
     monster->setFacesHeroOnAttack(!monster->isMachine());
     if (monster->isBoss()) monster->createFootNimbus(FootNimbus::Boss);
+    preloadHead(values.id);
     return monster;
 }
 
@@ -112,6 +121,10 @@ void initMonsterAI(int roleId, Monster& monster, const AIBox& box) {
 
 std::string getMonsterResByRoleID(int roleId) {
     return db().first("SELECT RID FROM tbl_monster_conf WHERE ID=@roleID", roleId).getText(0);
+}
+
+std::string getMonsterHeadByRoleID(int roleId) {
+    return db().first("SELECT FIGHT_HEAD_ICON FROM tbl_monster_conf WHERE ID=@id", roleId).getText(0);
 }
 
 }  // namespace oblin

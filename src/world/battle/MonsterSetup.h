@@ -19,7 +19,8 @@ engine::Ref<Monster> createMonsterFrom(const MonsterValues& values, std::string_
 // the box.
 void initMonsterAI(int roleId, Monster& monster, const AIBox& box);
 
-// Its body package; empty for an unknown monster.
+// Its body package, and the name of the head on its life bar. Both are empty for an unknown monster.
 std::string getMonsterResByRoleID(int roleId);
+std::string getMonsterHeadByRoleID(int roleId);
 
 }  // namespace oblin

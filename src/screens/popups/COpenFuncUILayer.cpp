@@ -1,5 +1,7 @@
 #include "screens/popups/COpenFuncUILayer.h"
 
+#include <fmt/core.h>
+
 #include "core/SQLiteManager.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/DrawActions.h"

@@ -64,6 +64,16 @@ TEST_P(EachClass, ANewHeroPlaysThePrologueAndArrivesInTheCity) {
     EXPECT_GT(hero().getSkillIDByPos(0), 0);
     EXPECT_EQ(hero().getSkillIDByPos(1), -1);
     EXPECT_EQ(engine::Stage::instance().timeScale(), 1);
+
+    // Taps turn the pages of the opening story, and then lead him down the street.
+    for (int taps = 0; taps < 40 && !hero().isDoing(EntityActionType::Walk); ++taps) {
+        game.wait(1.5);
+        game.tap({700, 100});
+    }
+    game.wait(2);
+    EXPECT_EQ(hero().x(), 700);
+    EXPECT_EQ(hero().toWorld({}).x, 400) << "the camera follows";
+    EXPECT_GT(entities().count(EntityType::OtherPlayer), 0u);
 }
 
 TEST_P(EachClass, AHeroWithoutEquipmentWinsEveryInstanceAtItsLevel) {

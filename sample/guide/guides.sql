@@ -12,7 +12,7 @@ INSERT INTO tbl_new_comer_guide_init VALUES
     (   1, 3, 310, 519, 193, 3, 1, 1,  -1, 'Hear him out'),
     (   1, 4, 310, 519, 193, 3, 1, 2,  -1, 'Accept the task'),
     (   1, 5, 310, 757, 439, 6, 4, 4,  -1, 'Go to the gate'),
-    (   1, 6, 310, 616,  29, 7, 2, 1,  -1, 'Set out!'),
+    (   1, 6, 310, 623,  51, 7, 2, 1,  -1, 'Set out!'),
     (1000, 1, 119, 760,  40, 6, 4, 2,  -1, 'Open the menu'),
     (1000, 2, 119,   0,  40, 6, 2, 1, 119, 'Meet your pet'),
     (1100, 1,   4, 760,  40, 6, 4, 2,  -1, 'Open the menu'),

@@ -11,7 +11,7 @@ constexpr int kSecondsPerTurn = 180;
 constexpr int kYuanbaoPerMinute = 1;
 constexpr int kAllStamina = 1;
 
-enum StartResult { kTooTired = 1, kNotCleared = 2, kAlreadyRunning = 4 };
+enum StartResult { kTooTired = 1, kNotCleared = 2, kNoTurns = 3, kAlreadyRunning = 4 };
 enum SpeedUpResult { kTooFewYuanbao = 1, kNotRunning = 2 };
 
 int secondsLeft(Session& session) {
@@ -61,7 +61,8 @@ Json start(Session& session, const Json& request) {
     session.view.watchesSweep = true;
     if (hero.sweep.isRunning()) return progress(session, kAlreadyRunning);
     if (!hero.stars.contains(id)) return progress(session, kNotCleared);
-    if (turns < 1 || turns > affordable) return progress(session, kTooTired);
+    if (affordable < 1 || turns > affordable) return progress(session, kTooTired);
+    if (turns < 1) return progress(session, kNoTurns);
     hero.stamina -= turns * kStaminaPerRun;
     hero.sweep = {.instance = id, .mode = mode, .turns = turns, .startedAt = session.server.now()};
     return progress(session, 0);

@@ -11,7 +11,11 @@
 #include "host/Host.h"
 #include "net/NetworkDelegate.h"
 #include "screens/camp/SelectCampUILayer.h"
+#include "screens/chat/ChatCenter.h"
+#include "screens/chat/ChatWidgetLayer.h"
 #include "screens/common/Screens.h"
+#include "screens/instances/CleanUpInstUILayer.h"
+#include "screens/instances/MissionUILayer.h"
 #include "screens/popups/COpenFuncUILayer.h"
 #include "screens/system/SystemNoticeUiLayer.h"
 #include "screens/system/SystemUiLayer.h"
@@ -42,7 +46,26 @@ void wireScenes() {
     };
 }
 
+void wireInstanceScreens() {
+    registerScreen(screen::kInstanceSelection, [](const InstanceSelectionArgs& args) {
+        return engine::create<MissionUILayer>(args.byTaskShortcut);
+    });
+    registerScreen(screen::kSweep, [](const SweepArgs& args) {
+        return engine::create<CleanUpInstUILayer>(args.instanceId, args.taskId);
+    });
+}
+
+void wireChatScreens() {
+    registerScreen(screen::kChatHub,
+                   [](const ChatHubArgs& args) { return engine::create<ChatCenter>(args.keptMessages, args.scene); });
+    registerScreen(screen::kChatStrip, [](const ChatViewArgs& args) {
+        return engine::create<ChatWidgetLayer>(dynamic_cast<ChatCenter*>(args.hub));
+    });
+}
+
 void wireScreens() {
+    wireInstanceScreens();
+    wireChatScreens();
     registerPopUpScreens();
     registerScreen<CTaskListLayer>(screen::kTaskList);
     registerScreen<TaskUILayer>(screen::kNpcTalk);

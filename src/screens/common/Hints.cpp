@@ -1,5 +1,6 @@
 #include "screens/common/Hints.h"
 
+#include "ui/layout/Labels.h"
 #include "ui/layout/Place.h"
 
 namespace oblin {
@@ -15,6 +16,14 @@ void showHint(engine::Node* node, const Hint& hint, bool shown) {
 
 bool hasHint(const engine::Node* node, const Hint& hint) {
     return node && node->childByTag(hint.tag);
+}
+
+engine::Ref<engine::Sprite> pointingHint(std::string_view words) {
+    constexpr Color kInk{39, 34, 3};
+    auto arrow = picture("12901002");
+    place(arrow.get(), label(words, bold(17, kInk)), {77, 35});
+    arrow->run(bob({20, 0}));
+    return arrow;
 }
 
 }  // namespace oblin

@@ -20,4 +20,7 @@ inline constexpr Hint kGlowHint{900199, {"900199", "900199", 1, 10}};
 void showHint(engine::Node* node, const Hint& hint, bool shown);
 bool hasHint(const engine::Node* node, const Hint& hint);
 
+// An arrow with a few words on it that keeps nudging to the right, at a button.
+engine::Ref<engine::Sprite> pointingHint(std::string_view words);
+
 }  // namespace oblin

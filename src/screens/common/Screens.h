@@ -68,7 +68,7 @@ struct OnlineAwardPopUpArgs {
 };
 
 struct ChatHubArgs {
-    int keptMessages = 20;
+    std::size_t keptMessages = 20;
     SceneType scene = SceneType::MainCity;
 };
 

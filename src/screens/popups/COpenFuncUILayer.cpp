@@ -11,6 +11,7 @@
 #include "model/city/HudTopics.h"
 #include "net/NetworkManager.h"
 #include "screens/common/CityHud.h"
+#include "screens/common/Hints.h"
 #include "screens/popups/PopUpNews.h"
 #include "ui/Layout.h"
 
@@ -134,12 +135,7 @@ void COpenFuncUILayer::buildButtons() {
     } else {
         place(panel_, main, {154, 37}, look.button);
     }
-    if (!look.hintKey.empty()) buildHint(look.hintKey);
-}
-
-void COpenFuncUILayer::buildHint(std::string_view textKey) {
-    Node* arrow = place(panel_, picture("12901002"), {0, 37}).run(bob({20, 0}));
-    place(arrow, label(text(textKey), bold(17, {39, 34, 3})), {77, 35});
+    if (!look.hintKey.empty()) place(panel_, pointingHint(text(look.hintKey)), {0, 37});
 }
 
 void COpenFuncUILayer::buildTexts(const PopUpNews& news) {

@@ -26,7 +26,6 @@ public:
 private:
     bool build(PopupKind kind, const PopUpNews& news);
     void buildButtons();
-    void buildHint(std::string_view textKey);
     void buildTexts(const PopUpNews& news);
     void buildIcon(std::string_view pictureName);
 

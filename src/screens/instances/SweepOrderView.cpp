@@ -1,0 +1,91 @@
+#include "screens/instances/SweepOrderView.h"
+
+#include "model/goods/GoodsId.h"
+#include "screens/instances/CleanupRightDownInfoWidget.h"
+#include "ui/Layout.h"
+#include "ui/widgets/TextFieldTTFWithCursor.h"
+
+namespace oblin {
+namespace {
+
+constexpr int kLongestCount = 3;
+constexpr float kAwardFontSize = 15;
+
+engine::Ref<engine::MenuItem> modeItem(Vec2 at) {
+    auto item = engine::create<engine::PictureItem>(picture("9905017"), picture("9905018"));
+    item->setPosition(at);
+    return item;
+}
+
+std::string awardLine(const AwardItem& award) {
+    if (isAwardCurrency(award.goodsId)) return AwardItem::getNameAndCount(award.goodsId, award.count);
+    return text("HANGUP_AWARD_TOOL_TITILE") + " " + award.getName();
+}
+
+}  // namespace
+
+bool SweepOrderView::init() {
+    buildModes();
+    buildInput();
+    place(picture("9805067"), {482, 249});
+    return true;
+}
+
+void SweepOrderView::buildModes() {
+    const auto counted = modeItem({379, 370});
+    counted_ = counted;
+    modes_ = place(kit::UiRadioButton::radioWithItems({counted, modeItem({379, 329})}));
+    selectCounted();
+
+    place(label(text("CLEANUP_RADIOBTN_USER_DEFINE_SAODANG"), regular(18)), {399, 380}).anchor(kLeftTop);
+    place(label(text("CLEANUP_RADIOBTN_USER_DEFINE_LUN"), regular(18)), {520, 380}).anchor(kLeftTop);
+    place(label(text("CLEANUP_RADIOBTN_XIAOHAO"), regular(18)), {399, 339}).anchor(kLeftTop);
+    place(picture("11401003"), {482, 350});
+    place(picture("11401003"), {482, 310});
+}
+
+void SweepOrderView::buildInput() {
+    const Node* box = place(picture("12501005"), {460, 355}).anchor(kLeftBottom).scale(0.8f, 1);
+    const auto [wide, high] = box->boundingBox().size;
+    input_ =
+        place(TextFieldTTFWithCursor::textFieldWithWidthHeight(wide, high, "Arial Rounded MT Bold", 24, HAlign::Center),
+              box->position());
+    input_->setPlaceHolder("Insert num...");
+    input_->setMaxLength(kLongestCount);
+    input_->setIsOnlyInputNumbers(true);
+    input_->setIsIsNeedToHideTTF(false);
+    showTurns(kUsualTurns);
+}
+
+void SweepOrderView::showTurns(int turns) {
+    input_->setString(std::to_string(turns));
+}
+
+void SweepOrderView::showAwards(const AwardItems& awards) {
+    const auto panel = CleanupRightDownInfoWidget::createCleanupRightDownWidget({229, 138});
+    panel->addContent(text("HANGUP_TIP_CANGET"), kOrange, kAwardFontSize);
+    for (const auto& [goodsId, award] : awards) panel->addContent(awardLine(award), kOrange, kAwardFontSize);
+    removeChild(awards_);
+    awards_ = place(panel, {367, 90});
+}
+
+void SweepOrderView::selectCounted() {
+    modes_->setSelectItem(counted_);
+}
+
+void SweepOrderView::updateHangUpType(SweepPlan& plan, int stamina) {
+    if (!counted_->isSelected()) return plan.setUntilExhausted(stamina);
+    plan.setCounted(input_->getString(), stamina);
+    if (plan.capped) showTurns(plan.turns);
+}
+
+void SweepOrderView::focusAt(Vec2 worldPoint) {
+    if (isVisible() && input_->isClickMe(toLocal(worldPoint))) return input_->attachWithIME();
+    closeKeyboard();
+}
+
+void SweepOrderView::closeKeyboard() {
+    input_->detachWithIME();
+}
+
+}  // namespace oblin

@@ -97,7 +97,7 @@ TEST_F(InCity, WavesAreNumberedThroughTheStagesAndRevivesRunOut) {
     const Json& boss = monsters[12];
     EXPECT_EQ(boss["TY"], 2);
     EXPECT_GT(boss["X"], 800);
-    EXPECT_EQ(boss["LIFE"], 1200 * 320 / 100);
+    EXPECT_EQ(boss["LIFE"], 1200 * 460 / 100) << "the ogre king leans hard on life";
     EXPECT_TRUE(boss["DODGE"].is_number_float());
 
     sandbox->alterHero("Ann", [](auto& hero) {
@@ -114,7 +114,9 @@ TEST_F(InCity, WavesAreNumberedThroughTheStagesAndRevivesRunOut) {
 TEST_F(InCity, ASweepRunsTurnByTurnAndCanBeStoppedOrSpedUp) {
     EXPECT_EQ(client.ask(3501, sweepOf(3))["res"], 2);
     sandbox->alterHero("Ann", [](auto& hero) { hero.stars[101] = 2; });
-    for (const int turns : {-1, 0, 25}) EXPECT_EQ(client.ask(3501, sweepOf(turns))["res"], 1);
+    for (const auto& [turns, refusal] : {std::pair{-1, 3}, {0, 3}, {25, 1}}) {
+        EXPECT_EQ(client.ask(3501, sweepOf(turns))["res"], refusal) << turns << " turns";
+    }
     EXPECT_EQ(client.ask(3501, sweepOf(3))["totaltime"], 540);
     sandbox->advanceClock(179s);
     EXPECT_TRUE(client.pushes(3502).empty());

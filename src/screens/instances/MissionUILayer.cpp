@@ -3,6 +3,7 @@
 #include "core/CNewGuideIDList.h"
 #include "core/GlobalManager.h"
 #include "core/SQLiteManager.h"
+#include "model/city/CPlayersInfo.h"
 #include "model/city/CityTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/player/PlayerTopics.h"

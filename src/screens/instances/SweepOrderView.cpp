@@ -46,7 +46,7 @@ void SweepOrderView::buildModes() {
 
 void SweepOrderView::buildInput() {
     const Node* box = place(picture("12501005"), {460, 355}).anchor(kLeftBottom).scale(0.8f, 1);
-    const auto [wide, high] = box->boundingBox().size;
+    const auto [wide, high] = box->boundingBox().size();
     input_ =
         place(TextFieldTTFWithCursor::textFieldWithWidthHeight(wide, high, "Arial Rounded MT Bold", 24, HAlign::Center),
               box->position());

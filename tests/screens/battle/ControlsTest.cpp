@@ -12,6 +12,8 @@ constexpr Vec2 kCentre{82, 75};
 class Stick : public PackTest, public JoystickDelegate {
 protected:
     Stick() { stick->setDelegate(this); }
+    // The stick lets go when the game is torn down, after this part of the fixture is gone.
+    ~Stick() override { stick->setDelegate(nullptr); }
 
     void onJoyStickUpdate(engine::Node*, float dx, float dy) override { step = Vec2{dx, dy}; }
     void onJoyStickActivated(engine::Node*) override { ++activations; }

@@ -146,16 +146,18 @@ void FrameAnimationUnit::stopCurrentAnimationAndDisplayLastFrame() {
     const std::string endName = info->frameName + "_end";
     const unsigned last = info->frameCount - 1;
     if (!actions_.contains(endName) && engine::frames().find(fmt::format("{}_{}.png", info->frameName, last))) {
+        // The record keeps the events of its sequence for getSubSeqInfo(); the action shows the last frame alone.
         FrameAnimSequenceInfo held = *info;
         held.repeatTime = 0;
         held.frameCount = 1;
         held.frameDelay = 1;
-        held.speed = 1;
-        held.framePostfix = "png";
         held.seqName = endName.substr(0, FrameAnimSequenceInfo::kNameLength);
-        held.subSeqs.assign(1, {});
-        held.subSeqs[0].startFrame = held.subSeqs[0].endFrame = last;
-        addAction(endName, held, EventData::Index);
+        FrameAnimSequenceInfo shown = held;
+        shown.speed = 1;
+        shown.framePostfix = "png";
+        shown.subSeqs.assign(1, {});
+        shown.subSeqs[0].startFrame = shown.subSeqs[0].endFrame = last;
+        addAction(endName, shown, EventData::Index);
         m_anmSeqInfoMap.emplace(endName, std::move(held));
     }
     playAnimation(endName, isFlipX());

@@ -90,6 +90,9 @@ TEST_F(Playback, TheLastFrameIsHeld) {
     EXPECT_EQ(shownFrame(*unit), 3);
     EXPECT_TRUE(unit->isFlipX());
     EXPECT_EQ(unit->heard, Heard{});
+    // The held pose keeps the record of its sequence, events and all, but fires none of them.
+    EXPECT_EQ(unit->getSubSeqInfo(1)->endX, 8);
+    EXPECT_EQ(unit->getFrameAnimSequenceInfo("run_end")->frameCount, 1u);
 }
 
 TEST_F(Playback, ASpeedStaysWithItsSequence) {

@@ -3,6 +3,9 @@
 #include "support/PackTest.h"
 #include "ui/CWarningBoxUILayer.h"
 #include "ui/Layout.h"
+#include "ui/kit/UiEditBox.h"
+#include "ui/kit/UiSliderLayer.h"
+#include "ui/widgets/AutoReturnRow_TextLabel.h"
 #include "ui/widgets/CFlyingText.h"
 #include "ui/widgets/CNaughtyNum.h"
 #include "ui/widgets/CRollingBoard.h"
@@ -14,7 +17,10 @@
 #include "ui/widgets/MyActionSprite.h"
 #include "ui/widgets/NumberLabel.h"
 #include "ui/widgets/PackWidget.h"
+#include "ui/widgets/PopupListBox.h"
 #include "ui/widgets/ProgressEx.h"
+#include "ui/widgets/ShowFlutterLabel.h"
+#include "ui/widgets/ShowNumTip.h"
 #include "ui/widgets/TabButton.h"
 #include "ui/widgets/TextFieldTTFWithCursor.h"
 #include "ui/widgets/TimerWidget.h"
@@ -42,7 +48,11 @@ protected:
 TEST_F(WidgetGallery, Buttons) {
     openWindow();
     TabButton* tabs = page->place(TabButton::create());
-    for (int x : {78, 177, 276}) tabs->addTab({x, 372}, kOkCaption);
+    for (int x = 78; std::string_view caption : {"9805034", "9805035", "9805036"}) {
+        tabs->addTab({x, 372}, caption);
+        x += 99;
+    }
+    tabs->exchangeState(1);
     page->place(nineSlice("9905036", {690, 180}), {370, 264});
     for (int y = 322; std::string_view state : {"normal", "pressed", "disabled"}) {
         page->place(label(state, bold(15, kYellow)), {36, y}).anchor(kLeftMiddle);
@@ -84,8 +94,14 @@ TEST_F(WidgetGallery, QuantitiesAndInputs) {
     page->place(ProgressEx::creat(progressBar(kBar, {}, 100), trail, picture("13701031")), {300, 320})
         ->updateValue(2, -60);
     page->place(Progress::create(100, 70, goodsPictureName("1000002"), {}, "9901003"), {660, 345});
-    page->place(ControlSliderEx::create(picture("13701031"), picture(kBar), picture("9901001")), {300, 270})
-        ->setValue(0.3f);
+    for (const auto& [x, enabled] : {std::pair{190, true}, {450, false}}) {
+        auto* volume =
+            page->place(ControlSliderEx::create(picture("13001003"), picture("13001014"), picture("13001005")),
+                        {x, 270})
+                .get();
+        volume->setValue(enabled ? 0.3f : 0.7f);
+        volume->setEnabled(enabled);
+    }
 
     page->place(TimerWidget::createTimer(kGreen, 0.6f), {110, 215})->setTimer(1, 23, 45);
     page->place(CNaughtyNum::create(1351101001, 90210, {}, 18), {230, 215});
@@ -159,6 +175,49 @@ TEST_F(WidgetGallery, PassingTexts) {
     choices->addTextButtons(menu);
     choices->showTips({10, 320});
     game.screenshot("widgets-tips");
+}
+
+TEST_F(WidgetGallery, MessagesAndRisingNumbers) {
+    openWindow();
+    constexpr Rect kView{40, 150, 300, 200};
+    page->place(nineSlice("9905036", {kView.width + 12, kView.height + 12}), kView.center());
+    PopupListBox* messages = page->place(PopupListBox::create({300, 600}, kView.size(), kView.x, kView.y));
+    messages->setPadding(44);
+    messages->setFontSize(17);
+    messages->createEditBox("9901033", "9901033", 0, 18, 0);
+    messages->createButton({300, 88}, kDialogButton.normal, kDialogButton.selected);
+    static_cast<Button*>(messages->childByTag(Button::kDefaultTag))->setTitle(kOkCaption);
+    for (const char* words : {"Anyone for the ogre king?", "On my way!", "二缺一,快来"}) {
+        game.tap(game.find<kit::UiEditBox>());
+        game.type(words);
+        game.tap(messages->childByTag(Button::kDefaultTag));
+    }
+    game.tap(game.find<kit::UiEditBox>());
+    game.type("Wait for me");
+
+    auto* row = page->place(AutoReturnRow_TextLabel::textFieldWithPlaceHolder("", "Arial", 17), {380, 300})
+                    .anchor(kLeftTop)
+                    .get();
+    row->attachToInput();
+    for (const char letter : std::string_view("Eleven keysthen breaks")) game.type({&letter, 1});
+    row->detachFromInput();
+
+    auto* slider = page->place(create<kit::UiSliderLayer>(), {540, 200}).get();
+    slider->setLine(picture("13001003"));
+    slider->setSlider(picture("13001005"));
+    slider->setLenght(240);
+    slider->setRange(0, 10);
+    slider->setPos(7);
+    slider->setPosText(page->place(label("7", bold(18, kYellow)), {540, 230}));
+
+    page->place(ShowNumTip::create(1234, "135050100", {420, 110}, 22, 0.9f));
+    page->place(ShowNumTip::create("13501015", {470, 60}, 560, "135060100", {540, 60}, 22));
+    const auto flutter = ShowFlutterLabel::instance();
+    flutter->addFlutterWidget("Attack", kWhite, "+12", kGreen);
+    flutter->show({600, 480}, page);
+    flutter->start();
+    game.wait(0.8);
+    game.screenshot("widgets-messages");
 }
 
 }  // namespace

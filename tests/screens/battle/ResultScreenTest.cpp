@@ -81,6 +81,24 @@ TEST_F(Victory, WithoutItemsEndsAfterTheCurrenciesAndAVeteranGetsNoHint) {
     EXPECT_FALSE(game.shows(text("INSTANCE_AWARD_END_BACK")));
 }
 
+TEST_F(Victory, TheRingsPulseEveryTenSecondsOfAClockThatReadsAsTheWallDoes) {
+    open();
+    const auto ringScales = [&] {
+        std::vector<float> scales;
+        for (const std::string_view name : {"10501031", "10501032"}) scales.push_back(game.findPicture(name)->scaleX());
+        return scales;
+    };
+    // A pulse begins on each tenth second and takes one.
+    for (int pulse = 0; pulse < 3; ++pulse) {
+        game.wait(pulse == 0 ? 9.9 : 8.9);
+        EXPECT_EQ(ringScales(), (std::vector{1.f, 1.f})) << pulse;
+        game.wait(0.6);
+        for (const float scale : ringScales()) EXPECT_NEAR(scale, 0.8f, 0.03f) << pulse;
+        game.wait(0.5);
+        EXPECT_EQ(ringScales(), (std::vector{1.f, 1.f})) << pulse;
+    }
+}
+
 TEST_F(Victory, CanBeLeftAfterTenSecondsWhenNoAwardsCome) {
     open();
     game.wait(9.8);

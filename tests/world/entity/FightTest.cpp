@@ -286,6 +286,20 @@ TEST_F(Fight, TheHeroReelsFromEachKindOfHitAndRecovers) {
     }
 }
 
+TEST_F(Fight, AHitBackGoesAsFarAsTheBlowSaysUnlessThePlayerIsSeenFromAfar) {
+    db().execute("UPDATE tbl_skill_conf SET HIT_BACK_LEN=45 WHERE ID=40022");
+    for (const bool online : {false, true}) {
+        restart();
+        addHero(PlayerEntityType::Warrior, {300, 100})->setOnline(online);
+        Monster* goblin = addMonster(kGoblin, {140, 100});
+        goblin->runSkill(40022);
+        ASSERT_TRUE(becomes(hero, HitBack)) << online;
+        ASSERT_TRUE(becomes(hero, Ready)) << online;
+        // Its peers only hear of the push, and all push it equally far.
+        EXPECT_NEAR(hero->x(), online ? 400 : 345, 0.5) << online;
+    }
+}
+
 TEST_F(Fight, TheHeroDiesInMidAttackAndIsRevivedInvincible) {
     addHero()->getEntityInfo().life = 1;
     Monster* goblin = addMonster(kGoblin, {140, 100});

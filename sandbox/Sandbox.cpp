@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+#include <map>
+
 #include "sandbox/features/Login.h"
 #include "sandbox/features/Tasks.h"
 #include "sandbox/features/Walkers.h"
@@ -21,12 +24,13 @@ std::string address(int port) {
     return fmt::format("127.0.0.1:{}", port);
 }
 
-std::string serverList(World& world, int loginPort) {
+/// `loginPort` gives the port of the login server that answers with a refusal, or with 0 for the one that admits.
+std::string serverList(World& world, const std::function<int(int)>& loginPort) {
     std::string text = "<servers>";
     for (const Json& row : world.rows("SELECT * FROM srv_server ORDER BY rowid")) {
         text += fmt::format("{},{},{},{},{};", row["GROUP_ID"].get<int>(), row["KIND"].get<int>(),
                             row["NAME"].get<std::string>(), row["STATE"].get<int>(),
-                            address(row["REACHABLE"] == 1 ? loginPort : kNowhere));
+                            address(row["REACHABLE"] == 1 ? loginPort(row["REFUSAL"].get<int>()) : kNowhere));
     }
     return text;
 }
@@ -39,7 +43,13 @@ public:
         server_.gameAddress = address(ports_.game);
         placeWalkers(server_);
 
-        const WebServer::Page list{serverList(server_.world, ports_.login)};
+        std::map<int, int> refusingPorts;
+        for (const Json& row : server_.world.rows("SELECT DISTINCT REFUSAL FROM srv_server WHERE REFUSAL != 0")) {
+            const int refusal = row["REFUSAL"].get<int>();
+            refusingPorts[refusal] = listen(0, Stage::LoginServer, refusal);
+        }
+        const auto loginPort = [&](int refusal) { return refusal ? refusingPorts.at(refusal) : ports_.login; };
+        const WebServer::Page list{serverList(server_.world, loginPort)};
         const auto listSite = [list](const std::string& path, std::size_t) {
             return path == "/servers" ? std::optional(list) : std::nullopt;
         };
@@ -124,9 +134,12 @@ public:
     std::vector<std::size_t> downloadOffsets() override { return updates_.downloadOffsets(); }
 
 private:
-    int listen(int port, Stage stage) {
-        return loop_.listen(
-            port, [this, stage](Connection& peer) { return std::make_unique<Session>(server_, peer, stage); });
+    int listen(int port, Stage stage, int loginRefusal = 0) {
+        return loop_.listen(port, [this, stage, loginRefusal](Connection& peer) {
+            auto session = std::make_unique<Session>(server_, peer, stage);
+            session->loginRefusal = loginRefusal;
+            return session;
+        });
     }
 
     template <class Question>

@@ -86,6 +86,7 @@ Json startPlaying(Session& session, Hero& hero) {
 
 Json logIn(Session& session, const Json& request) {
     if (request.at("PID") != kProduct) return {{"RES", 1}};
+    if (session.loginRefusal) return {{"RES", session.loginRefusal}};
     return {{"RES", 0}, {"ADDR", session.server.gameAddress}};
 }
 

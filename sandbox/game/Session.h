@@ -51,6 +51,7 @@ public:
     Server& server;
     World& world;
     std::optional<std::string> account;  ///< None until its signature has been checked.
+    int loginRefusal = 0;                ///< What a login server that turns everybody away answers, or 0.
     View view;
 
 private:

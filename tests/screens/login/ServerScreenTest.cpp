@@ -144,13 +144,22 @@ TEST_F(ServerScreen, AnUnreachableServerSaysSoAndAnotherCanBeTriedAtOnce) {
 
 TEST_F(ServerScreen, ARefusedLoginShowsItsTextIfItHasOne) {
     game.startAtServerList();
+    // Two of the sandbox's login servers turn everybody away: one is full, the other wants a newer client.
+    game.tapText("1-2" + text("AREA"));
+    for (const auto& [server, key] : {std::pair<std::string, std::string_view>{"Old Harbour", "TIP_ERROR_CONNECTION"},
+                                      {"Winter Hall", "TIP_VERSION_TOO_OLD"}}) {
+        game.tapText(server);
+        game.tap(kLogInButton);
+        EXPECT_TRUE(game.shows(text(key))) << server;
+        waitForTipsToGo();
+    }
+
+    game.tapText("3-6" + text("AREA"));
     game.tapText("Green Meadow");
-    for (const auto& [result, key] :
-         {std::pair<int, std::string_view>{2, "TIP_ERROR_CONNECTION"}, {12, "TIP_VERSION_TOO_OLD"}, {1, ""}, {4, ""}}) {
+    for (const int result : {1, 4}) {
         game.sandbox->answerNext(kLogin, fmt::format(R"({{"RES":{}}})", result));
         game.tap(kLogInButton);
-        EXPECT_TRUE(key.empty() ? !game.find<TipWidget>() : game.shows(text(key))) << result;
-        waitForTipsToGo();
+        EXPECT_FALSE(game.find<TipWidget>()) << result;
     }
     EXPECT_EQ(game.sandbox->requests(kLogin).size(), 4u);
     logInTo(game);

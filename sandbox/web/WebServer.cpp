@@ -12,16 +12,27 @@ constexpr int kNotFound = 404;
 constexpr int kRangeNotSatisfiable = 416;
 constexpr std::size_t kThreads = 2;
 
+constexpr int kWhole = 200;
+
+// Writes what the page holds from `offset` on, but stops short of its pause and takes the pause first.
+bool send(const WebServer::Page& page, std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+    if (offset >= page.content.size()) return false;
+    if (offset == page.pauseAfter) std::this_thread::sleep_for(page.pause);
+    if (offset < page.pauseAfter) length = std::min(length, page.pauseAfter - offset);
+    return sink.write(&page.content[offset], std::min(length, page.content.size() - offset));
+}
+
 void answer(const WebServer::Site& site, const httplib::Request& request, httplib::Response& response) {
     const ssize_t first = request.ranges.empty() ? 0 : request.ranges.front().first;
-    const auto start = static_cast<std::size_t>(std::max<ssize_t>(first, 0));
-    std::optional<WebServer::Page> page = site(request.path, start);
+    const auto asked = static_cast<std::size_t>(std::max<ssize_t>(first, 0));
+    std::optional<WebServer::Page> page = site(request.path, asked);
     if (!page) {
         response.status = kNotFound;
         return;
     }
     const std::size_t size = page->content.size();
-    if (!request.ranges.empty() && start >= size) {
+    const std::size_t start = page->ignoresRange ? 0 : asked;
+    if (!request.ranges.empty() && !page->ignoresRange && start >= size) {
         response.status = kRangeNotSatisfiable;
         response.set_header("Content-Range", "bytes */" + std::to_string(size));
         return;
@@ -29,10 +40,26 @@ void answer(const WebServer::Site& site, const httplib::Request& request, httpli
     if (size == 0) return;
 
     page->content.resize(start + std::min(size - start, page->cutAfter));
+    if (page->ignoresRange) {
+        // The library would cut the answer to the range; the request is the server's own, and only looks const here.
+        const_cast<httplib::Request&>(request).ranges.clear();
+        response.status = kWhole;
+    }
+    if (page->unknownSize) {
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [page = *page](std::size_t offset, httplib::DataSink& sink) {
+                                                  if (offset < page.content.size()) {
+                                                      return send(page, offset, page.content.size(), sink);
+                                                  }
+                                                  sink.done();
+                                                  return true;
+                                              });
+        return;
+    }
     response.set_content_provider(
         size, "application/octet-stream",
-        [content = std::move(page->content)](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-            return offset < content.size() && sink.write(&content[offset], std::min(length, content.size() - offset));
+        [page = *std::move(page)](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+            return send(page, offset, length, sink);
         });
 }
 

@@ -16,6 +16,7 @@ std::string TestHost::externalStoragePath() {
 
 void TestHost::copyPackagedResources() {
     if (++copiesAsked <= failingCopies) return hostSignals().onCopyComplete(HostSignals::kCopyFailed);
+    if (!endsCopies) return;
     if (copiesFiles) return FolderHost::copyPackagedResources();
     hostSignals().onCopyComplete(HostSignals::kCopySucceeded);
 }

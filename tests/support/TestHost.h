@@ -25,6 +25,8 @@ public:
     bool copiesFiles = false;
     // So many copies report a failure first.
     int failingCopies = 0;
+    // Off, a copy never reports its end.
+    bool endsCopies = true;
     // Off, the account login stays open until the test calls hostSignals().onLoginSucceeded().
     bool logsIn = true;
 

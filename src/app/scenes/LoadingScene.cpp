@@ -65,7 +65,7 @@ bool LoadingScene::init() {
 
     place(this, label(randomTip(), rounded(17)), {390, 50});
     place(this, picture("13701031"), {400, 79});
-    bar_ = place(this, progressBar("137010312", {}, static_cast<float>(progress_), kFull), {400, 79});
+    bar_ = place(this, progressBar("137010312", {}, 0, kFull), {400, 79});
     bar_->setisload(true);
     runner_ = place(this, picture("1370100_0"), {148, 75}).run(running());
     percent_ = place(this, label(percentText(0), rounded(15)), {400, 79});
@@ -93,11 +93,12 @@ void LoadingScene::step() {
     ++frame_;
 }
 
+// The count starts at 1 and the bar at 0. The first loading of a run takes one step more, which the text does not show.
 void LoadingScene::advanceProgress() {
-    progress_ = std::min(progress_ + 1, kFull);
+    ++progress_;
     runner_->setX(runner_->x() + kRunnerStride);
-    bar_->setNowValue(static_cast<float>(progress_));
-    percent_->setText(percentText(progress_));
+    bar_->setNowValue(static_cast<float>(std::min(progress_ - 1, kFull)));
+    percent_->setText(percentText(std::min(progress_, kFull)));
 }
 
 }  // namespace oblin

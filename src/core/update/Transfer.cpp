@@ -12,12 +12,6 @@ namespace {
 
 using engine::HttpRequest;
 
-// A version check holds up the frame loop.
-constexpr long kCheckConnectSeconds = 3;
-constexpr long kCheckSeconds = 10;
-constexpr long kDownloadConnectSeconds = 30;
-constexpr long kDownloadSilenceSeconds = 30;
-
 constexpr long kWhole = 200;
 constexpr long kPartial = 206;
 constexpr long kRangeRefused = 416;
@@ -34,14 +28,15 @@ public:
 
     Transfer::Outcome run(std::atomic<float>& percent, const std::stop_token& stop) {
         if (!file_) return Transfer::Outcome::FileFailed;
+        // Nothing is shown of a file whose size is not known.
         const auto report = [&](std::int64_t received, std::int64_t total) {
             const auto whole = static_cast<double>(total + offset_);
-            percent =
-                total > 0 ? static_cast<float>(static_cast<double>(received + offset_) / whole * 100) : percent.load();
+            percent = total > 0 ? static_cast<float>(static_cast<double>(received + offset_) / whole * 100) : 0;
             return !stop.stop_requested();
         };
-        const bool completed =
-            request_.perform([this](std::string_view bytes) { return store(bytes); }, report) && accept();
+        const bool performed = request_.perform([this](std::string_view bytes) { return store(bytes); }, report);
+        // Also when nothing came: an answer that fell silent was not a refusal.
+        const bool completed = accept() && performed;
         file_.close();
         if (!file_) return Transfer::Outcome::FileFailed;
         if (completed || wasAlreadyWhole()) return Transfer::Outcome::Done;
@@ -83,8 +78,8 @@ private:
 
 std::optional<std::string> Transfer::fetchText() const {
     HttpRequest request(url, authorityFile);
-    request.set(CURLOPT_CONNECTTIMEOUT, kCheckConnectSeconds);
-    request.set(CURLOPT_TIMEOUT, kCheckSeconds);
+    request.set(CURLOPT_CONNECTTIMEOUT, limits.checkConnectSeconds);
+    request.set(CURLOPT_TIMEOUT, limits.checkSeconds);
     std::string text;
     if (request.performInto(text) && (request.status() == kWhole || request.status() == kPartial)) return text;
     logWarning("The version check at {} failed: {}", url, request.failure());
@@ -95,9 +90,9 @@ Transfer::Outcome Transfer::downloadTo(const std::string& path, std::atomic<floa
                                        std::stop_token stop) const {
     HttpRequest request(url, authorityFile);
     request.set(CURLOPT_PROTOCOLS_STR, "https");
-    request.set(CURLOPT_CONNECTTIMEOUT, kDownloadConnectSeconds);
+    request.set(CURLOPT_CONNECTTIMEOUT, limits.downloadConnectSeconds);
     request.set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    request.set(CURLOPT_LOW_SPEED_TIME, kDownloadSilenceSeconds);
+    request.set(CURLOPT_LOW_SPEED_TIME, limits.downloadSilenceSeconds);
     return Download(request, path).run(percent, stop);
 }
 

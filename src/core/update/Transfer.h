@@ -11,9 +11,19 @@ namespace oblin {
 struct Transfer {
     enum class Outcome { Done, NetworkFailed, FileFailed };
 
+    // A version check holds up the frame loop, so it may take a few seconds in all; a download may take as long as
+    // it keeps receiving.
+    struct Limits {
+        long checkConnectSeconds = 3;
+        long checkSeconds = 10;
+        long downloadConnectSeconds = 30;
+        long downloadSilenceSeconds = 30;
+    };
+
     std::string url;
     // Trusted in place of the system's authorities, unless empty.
     std::string authorityFile;
+    Limits limits;
 
     // Nothing when the transfer failed, which is also when the server answered with an error page.
     std::optional<std::string> fetchText() const;

@@ -76,6 +76,28 @@ TEST_F(Update, AVersionsResourcesAreCopiedOnceAndAFailedCopyIsStartedAgain) {
     }
 }
 
+TEST_F(Update, WithoutAFileCountTheCopyShowsNoProgress) {
+    game.setAppValue("FILES_NUM", "0");
+    game.host.endsCopies = false;
+    game.start();
+    EXPECT_TRUE(game.awaitText("0.00%"));
+    EXPECT_EQ(updater().state(), UpdateState::CopyingResources);
+}
+
+TEST_F(Update, WithoutAResourceFolderNothingIsDownloaded) {
+    const std::string patch = game.sandbox.publishPatch({{"a.txt", "a"}});
+    game.start();
+    game.awaitNode<AskIfUpdate>();
+    const fs::path here = fs::current_path();
+    fs::current_path(game.storage.path());
+    AssetsManagerEx nowhere("");
+    nowhere.update();
+    fs::current_path(here);
+    EXPECT_EQ(nowhere.state(), UpdateState::Stopped);
+    EXPECT_TRUE(game.sandbox->downloadOffsets().empty());
+    EXPECT_FALSE(fileExists(game.storage / patch) || fileExists("/" + patch));
+}
+
 TEST_F(Update, TwoPatchesAreOfferedResumedUnpackedAndRecorded) {
     const std::string big = noise(300'000);
     const std::string first = game.sandbox.publishPatch({{"news/", ""}, {"news/a.txt", "old"}, {"news/big", big}});

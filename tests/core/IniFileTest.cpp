@@ -99,6 +99,7 @@ TEST(StrictIni, TakesKeysAndValuesAsTheyStand) {
         {"[s]\r\nA=b;c=d", {{"s", {{"A", "b;c=d"}}}}},
         {"; note\r\n\r\n[a]\r\n;k=0\r\n  x = 1\r\n", {{"a", {{"x ", " 1"}}}}},
         {"[a]\r\nk=1\r\n[b]", {{"a", {{"k", "1"}}}, {"b", {}}}},
+        {"[a]\r\nk=1\r\n[b", {{"a", {{"k", "1"}}}, {"b", {}}}},
         {"[a]\r\nx=1\r\n[a]\r\ny=2\r\ny=3\r", {{"a", {{"y", "3"}}}}},
         {"[a]\r\nk=1\r\nhalf", {{"a", {{"k", "1"}}}}},
         {"[a]\r\nk=\xE5\x8B", {{"a", {{"k", "\xE5\x8B"}}}}},

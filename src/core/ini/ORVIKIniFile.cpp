@@ -45,6 +45,14 @@ public:
         return taken;
     }
 
+    // What precedes `stop`, which is passed, or else the rest of the text.
+    std::string through(char stop) {
+        const std::size_t end = rest_.find(stop);
+        std::string taken{rest_.substr(0, end)};
+        skip(end == std::string_view::npos ? rest_.size() : end + 1);
+        return taken;
+    }
+
     // A line ends with CR and whatever byte follows it, or with the text.
     std::string restOfLine() {
         std::string line{rest_.substr(0, rest_.find('\r'))};
@@ -73,7 +81,8 @@ bool ORVIKIniFile::initWithCString(std::string_view bytes) {
             cursor.restOfLine();
         } else if (first == '[') {
             cursor.skip();
-            if (const auto name = cursor.until(']')) section = &(sections_[*name] = {});
+            // A header that the text cuts short still names a last, empty section.
+            section = &(sections_[cursor.through(']')] = {});
         } else if (!section) {
             return false;
         } else if (first == ' ') {

@@ -14,6 +14,7 @@
 #include "world/entity/HeroClass.h"
 #include "world/entity/feedback/FollowSpotLayer.h"
 #include "world/entity/feedback/HitEffectManager.h"
+#include "world/skill/SkillFactoryUnit.h"
 #include "world/skill/SkillManager.h"
 #include "world/skill/SkillTables.h"
 #include "world/skill/SpecialSkill.h"
@@ -165,6 +166,22 @@ TEST_F(Fight, SkillsCarryTheHeroAndShakeTheMap) {
     cast(kPartingGift);
     ASSERT_TRUE(becomes(hero, Ready));
     EXPECT_NEAR(hero->x(), 50, 0.1) << "backward";
+}
+
+TEST_F(Fight, APaceWithoutATimeLeavesTheSkillAtItsSpeed) {
+    addHero();
+    cast(kEarthsplitter);
+    Skills::Skill* skill = hero->getCurrentSkill();
+    ASSERT_TRUE(skill);
+    const auto* unit = dynamic_cast<Skills::SkillFactoryUnit*>(skill->children().front().get());
+    ASSERT_TRUE(unit);
+    const float speed = unit->getSequenceSpeed(unit->currentSequenceName());
+    skill->onFrameEvent({.callbackID = static_cast<int>(FrameEvent::Pace)});
+    EXPECT_EQ(unit->getSequenceSpeed(unit->currentSequenceName()), speed);
+    skill->onFrameEvent({.callbackID = static_cast<int>(FrameEvent::Pace), .moveTime = 0.11f});
+    EXPECT_FLOAT_EQ(unit->getSequenceSpeed(unit->currentSequenceName()),
+                    unit->getCurFrameAnimSequenceInfo()->frameDelay / 0.11f);
+    EXPECT_TRUE(becomes(hero, Ready));
 }
 
 TEST_F(Fight, AShotStopsAtItsFirstVictimAndAWavePassesThrough) {

@@ -12,19 +12,21 @@ constexpr Vec2 kOpenPosition{59, 16};
 constexpr Vec2 kFoldedPosition{kOpenPosition.x + 30 - kSize.width, kOpenPosition.y};
 constexpr float kFoldSeconds = 0.3f;
 constexpr TextStyle kLineStyle = bold(14);
+constexpr int kStripTag = 1;
 
 }  // namespace
 
 bool ChatWidgetLayer::init(ChatCenter* hub) {
     setSize(kSize);
     setPosition(kOpenPosition);
-    strip_ = place(button({"11001011"}), {213, 0});
+    strip_ = place(button({"11001011"}), {213, 0}, kStripTag).z(-1);
     line_ = place(strip_, engine::create<Node>());
     setChatCenter(hub);
     return true;
 }
 
 void ChatWidgetLayer::addNewMsg(const ChatMsg& message) {
+    strip_->stopAllActions();
     line_->removeAllChildren();
     const std::string_view channel = channelPicture(message.channel);
     if (channel.empty()) return;

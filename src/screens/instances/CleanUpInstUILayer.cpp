@@ -20,6 +20,18 @@ namespace {
 constexpr Size kListSize{301, 335};
 constexpr Vec2 kListCentre{182, 213};
 constexpr int kAlreadyRunning = 4;
+// A fling so long that it ends at the last turn, however long ago the list was last touched.
+constexpr float kToTheNewest = 1e9f;
+constexpr std::uint8_t kCountdownOpacity = 200;
+
+enum Tag {
+    kCountdown = 100,
+    kTipsTag = 101,
+    kRunningCaption = 103,
+    kTurnList = 108,
+    kTurnsCaption = 808,
+    kTurnsDigits = 809
+};
 
 constexpr ResultTip kSpeedUpTips[] = {{1, "HANGUP_ERROR_YUANBAO"}};
 
@@ -51,8 +63,9 @@ void CleanUpInstUILayer::buildTurnList() {
     place(nineSlice("11401001", {331, 365}), kListCentre);
     const auto tips = CleanupRightDownInfoWidget::createCleanupRightDownWidget(kListSize);
     for (const auto& [key, color] : kTips) tips->addContent(text(key), color, 18);
-    tips_ = place(tips, kListCentre).anchor(kMiddle);
-    turnList_ = place(kit::UiListBox::createWithSize(kListSize, 0, kit::UiStyleEnum::Vertical), kListCentre);
+    tips_ = place(tips, kListCentre, kTipsTag).anchor(kMiddle);
+    turnList_ = place(kit::UiListBox::createWithSize(kListSize, 0, kit::UiStyleEnum::Vertical), kListCentre, kTurnList)
+                    .hidden();
     turnList_->setItemAlignment(kit::UiListBox::Alignment::Center);
 }
 
@@ -66,10 +79,11 @@ void CleanUpInstUILayer::buildControls() {
 
 void CleanUpInstUILayer::buildProgress() {
     progress_ = place(engine::create<Node>()).hidden();
-    place(progress_, picture("12501004"), {483, 327});
-    turnsLeftDigits_ = place(progress_, yellowDigits(), {510, 327}).anchor(kMiddle);
-    place(progress_, picture("9805068"), {482, 249});
-    countdown_ = place(progress_, TimerWidget::createTimer(kOrange, 0.6f), {482, 159});
+    place(progress_, picture("12501004"), {483, 327}, kTurnsCaption);
+    turnsLeftDigits_ = place(progress_, yellowDigits(), {510, 327}, kTurnsDigits).anchor(kMiddle);
+    place(progress_, picture("9805068"), {482, 249}, kRunningCaption);
+    countdown_ =
+        place(progress_, TimerWidget::createTimer(kOrange, 0.6f), {482, 159}, kCountdown).opacity(kCountdownOpacity);
     place(progress_, button(kDialogButton, "9805069"), {423, 62}, Tag::Stop);
     place(progress_, button(kDialogButton, "9805073"), {539, 62}, Tag::SpeedUp);
 }
@@ -90,6 +104,7 @@ void CleanUpInstUILayer::setGuide() {
 
 void CleanUpInstUILayer::showOffLineInfo(const HangUp_OffLineInfo& sweep) {
     instanceId_ = sweep.instanceId;
+    plan_.mode = static_cast<HangUpMode>(sweep.mode);
     awardsPerTurn_ = sweep.awards;
     pricePerMinute_ = sweep.pricePerMinute;
     order_->selectCounted();
@@ -99,6 +114,7 @@ void CleanUpInstUILayer::showOffLineInfo(const HangUp_OffLineInfo& sweep) {
 
     if (sweep.secondsLeft <= 0) return resetHangUpState();
     showTurnsLeft(sweepTurnsIn(sweep.secondsLeft));
+    order_->lockModes(true);
     setHangUpOn(sweep.secondsLeft);
 }
 
@@ -191,13 +207,16 @@ void CleanUpInstUILayer::onInstanceInfo(const HangUp_Inst_New* info) {
 
 void CleanUpInstUILayer::onStarted(const HangUp_Info_New* answer) {
     if (!answer) return;
+    tips_->setVisible(false);
     if (answer->result > 0) showTipOf("HANGUP_ERROR_UPDATE_" + std::to_string(answer->result));
     if (answer->result != 0 && answer->result != kAlreadyRunning) return resetHangUpState();
 
-    if (answer->result == 0) turnList_->removeAllItem();
+    if (answer->result == 0) {
+        order_->lockModes(true);
+        turnList_->removeAllItem();
+    }
     // A sweep that was running already is not the one that was just ordered.
     if (answer->result == kAlreadyRunning) showTurnsLeft(sweepTurnsIn(answer->secondsLeft));
-    tips_->setVisible(false);
     pricePerMinute_ = answer->pricePerMinute;
     setHangUpOn(answer->secondsLeft);
 }
@@ -241,6 +260,7 @@ void CleanUpInstUILayer::resetHangUpState() {
 
 void CleanUpInstUILayer::endSweep() {
     countdown_->stopTimer();
+    order_->lockModes(false);
     resetHangUpState();
     if (closesAfterStop_) removeFromParent();
 }
@@ -249,6 +269,7 @@ void CleanUpInstUILayer::showRunning(bool running) {
     running_ = running;
     order_->setVisible(!running);
     progress_->setVisible(running);
+    turnList_->setVisible(running || turnList_->getItemCount() > 0);
 }
 
 void CleanUpInstUILayer::showTurnsLeft(int turns) {
@@ -258,8 +279,9 @@ void CleanUpInstUILayer::showTurnsLeft(int turns) {
 
 void CleanUpInstUILayer::finishOneTime(const HangUpAwardInfo& turn, TurnReport report) {
     tips_->setVisible(false);
+    turnList_->setVisible(true);
     turnList_->addItem(CleanUpInfoWidget::createForTurn(turn, report));
-    turnList_->glideListBox(0);
+    turnList_->glideListBox(kToTheNewest);
 }
 
 }  // namespace oblin

@@ -11,7 +11,8 @@ namespace {
 constexpr int kFirstCardTag = 138;
 constexpr int kDotSpacing = 17;
 
-enum Depth { kCard = 3, kFrame = 5 };
+enum Depth { kCard = 3, kFrame = 5, kDot = 9, kMarker = 10 };
+enum Tag { kFrameTag = 100, kMarkerTag = 101, kFirstDotTag = 102 };
 
 }  // namespace
 
@@ -22,9 +23,9 @@ bool InstancePager::init() {
         const auto grid = PackWidget::createPack("11901006", InstancePages::kPerPage, InstancePages::kPerRow, 6, 13);
         grid->setDelegate(this);
         slider_->addItem(grid);
-        place(picture("9901014"), dotPosition(page));
+        place(picture("9901014"), dotPosition(page), kFirstDotTag + page).z(kDot);
     }
-    marker_ = place(picture("9901013"));
+    marker_ = place(picture("9901013"), {}, kMarkerTag).z(kMarker);
     return true;
 }
 
@@ -70,7 +71,7 @@ void InstancePager::createHighLineBox(const Entry& instance) {
     if (frame_) frame_->removeFromParent();
     PackWidget* grid = gridOf(instance.page);
     const Node* slot = grid->getItem(instance.slot);
-    frame_ = slot ? place(grid, picture("9905047"), slot->position()).z(kFrame).get() : nullptr;
+    frame_ = slot ? place(grid, picture("9905047"), slot->position(), kFrameTag).z(kFrame).get() : nullptr;
 }
 
 void InstancePager::slidePageCallback() {

@@ -12,7 +12,7 @@ constexpr int kMostStars = 3;
 constexpr float kNameWidth = 110;
 constexpr TextStyle kWriting = bold(17).outlined();
 
-enum Depth { kBoss = 4, kLettering = 5 };
+enum Depth { kFace = 3, kBoss = 4, kLettering = 5 };
 
 }  // namespace
 
@@ -29,7 +29,7 @@ bool MissionInfoWidget::init(const CInstInfo& instance) {
 }
 
 void MissionInfoWidget::setMissionImage(std::string_view name, Vec2 corner) {
-    face_ = place(this, picture(name), corner).anchor(kLeftBottom);
+    face_ = place(this, picture(name), corner).anchor(kLeftBottom).z(kFace);
 }
 
 void MissionInfoWidget::setBossHeadIcon(int bossId) {

@@ -67,7 +67,7 @@ void MissionUILayer::uiSetup() {
     place(nineSlice("9905062", {580, 319}), {310, 224});
     place(picture("9901028"), {314, 100});
     description_ =
-        place(label("", bold(14).boxed({554, 49}, HAlign::Left, VAlign::Center)), {48, 104}).anchor(kLeftMiddle);
+        place(label("", bold(14).boxed({554, 49}, HAlign::Left, VAlign::Center)), {48, 108}).anchor(kLeftMiddle);
 
     const auto storyMode = engine::create<engine::PictureItem>(picture("9901019"), picture("9901020"));
     storyMode->setPosition({63, 40});
@@ -127,7 +127,6 @@ void MissionUILayer::choose(const Entry* instance) {
     refreshInstInfo(instance->id);
     if (sweep_) sweep_->setVisible(instance->isCleared());
     enter_->setVisible(true);
-    removeChildByTag(Tag::SweepHint);
 }
 
 void MissionUILayer::onCardTapped(const Entry* instance) {
@@ -162,6 +161,7 @@ void MissionUILayer::createAutoSearchTip(const Entry& instance) {
 
 void MissionUILayer::enter() {
     enter_->setEnable(false);
+    if (player().currentInstanceId == kNoInstance) return;
     globals().pushOnNewComerGuide(kGuideWait);
     network().postUpdateRoleFightInfo(kAttributesForInstance);
 }

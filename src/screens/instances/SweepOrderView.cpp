@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kLongestCount = 3;
 constexpr float kAwardFontSize = 15;
+constexpr int kInputDepth = 5;
 
 engine::Ref<engine::MenuItem> modeItem(Vec2 at) {
     auto item = engine::create<engine::PictureItem>(picture("9905017"), picture("9905018"));
@@ -27,29 +28,39 @@ std::string awardLine(const AwardItem& award) {
 bool SweepOrderView::init() {
     buildModes();
     buildInput();
-    place(picture("9805067"), {482, 249});
+    place(picture("9805067"), {482, 249}, Tag::Spoils);
     return true;
 }
 
 void SweepOrderView::buildModes() {
-    const auto counted = modeItem({379, 370});
+    constexpr Vec2 kFirstMode{379, 370};
+    constexpr float kModeGap = 11;
+    const auto counted = modeItem(kFirstMode);
     counted_ = counted;
-    modes_ = place(kit::UiRadioButton::radioWithItems({counted, modeItem({379, 329})}));
+    const auto exhausting = modeItem(kFirstMode - Vec2{0, counted->height() + kModeGap});
+    modes_ = place(kit::UiRadioButton::radioWithItems({counted, exhausting}));
     selectCounted();
 
-    place(label(text("CLEANUP_RADIOBTN_USER_DEFINE_SAODANG"), regular(18)), {399, 380}).anchor(kLeftTop);
-    place(label(text("CLEANUP_RADIOBTN_USER_DEFINE_LUN"), regular(18)), {520, 380}).anchor(kLeftTop);
-    place(label(text("CLEANUP_RADIOBTN_XIAOHAO"), regular(18)), {399, 339}).anchor(kLeftTop);
-    place(picture("11401003"), {482, 350});
-    place(picture("11401003"), {482, 310});
+    const Node* turns = place(label(text("CLEANUP_RADIOBTN_USER_DEFINE_SAODANG"), regular(18)), {399, 380}, Tag::Turns)
+                            .anchor(kLeftTop);
+    place(label(text("CLEANUP_RADIOBTN_USER_DEFINE_LUN"), regular(18)), {520, 380}, Tag::TurnsTail).anchor(kLeftTop);
+    constexpr float kCaptionGap = 20;
+    place(label(text("CLEANUP_RADIOBTN_XIAOHAO"), regular(18)), {399, 380 - turns->height() - kCaptionGap},
+          Tag::AllStamina)
+        .anchor(kLeftTop);
+    place(picture("11401003"), {482, 355}, Tag::UpperRule);
+    place(picture("11401003"), {482, 315}, Tag::LowerRule);
 }
 
+// The box stands centred between the two captions; the field, which stands by its lower left corner, lies on it.
 void SweepOrderView::buildInput() {
-    const Node* box = place(picture("12501005"), {460, 355}).anchor(kLeftBottom).scale(0.8f, 1);
-    const auto [wide, high] = box->boundingBox().size();
-    input_ =
-        place(TextFieldTTFWithCursor::textFieldWithWidthHeight(wide, high, "Arial Rounded MT Bold", 24, HAlign::Center),
-              box->position());
+    constexpr Vec2 kCentre{460, 353};
+    const Node* box = place(picture("12501005"), kCentre).scale(0.8f, 1);
+    const Rect bounds = box->boundingBox();
+    input_ = place(TextFieldTTFWithCursor::textFieldWithWidthHeight(bounds.width, bounds.height,
+                                                                    "Arial Rounded MT Bold", 24, HAlign::Center),
+                   bounds.origin())
+                 .z(kInputDepth);
     input_->setPlaceHolder("Insert num...");
     input_->setMaxLength(kLongestCount);
     input_->setIsOnlyInputNumbers(true);
@@ -66,11 +77,15 @@ void SweepOrderView::showAwards(const AwardItems& awards) {
     panel->addContent(text("HANGUP_TIP_CANGET"), kOrange, kAwardFontSize);
     for (const auto& [goodsId, award] : awards) panel->addContent(awardLine(award), kOrange, kAwardFontSize);
     removeChild(awards_);
-    awards_ = place(panel, {367, 90});
+    awards_ = place(panel, {367, 90}, Tag::Awards);
 }
 
 void SweepOrderView::selectCounted() {
     modes_->setSelectItem(counted_);
+}
+
+void SweepOrderView::lockModes(bool locked) {
+    modes_->setEnable(!locked);
 }
 
 void SweepOrderView::updateHangUpType(SweepPlan& plan, int stamina) {

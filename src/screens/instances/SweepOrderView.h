@@ -12,12 +12,23 @@ class TextFieldTTFWithCursor;
 class SweepOrderView : public Screen<engine::Node> {
 public:
     static constexpr int kUsualTurns = 4;
+    enum class Tag {
+        Spoils = 102,
+        Awards = 109,
+        Turns = 707,
+        TurnsTail = 708,
+        AllStamina = 709,
+        UpperRule = 710,
+        LowerRule = 711
+    };
 
     bool init();
 
     void showTurns(int turns);
     void showAwards(const AwardItems& awards);
     void selectCounted();
+    // While a sweep runs, its mode cannot change.
+    void lockModes(bool locked);
     // Reads the player's order into the plan, and shows it when the stamina has cut it down.
     void updateHangUpType(SweepPlan& plan, int stamina);
 

@@ -54,6 +54,11 @@ protected:
         ASSERT_TRUE(button(tag)) << "button " << tag;
         game.tap(&button(tag)->item());
     }
+    // The server tells the client in a push of its own.
+    void setStamina(int stamina) {
+        game.sandbox->alterHero(Game::kHeroName, [&](Sandbox::Hero& h) { h.stamina = stamina; });
+        game.await([&] { return player().stamina == stamina; });
+    }
     bool isRunning() { return button(kStopTag) && button(kSpeedUpTag) && !button(kStartTag); }
     bool isIdle() { return button(kStartTag) && !button(kStopTag) && !button(kSpeedUpTag); }
     // Empty while the field is hidden.
@@ -171,16 +176,14 @@ TEST_F(Sweeping, TheStaminaCapsTheTurnsOrIsOfferedForSale) {
     press(kStopTag);
     press(DialogWidget::kConfirmTag);
     EXPECT_EQ(count(), "2");
-    game.sandbox->alterHero(Game::kHeroName, [](Sandbox::Hero& h) { h.stamina = 4; });
-    game.settle();
+    setStamina(4);
     press(kStartTag);
     EXPECT_TRUE(game.shows(worded(text("HANGUP_TIP_BUYTHEW_TITLE") + text("HANGUP_TIP_BUYTHEW_TAIL"))));
     EXPECT_EQ(game.sandbox->requests(kStart).size(), 1u);
     press(DialogWidget::kCancelTag);
 
     // What is typed is ordered when the stamina is enough.
-    game.sandbox->alterHero(Game::kHeroName, [](Sandbox::Hero& h) { h.stamina = 23; });
-    game.settle();
+    setStamina(23);
     typeCount("3");
     press(kStartTag);
     ASSERT_EQ(game.sandbox->requests(kStart).size(), 2u);

@@ -18,7 +18,7 @@ Button* ButtonRow::add(engine::Node& parent, int functionId, std::string_view pi
     if (Button* known = find(functionId)) return known;
 
     Button* added = place(&parent, scaleButton(pictureName), {}, functionId);
-    place(added, picture(backing_)).z(-2);
+    place(added, picture(backing_.picture)).z(backing_.z);
 
     const int order = FunctionRow::load(functionId).order;
     const auto index = static_cast<std::ptrdiff_t>(insertionIndex(orders_, order));

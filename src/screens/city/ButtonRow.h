@@ -16,8 +16,13 @@ class Button;
 
 class ButtonRow {
 public:
+    struct Backing {
+        std::string_view picture;
+        int z;
+    };
+
     // The buttons stand at `first`, `first + step` and so on, each on the backing picture.
-    ButtonRow(Vec2 first, Vec2 step, std::string_view backing) : first_(first), step_(step), backing_(backing) {}
+    ButtonRow(Vec2 first, Vec2 step, Backing backing) : first_(first), step_(step), backing_(backing) {}
 
     // Makes the button in the parent, unless the row has one for the function. Placing it is left to the caller.
     Button* add(engine::Node& parent, int functionId, std::string_view pictureName);
@@ -33,7 +38,7 @@ public:
 private:
     Vec2 first_;
     Vec2 step_;
-    std::string_view backing_;
+    Backing backing_;
     std::vector<Button*> buttons_;
     std::vector<int> orders_;
 };

@@ -17,6 +17,7 @@ constexpr Vec2 kColumnTop{45, 360};
 constexpr float kColumnSpacing = 80;
 constexpr int kNewServerEventsOver = 2;
 constexpr int kVipBenefitKind = 6;
+constexpr int kFrameTag = 1;
 
 }  // namespace
 
@@ -32,6 +33,8 @@ bool EventButtons::init() {
     firstRecharge_ = addButton("13401036", HudTag::FirstRecharge);
     firstRecharge_->setPosition({676, 363});
     firstRecharge_->setVisible(true);
+    // Its ring comes with the server's first word on it.
+    frameOf(firstRecharge_)->setVisible(false);
 
     observe(kNewServerEvent, only(NewServerEvent::Notice, this, &EventButtons::onNewServerNotice));
     observe(kBenefitEvent, only(BenefitEvent::List, this, &EventButtons::onBenefitList));
@@ -42,8 +45,12 @@ bool EventButtons::init() {
 
 Button* EventButtons::addButton(std::string_view pictureName, HudTag tag) {
     Button* added = place(scaleButton(pictureName), kColumnTop, tag).hidden();
-    place(added, picture("13401001")).z(-10);
+    place(added, picture("13401001"), {}, kFrameTag).z(-10);
     return added;
+}
+
+engine::Node* EventButtons::frameOf(Button* button) {
+    return button->childByTag(kFrameTag);
 }
 
 void EventButtons::onButtondown(Node* button) {
@@ -53,9 +60,16 @@ void EventButtons::onButtondown(Node* button) {
         case HudTag::VipBenefits: openScreenOn(hud, screen::kNewServerEvents, {.vipBenefits = true}); break;
         case HudTag::Benefits: openScreenOn(hud, screen::kBenefits, benefits_); break;
         case HudTag::Funds: openScreenOn(hud, screen::kFunds, funds_); break;
-        case HudTag::FirstRecharge: openScreenOn(hud, screen::kFirstRecharge); break;
+        case HudTag::FirstRecharge: openFirstRecharge(); break;
         default: break;
     }
+}
+
+// Beside the button that opened it.
+void EventButtons::openFirstRecharge() {
+    constexpr Vec2 kAside{-108, -5};
+    if (findScreen(screen::kFirstRecharge, parent())) return;
+    if (Node* shown = openScreenOn(parent(), screen::kFirstRecharge)) shown->setPosition(shown->position() + kAside);
 }
 
 void EventButtons::showInColumn(HudTag tag, bool shown) {
@@ -118,6 +132,7 @@ void EventButtons::onFundList(const FundListInfo& list) {
 void EventButtons::onFirstRechargeStatus(const FirstCostInfo& status) {
     if (status.result != 0) return;
     firstRecharge_->setVisible(status.state != kFirstCostClaimed);
+    frameOf(firstRecharge_)->setVisible(true);
     showHint(firstRecharge_, kGlowHint, status.state == kFirstCostNotPaid);
     showHint(firstRecharge_, kDotHint, status.state == kFirstCostClaimable);
 }

@@ -18,6 +18,8 @@ constexpr Vec2 kFlightStart{400, 254};
 constexpr float kFlightSeconds = 1;
 constexpr float kRingLift = 3;
 constexpr int kItemThatEntered = 0;
+// Where an icon goes whose button is missing.
+constexpr Vec2 kNowhere{};
 
 bool isInMenu(IconPlace place) {
     return place == IconPlace::LeftArm || place == IconPlace::UpperArm;
@@ -137,14 +139,14 @@ bool FunctionButtons::launchIcon(PopupKind kind, const PopUpWindow& window) {
 }
 
 void FunctionButtons::flyToTopRow(std::string_view icon, Flight flight, int functionId) {
-    playMoveIconAnimation(icon, flight, topRow_.placeOf(functionId).value_or(kMenuPosition), [this, functionId] {
+    playMoveIconAnimation(icon, flight, topRow_.placeOf(functionId).value_or(kNowhere), [this, functionId] {
         if (Button* target = topRow_.find(functionId)) playNewFunctionBurst(*target, kRingLift);
     });
 }
 
 void FunctionButtons::flyIntoMenuItem(std::string_view icon, int functionId, int burstOn) {
     menu_->openPopupMenu();
-    const Vec2 target = menu_->getPosByFuncID(functionId, popupType::LeftArm).value_or(kMenuPosition);
+    const Vec2 target = menu_->getPosByFuncID(functionId, popupType::LeftArm).value_or(kNowhere);
     playMoveIconAnimation(icon, Flight::Spinning, target, [this, burstOn] { menu_->showBoomAni(burstOn); });
 }
 

@@ -45,7 +45,7 @@ private:
 
     PopupMenuDelegate* hud_ = nullptr;
     PopupMenu* menu_ = nullptr;
-    ButtonRow topRow_{{677, 441}, {-80, 0}, "13401001"};
+    ButtonRow topRow_{{677, 441}, {-80, 0}, {"13401001", -2}};
 };
 
 }  // namespace oblin

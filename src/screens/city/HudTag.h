@@ -7,6 +7,7 @@ enum class HudTag {
     BuyStamina = 116,
     TaskShortcut = 118,
     TaskTarget = 119,
+    TaskNote = 120,
     FightPower = 121,
     NewServer = 122,
     Benefits = 124,

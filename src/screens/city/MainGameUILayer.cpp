@@ -126,7 +126,7 @@ bool MainGameUILayer::isMenuOpen() const {
 }
 
 engine::Node* MainGameUILayer::openEMail() {
-    if (!findScreen(screen::kMail, this)) dots_->showEmailEffect(false);
+    dots_->showEmailEffect(false);
     return open(screen::kMail);
 }
 

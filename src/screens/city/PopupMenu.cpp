@@ -22,7 +22,7 @@ void moveItem(Button& item, engine::ActionPtr move) {
 
 bool PopupMenu::init(Vec2 mainPosition, std::string_view normal, std::string_view selected) {
     mainPosition_ = mainPosition;
-    mainButton_ = place(button({normal, selected}), mainPosition).z(2);
+    mainButton_ = place(button({normal, selected}), mainPosition).z(1);
     setDistance(0);
     return mainButton_ != nullptr;
 }

@@ -57,7 +57,7 @@ private:
     struct Arm {
         popupType type;
         Vec2 direction;
-        ButtonRow row{{}, {}, "13401003"};
+        ButtonRow row{{}, {}, {"13401003", -1}};
     };
 
     const Arm* findArm(popupType type) const;

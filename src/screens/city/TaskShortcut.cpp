@@ -37,6 +37,7 @@ bool TaskShortcut::init() {
     place(button({"9001066"}), {757, 439}, HudTag::TaskShortcut).onPress([this] { autoTaskCallBack(); });
     place(picture("11901002"), {780, 393}).rotated(270).scale(0.5f);
     target_ = place(label("", rounded(13).outlined()), {757, 392}, HudTag::TaskTarget);
+    place(label("", rounded(15).outlined()), {790, 374}, HudTag::TaskNote).anchor(kRightMiddle);
 
     observe(kTaskShortcutOutdated, &TaskShortcut::setCurTaskState);
     observe(kTaskShortcutWanted, &TaskShortcut::autoTaskCallBack);

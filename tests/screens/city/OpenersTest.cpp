@@ -1,5 +1,7 @@
 #include "HudTest.h"
+#include "model/activity/FirstCost.h"
 #include "model/team/TeamRooms.h"
+#include "ui/kit/UiHelper.h"
 
 namespace oblin::test {
 namespace {
@@ -52,6 +54,16 @@ TEST_F(Openers, EachTradeOpensItsShopBesideTheBag) {
         }
         globals().closeAllSys();
     }
+}
+
+TEST_F(Openers, TheFirstRechargeStandsALittleLeftOfTheMiddleOnce) {
+    standIn(screen::kFirstRecharge);
+    push(4200, R"({"RES":0,"C":0})", kFirstCostEvent);
+    press(HudTag::FirstRecharge);
+    press(HudTag::FirstRecharge);
+    engine::Node* shown = findScreen(screen::kFirstRecharge);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->position(), com::tavelin::UiHelper::getDialogInitPosition(shown->size()) + Vec2(-108, -5));
 }
 
 TEST_F(Openers, PanelsThatShareTheWindowWithTheBagMoveItAside) {

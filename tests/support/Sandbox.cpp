@@ -45,13 +45,17 @@ std::string zipped(const Sandbox::Entries& entries, const fs::path& scratch) {
 
 }  // namespace
 
-Sandbox::Sandbox() : clock_(kStartTime) {
-    start();
-    linkFiles(samplePack(), packageFolder() / "assets");
-    const fs::path settings = packageFolder() / "assets/100/server.ini";
-    const std::string text = withPorts(sandbox::readFile(settings).value(), ports_);
+void linkPackage(const fs::path& folder, const sandbox::Ports& ports) {
+    linkFiles(samplePack(), folder / "assets");
+    const fs::path settings = folder / "assets/100/server.ini";
+    const std::string text = withPorts(sandbox::readFile(settings).value(), ports);
     fs::remove(settings);
     sandbox::writeFile(settings, text);
+}
+
+Sandbox::Sandbox() : clock_(kStartTime) {
+    start();
+    linkPackage(packageFolder(), ports_);
 }
 
 Sandbox::~Sandbox() = default;

@@ -16,6 +16,9 @@ class Sandbox;
 
 namespace oblin::test {
 
+/// Makes `folder` a package of the sample pack whose settings name these ports.
+void linkPackage(const std::filesystem::path& folder, const sandbox::Ports& ports);
+
 /// Every call waits until the servers have done it. Their clock stands still, and their walkers with it, until the
 /// test moves it; their chance is fixed.
 class Sandbox {

@@ -1,0 +1,58 @@
+// The real programs, as a player starts them: the sandbox, and the game in a window of an X display, clicked through
+// to the role screen, where a click creates a hero.
+#include <thread>
+
+#include "core/ResourcePaths.h"
+#include "sandbox/game/Accounts.h"
+#include "support/Phone.h"
+#include "support/Programs.h"
+
+namespace oblin::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr Vec2 kGreenMeadow{250, 187};
+constexpr Vec2 kMainButton{400, 447};
+constexpr Vec2 kWarriorCard{200, 206};
+
+TEST(DesktopJourney, TheGameInItsWindowIsClickedThroughTheLoginAndCreatesAHero) {
+    SandboxProgram sandbox;
+    VirtualDisplay display;
+    const TempFolder storage;
+    Program game(programPath("oblin"),
+                 {"--package", sandbox.package(), "--storage", storage.path(), "--ca-file", sandbox.caFile()},
+                 {display.variable(), "SDL_AUDIODRIVER=dummy"});
+    ASSERT_TRUE(display.awaitWindow("Oblin"));
+
+    // The splash, the copy of the resources and the server list take their real time; until the list is there, a
+    // click changes nothing.
+    const fs::path recent = fs::path(storage.path()) / kResourceFolderName / "oldlogin.ini";
+    for (int tries = 0; tries < 60 && !fs::exists(recent); ++tries) {
+        std::this_thread::sleep_for(500ms);
+        display.click(kGreenMeadow);
+        display.click(kMainButton);
+    }
+    ASSERT_TRUE(fs::exists(recent)) << "the server list never took the click";
+
+    // The role screen slides in. Its creation view names a hero at random.
+    std::this_thread::sleep_for(4s);
+    const engine::Image roleScreen = display.capture();
+    const fs::path gallery = fs::path(buildFolder()).parent_path() / "gallery";
+    fs::create_directories(gallery);
+    EXPECT_TRUE(roleScreen.savePng(gallery / "desktop-role-screen.png"));
+    display.click(kWarriorCard);
+    display.click(kMainButton);
+    std::this_thread::sleep_for(3s);
+    EXPECT_TRUE(game.isRunning());
+    EXPECT_EQ(game.stop(), 0);
+    EXPECT_EQ(sandbox.program().stop(), 0);
+
+    sandbox::Accounts accounts(sandbox.data() / "accounts.db");
+    const auto heroes = accounts.heroesOf("player");
+    ASSERT_EQ(heroes.size(), 1u) << "the click on Create made no hero";
+    EXPECT_EQ(heroes.front()->occupation, 0);
+}
+
+}  // namespace
+}  // namespace oblin::test

@@ -1,0 +1,196 @@
+#include "support/Programs.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "base/File.h"
+#include "support/Sandbox.h"
+#include "support/engine/Driver.h"
+
+extern char** environ;
+
+namespace oblin::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kGraceToEnd = 5s;
+
+bool canListenOn(int port) {
+    const int probe = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool free = bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    close(probe);
+    return free;
+}
+
+std::uint32_t bigEndianAt(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes.at(at + i));
+    return value;
+}
+
+int exitStatus(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace
+
+fs::path programPath(std::string_view name) {
+    return fs::path(buildFolder()) / "bin" / name;
+}
+
+int freePorts(int count) {
+    std::minstd_rand random(static_cast<unsigned>(getpid()));
+    for (;;) {
+        const int first = 20000 + static_cast<int>(random() % 40000);
+        bool allFree = true;
+        for (int port = first; allFree && port < first + count; ++port) allFree = canListenOn(port);
+        if (allFree) return first;
+    }
+}
+
+// ---- Program
+
+Program::Program(const fs::path& path, const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environment) {
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    output_ = pipeEnds[0];
+
+    std::vector<std::string> words{path.string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<std::string> variables = environment;
+    for (char** each = environ; *each; ++each) variables.emplace_back(*each);
+    const auto pointers = [](std::vector<std::string>& strings) {
+        std::vector<char*> list;
+        for (std::string& each : strings) list.push_back(each.data());
+        list.push_back(nullptr);
+        return list;
+    };
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    const int failure =
+        posix_spawn(&pid_, path.c_str(), &actions, nullptr, pointers(words).data(), pointers(variables).data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (failure != 0) throw std::runtime_error("cannot start " + path.string());
+}
+
+Program::~Program() {
+    stop();
+    close(output_);
+}
+
+std::string Program::awaitLine(std::string_view words, std::chrono::milliseconds patience) {
+    const auto deadline = Clock::now() + patience;
+    for (;;) {
+        for (std::size_t end; (end = unread_.find('\n')) != std::string::npos;) {
+            std::string line = unread_.substr(0, end);
+            unread_.erase(0, end + 1);
+            if (line.starts_with(words)) return line;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        pollfd ready{output_, POLLIN, 0};
+        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return {};
+        char buffer[4096];
+        const ssize_t got = read(output_, buffer, sizeof buffer);
+        if (got <= 0) return {};
+        unread_.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+bool Program::isRunning() {
+    int status = 0;
+    if (!status_ && waitpid(pid_, &status, WNOHANG) == pid_) status_ = exitStatus(status);
+    return !status_;
+}
+
+int Program::stop() {
+    if (!isRunning()) return *status_;
+    kill(pid_, SIGTERM);
+    for (const auto deadline = Clock::now() + kGraceToEnd; isRunning() && Clock::now() < deadline;)
+        std::this_thread::sleep_for(1ms);
+    if (isRunning()) kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    status_ = exitStatus(status);
+    return *status_;
+}
+
+// ---- SandboxProgram
+
+SandboxProgram::SandboxProgram() {
+    const int first = freePorts();
+    linkPackage(package(), {first, first + 1, first + 2, first + 3});
+    program_.emplace(programPath("oblin-sandbox"),
+                     std::vector<std::string>{"--data", data().string(), "--port", std::to_string(first)});
+    if (program_->awaitLine("ready").empty()) throw std::runtime_error("the sandbox did not start");
+}
+
+// ---- VirtualDisplay
+
+VirtualDisplay::VirtualDisplay(Size size) {
+    const std::string screen = fmt::format("{}x{}x24", size.width, size.height);
+    // It writes the number of its display to the given file descriptor once it takes clients.
+    server_.emplace("/usr/bin/Xvfb", std::vector<std::string>{"-displayfd", "1", "-screen", "0", screen, "-fbdir",
+                                                              frameBuffer_.path(), "-nolisten", "tcp"});
+    const std::string number = server_->awaitLine("");
+    if (number.empty()) throw std::runtime_error("Xvfb did not start");
+    name_ = ":" + number;
+}
+
+void VirtualDisplay::run(const std::vector<std::string>& arguments) {
+    Program tool("/usr/bin/xdotool", arguments, {variable()});
+    for (const auto deadline = Clock::now() + 30s; tool.isRunning() && Clock::now() < deadline;)
+        std::this_thread::sleep_for(1ms);
+}
+
+bool VirtualDisplay::awaitWindow(std::string_view title, std::chrono::seconds patience) {
+    Program search("/usr/bin/xdotool", {"search", "--sync", "--onlyvisible", "--name", fmt::format("^{}$", title)},
+                   {variable()});
+    return !search.awaitLine("", patience).empty();
+}
+
+void VirtualDisplay::click(Vec2 point) {
+    run({"mousemove", "--sync", std::to_string(static_cast<int>(point.x)), std::to_string(static_cast<int>(point.y)),
+         "click", "1"});
+}
+
+// The server keeps its screen as an X window dump: a header of big-endian words, a colour map, and the pixels.
+engine::Image VirtualDisplay::capture() const {
+    const std::string dump = readFile(fs::path(frameBuffer_.path()) / "Xvfb_screen0").value_or("");
+    constexpr std::size_t kHeaderSize = 0, kWidth = 4, kHeight = 5, kBitsPerPixel = 11, kBytesPerLine = 12,
+                          kColours = 19, kColourEntrySize = 12;
+    const auto word = [&](std::size_t index) { return bigEndianAt(dump, index * 4); };
+    if (dump.size() < 100 || word(kBitsPerPixel) != 32) throw std::runtime_error("no screen to capture");
+    const std::size_t pixels = word(kHeaderSize) + word(kColours) * kColourEntrySize;
+    engine::Image image(static_cast<int>(word(kWidth)), static_cast<int>(word(kHeight)));
+    for (int row = 0; row < image.height; ++row) {
+        for (int column = 0; column < image.width; ++column) {
+            // Least significant byte first: blue, green, red, unused.
+            const std::size_t at = pixels + static_cast<std::size_t>(row) * word(kBytesPerLine) + column * 4u;
+            const auto byte = [&](std::size_t offset) { return static_cast<std::uint8_t>(dump.at(at + offset)); };
+            image.at(column, row) = {byte(2), byte(1), byte(0), 255};
+        }
+    }
+    return image;
+}
+
+}  // namespace oblin::test

@@ -3,6 +3,7 @@
 #include "core/MusicManager.h"
 #include "engine/draw/ColorLayer.h"
 #include "model/battle/BattleTopics.h"
+#include "model/login/LoginTopics.h"
 #include "ui/Layout.h"
 
 namespace oblin {
@@ -23,7 +24,17 @@ bool CNewPackagingUILayer::init() {
     place(button(kDialogButton, "12901008"), {400, 59}, Tag::Start);
     setTouchPriority(kBeforeAllButtons);
     setTouchEnabled(true);
+    // The dialog of a lost connection opens in the HUD, below the card, which steps aside until the login is back.
+    observe(kConnectionLost, [this] { stepAside(true); });
+    observe(kLoginAnswered, [this](const NetworkState* state) {
+        if (state && state->ok()) stepAside(false);
+    });
     return true;
+}
+
+void CNewPackagingUILayer::stepAside(bool aside) {
+    setVisible(!aside);
+    setTouchEnabled(!aside);
 }
 
 bool CNewPackagingUILayer::onTouchBegan(const engine::Touch& touch) {

@@ -11,6 +11,9 @@ public:
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onButtondown(Node* button) override;
+
+private:
+    void stepAside(bool aside);
 };
 
 }  // namespace oblin

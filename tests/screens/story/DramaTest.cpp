@@ -5,8 +5,10 @@
 #include "model/player/CPersonalInfo.h"
 #include "screens/story/CDramaManager.h"
 #include "screens/story/CNewPackagingUILayer.h"
+#include "support/LoginSteps.h"
 #include "support/PackTest.h"
 #include "ui/Layout.h"
+#include "ui/layout/Buttons.h"
 
 namespace oblin::test {
 namespace {
@@ -121,6 +123,21 @@ TEST_F(Drama, TheTitleCardLetsNothingButItsStartButtonBeTouched) {
     game.tap({733, 61});
     EXPECT_EQ(requests, std::vector{DramaMoment::BeforeWave});
     EXPECT_EQ(pressesBelow, 1);
+}
+
+using TitleCard = GameTest;
+
+TEST_F(TitleCard, StepsAsideForALostConnectionsDialog) {
+    game.startAtServerList();
+    logInTo(game);
+    createHero(game, Game::kHeroName, 0);
+    skipPrologue(game);
+    ASSERT_TRUE(game.awaitScene(SceneType::Prologue));
+    game.sandbox->cutConnections();
+    ASSERT_TRUE(game.awaitText(text("TIP_CONNECTION_LOST")));
+    EXPECT_FALSE(game.find<CNewPackagingUILayer>());
+    game.tapPicture(kOkCaption);
+    EXPECT_TRUE(game.awaitScene(SceneType::Login));
 }
 
 }  // namespace

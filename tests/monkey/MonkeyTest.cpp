@@ -1,0 +1,195 @@
+// Seeded chaos over the login, the city and the battle: taps anywhere and on whatever is shown, drags, long presses,
+// typing, the back key, trips to the background and cut connections, until so many frames have passed. A run fails
+// when the game crashes, leaks, logs a fault or gets stuck on a screen that nothing leaves; its first line names the
+// seed that replays it:
+//
+//     OBLIN_MONKEY_SEED=7 OBLIN_MONKEY_FRAMES=100000 build/sanitize/tests/monkey_tests --gtest_filter=*City*
+//
+// tests/monkey/run spreads a long run over many seeds and processes.
+#include <cstdlib>
+#include <random>
+#include <set>
+#include <typeinfo>
+
+#include "app/Entries.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Stage.h"
+#include "support/FightBot.h"
+
+namespace oblin::test {
+namespace {
+
+using engine::Node;
+
+enum class Place { Login, City, Battle };
+
+constexpr int kDefaultFrames = 3000;
+constexpr int kDefaultSeed = 1;
+// Nothing on screen has changed for so long, though the monkey kept touching: six minutes, longer than any fight.
+constexpr int kStuckFrames = 6 * 60 * 60;
+// The battle's monkey is led back into a fight once he has been out of one for so long.
+constexpr int kFramesOutOfTheFight = 30 * 60;
+constexpr int kInstances[] = {101, 102, 103};
+
+int fromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : fallback;
+}
+
+std::string nameOf(Place place) {
+    constexpr const char* kNames[] = {"Login", "City", "Battle"};
+    return kNames[static_cast<int>(place)];
+}
+
+class Monkey : public GameTest, public testing::WithParamInterface<Place> {
+protected:
+    Monkey() : seed_(fromEnvironment("OBLIN_MONKEY_SEED", kDefaultSeed)), random_(seed_) {
+        fmt::print(stderr, "monkey: seed {} in the {}; replay with OBLIN_MONKEY_SEED={}\n", seed_, nameOf(GetParam()),
+                   seed_);
+    }
+
+    void goTo(Place place) {
+        switch (place) {
+            case Place::Login: return game.startAtServerList();
+            case Place::City: return game.startInCity();
+            case Place::Battle: game.startInCity(); return enterFight();
+        }
+    }
+
+    void run(int frames) {
+        SCOPED_TRACE(fmt::format("seed {}", seed_));
+        goTo(GetParam());
+        std::string seen = signature();
+        int unchangedSince = 0;
+        int outOfTheFightSince = 0;
+        while (frames_ < frames && !testing::Test::HasFatalFailure()) {
+            act();
+            if (game.hasEnded()) {
+                // The player chose to leave; he starts the game again.
+                game.start();
+                ++frames_;
+            }
+            if (const std::string now = signature(); now != seen) {
+                seen = now;
+                unchangedSince = frames_;
+            }
+            if (frames_ - unchangedSince > kStuckFrames) return reportDeadEnd(seen);
+            if (GetParam() == Place::Battle && !runningBattle() && game.isIn(SceneType::MainCity)) {
+                if (frames_ - outOfTheFightSince > kFramesOutOfTheFight) enterFight();
+            } else {
+                outOfTheFightSince = frames_;
+            }
+        }
+    }
+
+private:
+    int below(int bound) { return std::uniform_int_distribution(0, bound - 1)(random_); }
+    Vec2 anywhere() {
+        return {static_cast<float>(below(static_cast<int>(Phone::kScreen.width))),
+                static_cast<float>(below(static_cast<int>(Phone::kScreen.height)))};
+    }
+    void pass(int frames) {
+        game.step(frames);
+        frames_ += frames;
+    }
+
+    void enterFight() {
+        enterInstance(game, kInstances[below(std::size(kInstances))], below(2) == 0);
+        frames_ += 10;
+    }
+
+    void act() {
+        enum Action { TapAnywhere, TapSomething, Drag, Hold, Type, Erase, Back, Away, Cut, Rest };
+        static const std::discrete_distribution<int> weights{35, 30, 8, 4, 4, 3, 4, 2, 1, 9};
+        switch (std::discrete_distribution<int>(weights)(random_)) {
+            case TapAnywhere: tap(anywhere()); break;
+            case TapSomething: tap(something()); break;
+            case Drag: drag(); break;
+            case Hold:
+                game.press(anywhere());
+                pass(below(90));
+                game.release(anywhere());
+                frames_ += 2;
+                break;
+            case Type: game.type(words()), ++frames_; break;
+            case Erase: game.backspace(1 + below(8)), ++frames_; break;
+            case Back: oblin_back_key(); break;
+            case Away: goAway(); break;
+            case Cut: game.sandbox->cutConnections(); break;
+            case Rest: pass(1 + below(120)); break;
+        }
+        pass(below(10));
+    }
+
+    void tap(Vec2 point) {
+        game.press(point);
+        game.release(point);
+        frames_ += 2;
+    }
+
+    // The middle of a small thing that is shown: a button, an icon, a line of text.
+    Vec2 something() {
+        std::vector<Vec2> places;
+        for (const Node* node : game.shownNodes()) {
+            const Rect box = node->worldBox();
+            if (box.width > 0 && box.width < 300 && box.height > 0 && box.height < 200) places.push_back(box.center());
+        }
+        return places.empty() ? anywhere() : places[static_cast<std::size_t>(below(static_cast<int>(places.size())))];
+    }
+
+    void drag() {
+        const Vec2 from = anywhere();
+        const Vec2 to = anywhere();
+        const int steps = 1 + below(20);
+        game.press(from);
+        for (int i = 1; i <= steps; ++i) game.move(from + (to - from) * (static_cast<float>(i) / steps));
+        game.release(to);
+        frames_ += steps + 2;
+    }
+
+    std::string words() {
+        static const std::vector<std::string> kPieces{"a", "Z",  "7", " ",  "é",  "名字", "🙂",  "%s", "{}",
+                                                      "'", "\"", ";", "\n", "\t", "\x7f", "<b>", "\\", "_"};
+        std::string text;
+        for (int count = below(below(4) == 0 ? 60 : 8); count >= 0; --count) text += kPieces[below(kPieces.size())];
+        return text;
+    }
+
+    // Some seconds in the background, which pass without frames.
+    void goAway() {
+        oblin_background();
+        for (int seconds = below(30); seconds > 0; --seconds) oblin_frame(1, 800, 480);
+        oblin_foreground();
+    }
+
+    // The scene and the screens shown: what a touch that leads somewhere changes.
+    std::string signature() const {
+        std::string names = fmt::format("{}", static_cast<int>(scenes().pendingType()));
+        if (engine::Scene* running = engine::Stage::instance().runningScene()) names += typeid(*running).name();
+        for (Node* node : game.shownNodes()) {
+            if (dynamic_cast<engine::Layer*>(node)) names += fmt::format(" {}", typeid(*node).name());
+        }
+        return names;
+    }
+
+    void reportDeadEnd(const std::string& screens) {
+        game.screenshot(fmt::format("monkey-stuck-{}-{}", nameOf(GetParam()), seed_));
+        ADD_FAILURE() << "after frame " << frames_ << " no touch has led anywhere for " << kStuckFrames
+                      << " frames; the screens: " << screens << "\non screen:\n"
+                      << game.shownTexts();
+    }
+
+    const int seed_;
+    std::mt19937 random_;
+    int frames_ = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Values(Place::Login, Place::City, Place::Battle),
+                         [](const auto& place) { return nameOf(place.param); });
+
+TEST_P(Monkey, TouchesEverything) {
+    run(fromEnvironment("OBLIN_MONKEY_FRAMES", kDefaultFrames));
+}
+
+}  // namespace
+}  // namespace oblin::test

@@ -1,4 +1,6 @@
 #include "core/GlobalManager.h"
+#include "core/SQLiteManager.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Stage.h"
 #include "model/city/CPlayersInfo.h"
 #include "model/city/CityTopics.h"
@@ -122,6 +124,23 @@ TEST_F(City, OtherPlayersStrollComeAndGo) {
     pushPresence(kArrives, 78, kWhelp);
     EXPECT_FALSE(other(78)->isVisible() || petOf(78)->isVisible());
     EXPECT_TRUE(other(kMarigold)->isVisible());
+}
+
+TEST_F(City, AStreetInMotionOpensNoFileAndCompilesNoSql) {
+    game.startInCity([](Hero& h) { h.x = 900; });
+    // Others stroll and their pets talk while the hero walks up and down the street.
+    const auto aWhileInTown = [&] {
+        game.sandbox->advanceClock(10s);
+        walk({300, 100});
+        walk({900, 150});
+        game.wait(7);
+    };
+    aWhileInTown();
+    const std::size_t opened = engine::files().openedCount();
+    const std::size_t compiled = db().compiledCount();
+    aWhileInTown();
+    EXPECT_EQ(engine::files().openedCount(), opened);
+    EXPECT_EQ(db().compiledCount(), compiled);
 }
 
 TEST_F(City, PetsTalkTheMoreOftenTheMoreThereAre) {

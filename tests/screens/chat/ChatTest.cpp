@@ -212,7 +212,8 @@ TEST_F(Chat, TheHubKeepsItsLimitAndSendsEachChannelItsOwnWay) {
     EXPECT_EQ(game.sandbox->requests(kWhisper)[0].body, R"({"UID":77,"NAME":"","MSG":"psst"})");
 
     hub()->sendMsg({General, "hello all", {}, {player().uid, Game::kHeroName}});
-    game.settle();
+    // Nothing answers it, so only the server can tell when it has arrived.
+    game.await([&] { return !game.sandbox->requests(kChat).empty(); });
     ASSERT_EQ(game.sandbox->requests(kChat).size(), 1u);
     EXPECT_EQ(game.sandbox->requests(kChat)[0].body, R"({"ChatType":0,"RUID":-1,"MsgContent":"hello all"})");
     EXPECT_EQ(hub()->history().back().text, "hello all");

@@ -7,6 +7,7 @@
 #include "screens/instances/MissionUILayer.h"
 #include "support/Game.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/TextFieldTTFWithCursor.h"
 
 namespace oblin::test {
 namespace {
@@ -183,6 +184,34 @@ TEST_F(Selection, SweepOpensOnTheChosenInstanceAndTakesThePlaceOfTheSelection) {
     const auto asked = game.sandbox->requests(3500);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_NE(asked[0].body.find(R"("id":101)"), std::string::npos);
+}
+
+TEST_F(Selection, AnErrandLeadsByHintsFromTheCardToTheSweepsStart) {
+    static constexpr int kJellyBusiness = 10051;  // three clearings of Mossy Trail
+    game.startInCity([](Sandbox::Hero& hero) {
+        hero.stars[101] = 1;
+        hero.tasks[kJellyBusiness] = {sandbox::TaskStatus::Accepted, 1};
+    });
+    player().selectedTaskId = kJellyBusiness;
+    player().currentInstanceId = 101;
+    player().walking = true;
+    post(kInstanceSelectionWanted, true);
+    game.settle();
+    game.screenshot("instances-errand");
+    EXPECT_TRUE(game.shows(text("HANGUP_TIP_AUTO_SEARCH")) && game.shows(text("CLEANUP_CLICK_BTN_CLEANUP")));
+
+    // A touch on the cards puts the first hint away for good.
+    game.tap(kPager + Vec2{0, -100});
+    EXPECT_FALSE(game.shows(text("HANGUP_TIP_AUTO_SEARCH")));
+    EXPECT_FALSE(player().walking);
+
+    press(kSweepTag);
+    ASSERT_TRUE(game.find<CleanUpInstUILayer>());
+    EXPECT_TRUE(game.shows(text("CLEANUP_CLICK_BTN_BEGIN")));
+    EXPECT_EQ(game.find<TextFieldTTFWithCursor>()->getString(), "2");
+    game.screenshot("sweep-errand");
+    game.tap(&button(104)->item());
+    EXPECT_FALSE(game.shows(text("CLEANUP_CLICK_BTN_BEGIN")));
 }
 
 TEST_F(Selection, AListThatComesForAnotherCityLeavesThePanelEmpty) {

@@ -40,10 +40,18 @@ TEST_F(Waiting, ATimeOutShowsItsTipAndCallsOnlyAnOwnerThatStillLives) {
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(game.shows("Too slow"));
 
+    int sent = 0;
+    waitThenSend(Helper::WAITING_LONG, retry, [&] { sent += game.find<WaittingLayer>() ? 1 : 100; });
+    game.wait(2.9);
+    EXPECT_EQ(calls, 1);
+    game.wait(0.2);
+    EXPECT_EQ(calls + sent, 3);
+    EXPECT_TRUE(game.shows(text("TIP_ERROR_SERVER_TIMEOUT")));
+
     Helper::showWaitting(2000, "", retry);
     owner.reset();
     game.wait(2.1);
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(calls, 2);
     EXPECT_FALSE(game.find<WaittingLayer>());
     EXPECT_FALSE(game.find<TipWidget>());
 }

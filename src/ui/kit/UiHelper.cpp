@@ -96,7 +96,7 @@ Ref<RenderTexture> UiHelper::createOutlineFont(engine::Label& label, float width
 
 Ref<RenderTexture> UiHelper::createOutlineSprite(engine::Sprite& sprite, int width, Color color, std::uint8_t opacity) {
     Ref<RenderTexture> rim = stampRim(sprite, static_cast<float>(width), color, opacity, kSpriteStamps);
-    if (rim) rim->setPosition(sprite.position() + sprite.size().center());
+    if (rim) rim->setPosition(sprite.position() + rim->size().center());
     return rim;
 }
 

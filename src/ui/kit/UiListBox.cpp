@@ -159,9 +159,7 @@ void UiListBox::onTouchEnded(const Touch& touch) {
         const float target = flingTarget(axis().depthOf(previousPoint_ - point));
         if (scrollBy(pullTo(point))) glideTo(target);
     }
-    // The end of a list is a place of rest too, though it seldom falls on a whole row.
-    const bool restsAtEnd = std::abs(scrolled() - scrollRange()) < 0.5f;
-    releaseRow(touch, !dragged && (restsAtEnd || !slideToAlign()));
+    releaseRow(touch, !dragged && !slideToAlign());
     paging_.endDrag();
 }
 

@@ -19,7 +19,11 @@ bool showResultTip(int code, std::span<const ResultTip> tips) {
 }
 
 void waitForServer(WeakCallback onTimeout) {
-    Helper::showWaitting(Helper::WAITING_TEN_S, text("TIP_ERROR_SERVER_TIMEOUT"), std::move(onTimeout));
+    waitForServer(Helper::WAITING_TEN_S, std::move(onTimeout));
+}
+
+void waitForServer(int milliseconds, WeakCallback onTimeout) {
+    Helper::showWaitting(milliseconds, text("TIP_ERROR_SERVER_TIMEOUT"), std::move(onTimeout));
 }
 
 bool finishRequest(int code, std::span<const ResultTip> tips) {

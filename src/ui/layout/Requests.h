@@ -9,6 +9,7 @@
 #include <climits>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "core/notify/Topic.h"
 #include "ui/WeakCallback.h"
@@ -30,10 +31,16 @@ bool showResultTip(int code, std::span<const ResultTip> tips);
 
 // The waiting layer, with the usual ten seconds and time-out text.
 void waitForServer(WeakCallback onTimeout = {});
+// For an answer that is given up on sooner or later: Helper::WAITING_LONG and the like.
+void waitForServer(int milliseconds, WeakCallback onTimeout = {});
 
 // The layer goes up first, so that even an answer given at once finds it there to take down.
 void waitThenSend(auto send) {
     waitForServer();
+    send();
+}
+void waitThenSend(int milliseconds, WeakCallback onTimeout, auto send) {
+    waitForServer(milliseconds, std::move(onTimeout));
     send();
 }
 

@@ -8,9 +8,11 @@
 
 namespace oblin {
 
-engine::Ref<TimerWidget> TimerWidget::createTimer(Color color, float scale) {
+engine::Ref<TimerWidget> TimerWidget::createTimer(Color color, float scale, std::uint8_t opacity) {
     auto clock = engine::create<TimerWidget>();
-    if (clock) clock->setTimerStyle(color, scale);
+    if (!clock) return nullptr;
+    clock->opacity_ = opacity;
+    clock->setTimerStyle(color, scale);
     return clock;
 }
 

@@ -12,7 +12,8 @@ class BitmapLabel;
 
 class TimerWidget : public engine::Node {
 public:
-    static engine::Ref<TimerWidget> createTimer(Color color, float scale);
+    // The label stands at opacity 200 whatever is asked; the opacity is only kept.
+    static engine::Ref<TimerWidget> createTimer(Color color, float scale, std::uint8_t opacity = 200);
     bool init();
 
     // Sets the whole span. What has already elapsed of it stays elapsed: reset() first for a fresh start.
@@ -42,6 +43,7 @@ private:
     double elapsed_ = 0;
     double total_ = 0;
     int shownSeconds_ = 0;
+    std::uint8_t opacity_ = 200;
 };
 
 }  // namespace oblin

@@ -74,6 +74,10 @@ TEST_F(ServerScreen, ManyGroupsArePagedAndALongListScrollsToItsLastServer) {
 
     game.drag({255, 180}, {255, 400});
     game.wait(1);
+    // The fling rests at the end, between two rows: the first tap only snaps the list to a whole row.
+    game.tapText("Far Northern Realm 9");
+    EXPECT_EQ(listed().back(), "Far Northern Realm 9");
+    game.wait(1);
     game.tapText("Far Northern Realm 9");
     EXPECT_EQ(listed().back(), "Far Northern Realm 9*");
 

@@ -1,4 +1,5 @@
 #include "engine/draw/ColorLayer.h"
+#include "engine/draw/RenderTexture.h"
 #include "ui/kit/ExitSysLayer.h"
 #include "ui/kit/KitTest.h"
 #include "ui/kit/UiButton.h"
@@ -7,6 +8,7 @@
 #include "ui/kit/UiHelper.h"
 #include "ui/kit/UiSliderLayer.h"
 #include "ui/kit/UiTouchDispatcher.h"
+#include "ui/layout/Pictures.h"
 
 namespace oblin::test {
 namespace {
@@ -174,6 +176,13 @@ TEST_F(Router, GridsAreCentredAndDialogsSlideToTheirPlaces) {
     EXPECT_EQ(nodes[0]->position(), Vec2(400, 74));
     EXPECT_EQ(kit::UiHelper::getDimensionsSize({150, 20}, 100), Size(100, 60));
     EXPECT_EQ(kit::UiHelper::getDimensionsSize({200, 20}, 100), Size(100, 40));
+
+    // A rim stands half its own size off the corner of what it outlines.
+    const auto gem = picture("9905037");
+    gem->setPosition({50, 60});
+    const auto rim = kit::UiHelper::createOutlineSprite(*gem, 3, kRed, 255);
+    EXPECT_EQ(rim->size(), Size(22, 22));
+    EXPECT_EQ(rim->position(), Vec2(61, 71));
 }
 
 }  // namespace

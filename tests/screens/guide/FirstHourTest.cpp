@@ -71,6 +71,8 @@ TEST_F(FirstHour, TheGuideLeadsFromTheStoryThroughTheFirstTaskAndThePlayerGoesOn
     // To the elder, through his two pages, and the task is his.
     followArrow(kTaskShortcut);
     awaitScreen(screen::kNpcTalk);
+    game.wait(1.5);
+    game.screenshot("guide-talk");
     for (int page = 0; page < 3; ++page) followArrow(kTalkRow);
     game.settle();
     EXPECT_TRUE(CTaskInfos::getInstance()->find(TaskStatus::Accepted, kFirstTask));

@@ -1,9 +1,11 @@
 #include "core/CNewGuideIDList.h"
 #include "core/GlobalManager.h"
 #include "model/player/CPersonalInfo.h"
+#include "screens/city/MainGameUILayer.h"
 #include "screens/guide/CNewComerGuide.h"
 #include "screens/popups/COpenFuncUILayer.h"
 #include "support/Game.h"
+#include "world/city/PopUpHost.h"
 #include "world/city/PopUpQueue.h"
 
 namespace oblin::test {
@@ -144,6 +146,46 @@ TEST_F(PopUps, AWindowThatIsTakenAwayBlocksNeitherLaterWindowsNorGuides) {
     globals().closeLeftWingDlg();
     game.step(2);
     EXPECT_TRUE(game.find<CNewComerGuide>());
+}
+
+TEST_F(PopUps, EveryWindowLowersItsFlagHoweverItIsTakenAway) {
+    // The HUD of the moment, which a new city replaces.
+    const auto hud = [] { return PopUpHost::current(); };
+    const struct {
+        std::function<void()> open;
+        bool CPopWinList::*shown;
+    } windows[] = {
+        {[&] { hud()->openFuncOpenUILayer({.functionId = 310}); }, &CPopWinList::functionShown},
+        {[&] { hud()->openShowEquipmentUILayer(kHelm, 3); }, &CPopWinList::equipmentShown},
+        {[&] { hud()->openShowGiftBagUILayer(kGift, 3); }, &CPopWinList::giftBagShown},
+        {[&] { hud()->openShowPetCardUILayer(kWhelpCard, 3); }, &CPopWinList::petCardShown},
+        {[&] { hud()->openMoreStrongUILayer(); }, &CPopWinList::getStrongerShown},
+        {[] { dynamic_cast<MainGameUILayer*>(screenHost())->openOnLineAwardUILayer(); },
+         &CPopWinList::onlineAwardShown},
+    };
+    const auto rebuildCity = [this] {
+        scenes().showScene(SceneType::MainCity);
+        game.awaitScene(SceneType::MainCity);
+    };
+    const std::function<void()> takeAway[] = {[] { globals().closeLeftWingDlg(); }, rebuildCity};
+    for (const auto& [open, shown] : windows) {
+        for (const auto& away : takeAway) {
+            queue().*shown = true;
+            open();
+            ASSERT_TRUE(window());
+            away();
+            EXPECT_FALSE(window());
+            EXPECT_FALSE(queue().*shown);
+        }
+    }
+
+    // The camp choice stands among the system screens.
+    for (const auto& away : {std::function<void()>{[] { globals().closeAllSys(); }}, std::function(rebuildCity)}) {
+        queue().campShown = true;
+        ASSERT_TRUE(openScreen(screen::kCampChoice));
+        away();
+        EXPECT_FALSE(queue().campShown);
+    }
 }
 
 }  // namespace

@@ -81,15 +81,17 @@ void UpdateResLayer::buildScreen() {
     dialog_->setUpdateDelegate(this);
     dialog_->setContentString(text("AUTO_UPDATE_TIP_BEGIN_UPDATE"));
 
-    status_ = place(label(text("AUTO_UPDATE_TIP_CHECKING"), regular(20)), {730, 35}, Tag::Status).z(10);
+    // The labels lie on the spinner, so they have a rim.
+    const TextStyle words = regular(20).outlined();
+    status_ = place(label(text("AUTO_UPDATE_TIP_CHECKING"), words), {730, 35}, Tag::Status).z(10);
     spinner_ = place(picture("100/900124.png"), {730, 50}).run(act::forever(act::rotateBy(2, -360)));
-    packageLabel_ = place(label("APK Downloading...", regular(20)), {730, 65}).hidden();
-    downloadingLabel_ = place(label(text("AUTO_UPDATE_TIP_DOWNLOADING"), regular(20)), {730, 65}).hidden();
-    unpackingLabel_ = place(label(text("AUTO_UPDATE_TIP_UNCOMPRESSING"), regular(20)), {730, 65}).hidden();
+    packageLabel_ = place(label("APK Downloading...", words), {730, 65}).hidden();
+    downloadingLabel_ = place(label(text("AUTO_UPDATE_TIP_DOWNLOADING"), words), {730, 65}).hidden();
+    unpackingLabel_ = place(label(text("AUTO_UPDATE_TIP_UNCOMPRESSING"), words), {730, 65}).hidden();
 
     const Node* caption = place(label(text("AUTO_UPDATE_TIP_CUR_VERSION"), regular(15)), {45, 20});
     place(label(resources().getAppVersion(), regular(15)), {caption->width() + 65, 20});
-    tapToLogIn_ = place(label(text("AUTO_UPDATE_TIP_LOGIN_CLICK"), regular(20)), {400, 40}).hidden();
+    tapToLogIn_ = place(label(text("AUTO_UPDATE_TIP_LOGIN_CLICK"), words), {400, 40}).hidden();
 }
 
 void UpdateResLayer::createDownloadDir() const {

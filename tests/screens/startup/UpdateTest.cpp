@@ -107,6 +107,8 @@ TEST_F(Update, TwoPatchesAreOfferedResumedUnpackedAndRecorded) {
     game.awaitText("(0.29");
     game.screenshot("update-offer");
     game.tap(kOk);
+    game.awaitText(text("AUTO_UPDATE_TIP_DOWNLOADING"));
+    game.screenshot("update-downloading");
     game.awaitScene(SceneType::Login);
 
     EXPECT_EQ(game.sandbox->downloadOffsets(), (std::vector<std::size_t>{0, 100'000, 0}));
@@ -272,6 +274,7 @@ TEST_F(Update, AnAccountBuildWaitsForTheHostsLoginAndATapAsksAgain) {
     game.host.logsIn = false;
     game.start();
     game.awaitText(text("AUTO_UPDATE_TIP_LOGIN_CLICK"));
+    game.screenshot("update-account-login");
     game.tap({400, 240});
     game.wait(5);
     EXPECT_EQ(game.host.loginsAsked, 2);

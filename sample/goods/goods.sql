@@ -87,3 +87,10 @@ INSERT INTO tbl_bag_exchange_conf VALUES
     (9000001, 9000001, 'Welcome Gift', 3, 1, 50,
      '[{"type":0,"detail":[{"ID":1,"NUM":1000},{"ID":1000003,"NUM":3}]},{"type":1,"detail":[{"ID":1200011,"NUM":1,"RATE":30}]}]',
      'From all of Oakvale.');
+
+-- Read through SQLquery; the guild war and the activities bring their rows with their screens.
+CREATE TABLE tbl_FactionFighting_Base_conf (
+    ID INTEGER, NAME TEXT, CountDown_time INTEGER, NORMAL_RES TEXT, SELECT_RES TEXT, NAME_RES TEXT, TITLE_RES TEXT,
+    begin_time INTEGER, bid_start_hour INTEGER, bid_start_minus INTEGER, bid_end_hour INTEGER, bid_end_minus INTEGER,
+    RES_POS_X INTEGER, RES_POS_Y INTEGER, NAME_POS_X INTEGER, NAME_POS_Y INTEGER);
+CREATE TABLE tbl_activity_open_conf (FUN_ID INTEGER, RES_ID TEXT, POSITION INTEGER);

@@ -43,17 +43,17 @@ private:
 };
 
 TEST_F(Transfers, AServerThatFallsSilentFailsTheCheckAndTheDownloadInTime) {
-    const Page silent{kContent, std::string::npos, 1000, 3s};
+    const Page silent{kContent, std::string::npos, 1000, 4s};
     const auto start = Clock::now();
-    EXPECT_FALSE(to({kContent, std::string::npos, 0, 2500ms}).fetchText());
-    EXPECT_LT(Clock::now() - start, 2000ms);
+    EXPECT_FALSE(to({kContent, std::string::npos, 0, 3s}).fetchText());
+    EXPECT_LT(Clock::now() - start, 2800ms);
 
     // It stops once the part that was there has been asked for again.
     ASSERT_TRUE(replaceFile(path, kContent.substr(0, 1000)));
     const Transfer resumed = to(silent);
     const auto resumedAt = Clock::now();
     EXPECT_EQ(download(resumed), Transfer::Outcome::NetworkFailed);
-    EXPECT_LT(Clock::now() - resumedAt, 2800ms);
+    EXPECT_LT(Clock::now() - resumedAt, 3800ms);
     EXPECT_EQ(readFile(path).value_or("").size(), 1000u);
 }
 

@@ -12,7 +12,7 @@ constexpr Vec2 kOpenPosition{59, 16};
 constexpr Vec2 kFoldedPosition{kOpenPosition.x + 30 - kSize.width, kOpenPosition.y};
 constexpr float kFoldSeconds = 0.3f;
 constexpr TextStyle kLineStyle = bold(14);
-constexpr int kStripTag = 1;
+enum Tag { kLineTag = 0, kStripTag = 1, kChannelTag = 2, kWordsTag = 4 };
 
 }  // namespace
 
@@ -20,7 +20,7 @@ bool ChatWidgetLayer::init(ChatCenter* hub) {
     setSize(kSize);
     setPosition(kOpenPosition);
     strip_ = place(button({"11001011"}), {213, 0}, kStripTag).z(-1);
-    line_ = place(strip_, engine::create<Node>());
+    line_ = place(strip_, engine::create<Node>(), {}, kLineTag);
     setChatCenter(hub);
     return true;
 }
@@ -32,11 +32,11 @@ void ChatWidgetLayer::addNewMsg(const ChatMsg& message) {
     if (channel.empty()) return;
 
     const float end = strip_->getSize().width / 2;
-    const Node* badge = place(line_, picture(channel), {2 - end, 0}).anchor(kLeftMiddle);
+    const Node* badge = place(line_, picture(channel), {2 - end, 0}, kChannelTag).anchor(kLeftMiddle);
     const float left = badge->x() + badge->width() + 3;
     // The box is one line high, which cuts a long message at the strip's end.
     const Size box{end - left, label(" ", kLineStyle)->height()};
-    place(line_, label(chatLine(message, ""), kLineStyle.boxed(box)), {left, 0}).anchor(kLeftMiddle);
+    place(line_, label(chatLine(message, ""), kLineStyle.boxed(box)), {left, 0}, kWordsTag).anchor(kLeftMiddle);
 }
 
 void ChatWidgetLayer::ruckUp() {

@@ -20,8 +20,6 @@ namespace {
 constexpr Size kListSize{301, 335};
 constexpr Vec2 kListCentre{182, 213};
 constexpr int kAlreadyRunning = 4;
-// A fling so long that it ends at the last turn, however long ago the list was last touched.
-constexpr float kToTheNewest = 1e9f;
 constexpr std::uint8_t kCountdownOpacity = 200;
 
 enum Tag {
@@ -281,7 +279,7 @@ void CleanUpInstUILayer::finishOneTime(const HangUpAwardInfo& turn, TurnReport r
     tips_->setVisible(false);
     turnList_->setVisible(true);
     turnList_->addItem(CleanUpInfoWidget::createForTurn(turn, report));
-    turnList_->glideListBox(kToTheNewest);
+    turnList_->glideToEnd();
 }
 
 }  // namespace oblin

@@ -124,6 +124,10 @@ void UiListBox::glideListBox(float value) {
     glideTo(flingTarget(-axis().depthOf({0, value > 0 ? value : items_.front()->width()})));
 }
 
+void UiListBox::glideToEnd() {
+    if (scrollRange() > 0) glideTo(scrollRange());
+}
+
 // ---- Touch
 
 bool UiListBox::onTouchBegan(const Touch& touch) {

@@ -43,6 +43,8 @@ public:
     bool slideToAlign();
     // Flings as if a finger had gone up by so much, or for 0 or less by the first row's width.
     void glideListBox(float value);
+    // To the place where the last row shows in full.
+    void glideToEnd();
 
     // The delegate, which must outlive the list, hears when a drag nears a page that has not been loaded.
     void setTouchMoveDelegate(TouchMoveDelegate* delegate, float rowHeight, int rowsPerPage, float viewHeight,

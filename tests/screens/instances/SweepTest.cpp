@@ -101,9 +101,13 @@ TEST_F(Sweeping, ASweepRunsTurnByTurnAndCanBeFinishedAtOnce) {
     EXPECT_TRUE(game.shows(worded(text("HANGUP_TIP_SPEEDUP_HEAD"))));
     press(DialogWidget::kConfirmTag);
     EXPECT_TRUE(isIdle());
-    // The list glides on to the newest turn.
+    // The list glides on until the newest turn shows to its last line.
     game.wait(1);
-    EXPECT_TRUE(game.shows(turnTitle(4)));
+    ASSERT_TRUE(game.shows(turnTitle(4)));
+    const engine::Node* newest = game.findText(turnTitle(4))->parent();
+    float lowest = newest->worldBox().top();
+    for (const auto& line : newest->children()) lowest = std::min(lowest, line->worldBox().y);
+    EXPECT_GE(lowest, game.findTag(108)->worldBox().y);
     EXPECT_EQ(game.findTag<com::tavelin::UiListBox>(108)->getItemCount(), 4);
     EXPECT_LT(hero().yuanbao, yuanbao);
     EXPECT_EQ(player().yuanbao, hero().yuanbao);

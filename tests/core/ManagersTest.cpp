@@ -53,7 +53,8 @@ TEST(ClientDatabase, AMissingOrDamagedFileStopsTheGameWithAMessage) {
     phone.writeStorage("client.db", std::string(4096, 'x'));
     SQLiteManager::purgeSharedSQLiteManager();
     EXPECT_FALSE(db().first("SELECT * FROM tbl_loading"));
-    EXPECT_EQ(phone.host.messageBoxes.size(), 2u);
+    EXPECT_EQ(phone.host.messageBoxes,
+              std::vector(2, text("CLIENT_DB_DAMAGED_TITLE") + ": " + text("CLIENT_DB_DAMAGED")));
 }
 
 using Managers = PackTest;

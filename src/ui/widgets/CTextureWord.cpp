@@ -1,6 +1,8 @@
 #include "ui/widgets/CTextureWord.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
+#include "engine/draw/TextureCache.h"
 #include "ui/layout/Pictures.h"
 #include "ui/layout/Place.h"
 
@@ -10,6 +12,17 @@ engine::Ref<CTextureWord> CTextureWord::create(int firstPicture, std::string_vie
                                                float scaleY) {
     if (characters.empty()) return nullptr;
     return engine::create<CTextureWord>(firstPicture, characters, spacing, Vec2{scaleX, scaleY});
+}
+
+engine::Ref<CTextureWord> CTextureWord::create(std::string_view sheet, int firstPicture, std::string_view characters,
+                                               int count, int spacing, bool flag, float scaleX, float scaleY) {
+    engine::TexturePtr texture = engine::textures().load(sheet);
+    engine::Ref<CTextureWord> word = texture ? create(firstPicture, characters, spacing, scaleX, scaleY) : nullptr;
+    if (!word) return nullptr;
+    word->sheet_ = std::move(texture);
+    word->count_ = count;
+    word->flag_ = flag;
+    return word;
 }
 
 CTextureWord::CTextureWord(int firstPicture, std::string_view characters, int spacing, Vec2 glyphScale)
@@ -34,7 +47,9 @@ void CTextureWord::showWords(const char* words) {
             pen.x += (reference.width + spacing_) * glyphScale_.x;
             shown_ += ' ';
         } else if (contains(characters_, {&character, 1})) {
-            last = place(this, picture(pictureNameOf(character)), pen).scale(glyphScale_.x, glyphScale_.y)->size();
+            const engine::FramePtr glyph = pictureFrame(pictureNameOf(character));
+            if (sheet_ && !check(glyph && glyph->texture == sheet_, "glyph not on its sheet")) continue;
+            last = place(this, picture(glyph), pen).scale(glyphScale_.x, glyphScale_.y)->size();
             pen.x += last.width + spacing_;
             shown_ += character;
         }
@@ -47,11 +62,11 @@ std::string CTextureWord::pictureNameOf(char character) const {
 }
 
 engine::Ref<CTextureWord> yellowDigits(float scale) {
-    return CTextureWord::create(1350801001, "0123456789", 0, scale, scale);
+    return CTextureWord::create("20000/13508.png", 1350801001, "0123456789", 10, 0, false, scale, scale);
 }
 
 engine::Ref<CTextureWord> redDigits(float scale) {
-    return CTextureWord::create(1351001001, "0123456789+-", -2, scale, scale);
+    return CTextureWord::create("20000/13510.png", 1351001001, "0123456789+-", 12, -2, false, scale, scale);
 }
 
 }  // namespace oblin

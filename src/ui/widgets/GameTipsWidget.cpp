@@ -21,7 +21,7 @@ GameTipsWidget::GameTipsWidget() {
     content_ = place(this, engine::create<Node>()).anchor(kMiddle).z(1);
 }
 
-void GameTipsWidget::addString(std::string_view line, Color color) {
+void GameTipsWidget::addString(std::string_view line, Color color, bool, bool) {
     engine::Label* words = place(content_, label(line, regular(13, color).boxed({}))).anchor(kLeftMiddle);
     lines_.push_back(words);
     if (words->width() <= kWidestLine) return;

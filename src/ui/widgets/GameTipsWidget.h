@@ -17,8 +17,8 @@ public:
     static engine::Ref<GameTipsWidget> create() { return engine::create<GameTipsWidget>(); }
     GameTipsWidget();
 
-    // Top to bottom.
-    void addString(std::string_view line, Color color = kWhite);
+    // Top to bottom. The two flags are taken and ignored, as callers of other screens pass them.
+    void addString(std::string_view line, Color color = kWhite, bool = false, bool = false);
     // Left to right.
     void addButton(const engine::Ref<Button>& button);
     void addTextButtons(const engine::Ref<Node>& menu);

@@ -98,6 +98,15 @@ TEST_F(Quantities, AGlyphTextSkipsStrangersAndLeavesAGapForTheBlank) {
     ASSERT_EQ(word->children().size(), 2u);
     const engine::Node* plus = game.findPicture("1351001011");
     EXPECT_EQ(game.findPicture("1351001004")->x() - plus->x(), 2 * (plus->width() - 2));
+
+    // The yellow digits lie on another sheet.
+    game.log.expect("glyph not on its sheet");
+    CTextureWord* stray =
+        game.show(CTextureWord::create("20000/13510.png", 1350801001, "0123456789", 10, 0, false, 1, 1));
+    stray->showWords(5);
+    EXPECT_TRUE(stray->children().empty());
+    game.log.expect("no picture");
+    EXPECT_FALSE(CTextureWord::create("20000/none.png", 1351001001, "0123456789", 10, 0, false, 1, 1));
 }
 
 }  // namespace

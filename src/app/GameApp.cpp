@@ -5,6 +5,7 @@
 #include "core/GlobalManager.h"
 #include "core/ResourceManager.h"
 #include "core/Stop.h"
+#include "core/update/PatchArchive.h"
 #include "engine/audio/Audio.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/input/TextInput.h"
@@ -38,7 +39,8 @@ void setUpFolders(Host& host) {
     root = getCurSDCardPath_JNI();
     if (root.empty()) return;
     root.append("/").append(kResourceFolderName);
-    makeFolders(root);
+    // Open to all like every folder of the resources; a desktop's storage may have to be made as well.
+    if (!createOpenDirectory(root)) makeFolders(root);
     engine::files().setSearchPaths({root});
 }
 

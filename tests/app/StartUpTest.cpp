@@ -18,7 +18,7 @@ using StartUp = GameTest;
 TEST_F(StartUp, TheSplashFadesForThreeSecondsAndTheLoginSceneFollows) {
     game.start();
     game.screenshot("splash");
-    EXPECT_TRUE(game.storageHas(""));
+    EXPECT_EQ(std::filesystem::status(game.storagePath("")).permissions(), std::filesystem::perms::all);
     game.wait(2.9);
     EXPECT_TRUE(game.find<StartupLayer>());
     game.wait(0.2);

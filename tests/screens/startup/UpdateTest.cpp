@@ -196,11 +196,13 @@ TEST_F(Update, AFullDiskRecordsNothing) {
 }
 
 TEST_F(Update, APatchThatCannotBeRecordedStopsTheUpdateInPlaceOfRepeating) {
-    game.sandbox.publishPatch({{"a.txt", "a"}});
+    const std::string patch = game.sandbox.publishPatch({{"a.txt", "a"}});
     game.writeStorage("version.xml", "<broken");
     startAndAnswer(kOk);
     awaitState(UpdateState::Stopped);
     EXPECT_EQ(game.readStorage("version.xml"), "<broken");
+    // It went before the record was tried, so that no kill can leave it behind for good.
+    EXPECT_FALSE(game.storageHas(patch));
 }
 
 TEST_F(Update, AnUntrustedServerIsNeverBelieved) {

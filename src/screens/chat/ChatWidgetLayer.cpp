@@ -12,7 +12,7 @@ constexpr Vec2 kOpenPosition{59, 16};
 constexpr Vec2 kFoldedPosition{kOpenPosition.x + 30 - kSize.width, kOpenPosition.y};
 constexpr float kFoldSeconds = 0.3f;
 constexpr TextStyle kLineStyle = bold(14);
-enum Tag { kLineTag = 0, kStripTag = 1, kChannelTag = 2, kWordsTag = 4 };
+enum PartTag { kLineTag = 0, kStripTag = 1, kChannelTag = 2, kWordsTag = 4 };
 
 }  // namespace
 

@@ -22,7 +22,7 @@ constexpr Vec2 kListCentre{182, 213};
 constexpr int kAlreadyRunning = 4;
 constexpr std::uint8_t kCountdownOpacity = 200;
 
-enum Tag {
+enum PartTag {
     kCountdown = 100,
     kTipsTag = 101,
     kRunningCaption = 103,

@@ -12,7 +12,7 @@ constexpr int kFirstCardTag = 138;
 constexpr int kDotSpacing = 17;
 
 enum Depth { kCard = 3, kFrame = 5, kDot = 9, kMarker = 10 };
-enum Tag { kFrameTag = 100, kMarkerTag = 101, kFirstDotTag = 102 };
+enum PartTag { kFrameTag = 100, kMarkerTag = 101, kFirstDotTag = 102 };
 
 }  // namespace
 

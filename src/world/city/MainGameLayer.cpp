@@ -232,7 +232,9 @@ void MainGameLayer::gotoNPCForTaskCallback(const NotifyData* npcId) {
 void MainGameLayer::autoSearchInst() {
     const auto level = db().first("select CITY_ID from tbl_level where ID=@id", player().currentInstanceId);
     if (level && level.getInt("CITY_ID") != cityId_) return autoSearchWorldMap(level.getInt("CITY_ID"));
-    if (instanceGate_) autoWalk(instanceGate_->position(), cityId_);
+    if (!instanceGate_) return;
+    autoWalk(instanceGate_->position(), cityId_);
+    player().walking = true;  // the selection points at the instance
 }
 
 void MainGameLayer::autoSearchWorldMap(int cityId) {

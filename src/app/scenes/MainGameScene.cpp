@@ -31,7 +31,8 @@ bool MainGameScene::init() {
 
     observe(kDramaClosed, &MainGameScene::onStoryClosed);
     observe(kConnectionLost, &MainGameScene::uncoverHud);
-    if (player().mainHero()->level == 1) openStory();
+    // Before the player's data has come there is no hero, and no story.
+    if (const CRoleInfo* hero = player().mainHero(); hero && hero->level == 1) openStory();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "base/CommonUtils.h"
+#include "base/Saturate.h"
 #include "base/Text.h"
 #include "model/goods/BagView.h"
 #include "model/goods/GoodsCell.h"
@@ -19,7 +20,8 @@ std::optional<int> countForHero(const GoodsCell& cell) {
         return hero && hero->occupation == *occupation ? std::optional(cell.count) : std::nullopt;
     }
     if (!hero || contains(cell.own, R"(,"RATE":)")) return cell.count;
-    return cell.count + numberAfter(cell.own, GoodsCell::kLevelBaseKey).value_or(0) * hero->level;
+    const std::int64_t levelBase = numberAfter(cell.own, GoodsCell::kLevelBaseKey).value_or(0);
+    return saturated(cell.count + levelBase * hero->level);
 }
 
 }  // namespace

@@ -69,6 +69,12 @@ TEST_F(Decoders, AwardCellsDependOnTheMainHero) {
     player().heroes = {{.level = 30, .occupation = 1}};
     Helper::decodeAward(column, awards);
     EXPECT_EQ(awards, (AwardMap{{1, {-1, {{1, 160}, {6, 2}, {7, 3}}}}, {2, {-1, {{8, 5}}}}}));
+
+    // A count that the level would take past the largest number stops there.
+    Helper::decodeAward(inQuotes("[{'type':1,'detail':[{'ID':1,'NUM':2147483600,'level_base':2},{'ID':2,'NUM':-5,'"
+                                 "level_base':-99999999}]}]"),
+                        awards);
+    EXPECT_EQ(awards[1].goods, (GoodsCounts{{1, INT_MAX}, {2, INT_MIN}}));
 }
 
 TEST_F(Decoders, APlainCellBorrowsItsCountButNotItsLevelBase) {

@@ -100,9 +100,14 @@ ControlSliderEx* SystemUiLayer_setting::addVolumeSlider(Vec2 at, float volume, v
 }
 
 void SystemUiLayer_setting::showSwitches() {
-    muteTick_->setVisible(settings().muted);
-    effectSlider_->setEnabled(!settings().muted);
-    musicSlider_->setEnabled(!settings().muted);
+    constexpr int kFaded = 110;
+    const bool muted = settings().muted;
+    muteTick_->setVisible(muted);
+    for (ControlSliderEx* slider : {effectSlider_, musicSlider_}) {
+        slider->setEnabled(!muted);
+        // So that the player sees that they do not move.
+        Helper::setNodeOpacity(slider, muted ? kFaded : 255);
+    }
     hideTick_->setVisible(settings().hidesOthers);
 }
 

@@ -64,22 +64,26 @@ protected:
         int outOfTheFightSince = 0;
         while (frames_ < frames && !testing::Test::HasFatalFailure()) {
             act();
-            if (game.hasEnded()) {
-                // The player chose to leave; he starts the game again.
-                game.start();
-                ++frames_;
-            }
+            // The player chose to leave, as the back key lets him.
+            if (game.hasEnded()) break;
             if (const std::string now = signature(); now != seen) {
                 seen = now;
+                screens_.insert(now);
                 unchangedSince = frames_;
             }
-            if (frames_ - unchangedSince > kStuckFrames) return reportDeadEnd(seen);
+            if (frames_ - unchangedSince > kStuckFrames) {
+                reportDeadEnd(seen);
+                break;
+            }
             if (GetParam() == Place::Battle && !runningBattle() && game.isIn(SceneType::MainCity)) {
                 if (frames_ - outOfTheFightSince > kFramesOutOfTheFight) enterFight();
             } else {
                 outOfTheFightSince = frames_;
             }
         }
+        fmt::print(stderr, "monkey: seed {}: {} frames, {} different screens, {} fights{}\n", seed_, frames_,
+                   screens_.size(), fights_, game.hasEnded() ? ", and then the player left" : "");
+        if (!game.hasEnded()) game.screenshot(fmt::format("monkey-{}-{}", nameOf(GetParam()), seed_));
     }
 
 private:
@@ -91,11 +95,14 @@ private:
     void pass(int frames) {
         game.step(frames);
         frames_ += frames;
+        // What is drawn is looked at now and then, so that drawing has its share of the chaos.
+        if (frames > 0 && below(4) == 0) engine::Stage::instance().draw();
     }
 
     void enterFight() {
         enterInstance(game, kInstances[below(std::size(kInstances))], below(2) == 0);
         frames_ += 10;
+        ++fights_;
     }
 
     void act() {
@@ -182,6 +189,8 @@ private:
     const int seed_;
     std::mt19937 random_;
     int frames_ = 0;
+    int fights_ = 0;
+    std::set<std::string> screens_;
 };
 
 INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Values(Place::Login, Place::City, Place::Battle),

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -150,7 +151,7 @@ VirtualDisplay::VirtualDisplay(Size size) {
     const std::string screen = fmt::format("{}x{}x24", size.width, size.height);
     // It writes the number of its display to the given file descriptor once it takes clients.
     server_.emplace("/usr/bin/Xvfb", std::vector<std::string>{"-displayfd", "1", "-screen", "0", screen, "-fbdir",
-                                                              frameBuffer_.path(), "-nolisten", "tcp"});
+                                                              frameBuffer_.path(), "-br", "-nolisten", "tcp"});
     const std::string number = server_->awaitLine("");
     if (number.empty()) throw std::runtime_error("Xvfb did not start");
     name_ = ":" + number;
@@ -173,24 +174,62 @@ void VirtualDisplay::click(Vec2 point) {
          "click", "1"});
 }
 
-// The server keeps its screen as an X window dump: a header of big-endian words, a colour map, and the pixels.
-engine::Image VirtualDisplay::capture() const {
-    const std::string dump = readFile(fs::path(frameBuffer_.path()) / "Xvfb_screen0").value_or("");
-    constexpr std::size_t kHeaderSize = 0, kWidth = 4, kHeight = 5, kBitsPerPixel = 11, kBytesPerLine = 12,
-                          kColours = 19, kColourEntrySize = 12;
-    const auto word = [&](std::size_t index) { return bigEndianAt(dump, index * 4); };
-    if (dump.size() < 100 || word(kBitsPerPixel) != 32) throw std::runtime_error("no screen to capture");
-    const std::size_t pixels = word(kHeaderSize) + word(kColours) * kColourEntrySize;
-    engine::Image image(static_cast<int>(word(kWidth)), static_cast<int>(word(kHeight)));
-    for (int row = 0; row < image.height; ++row) {
-        for (int column = 0; column < image.width; ++column) {
-            // Least significant byte first: blue, green, red, unused.
-            const std::size_t at = pixels + static_cast<std::size_t>(row) * word(kBytesPerLine) + column * 4u;
-            const auto byte = [&](std::size_t offset) { return static_cast<std::uint8_t>(dump.at(at + offset)); };
-            image.at(column, row) = {byte(2), byte(1), byte(0), 255};
-        }
+// The server keeps its screen as an X window dump: a header of big-endian words, a colour map, and the pixels, least
+// significant byte first: blue, green, red, unused.
+struct VirtualDisplay::Dump {
+    static constexpr std::size_t kHeaderWords = 25, kHeaderSize = 0, kWidth = 4, kHeight = 5, kBitsPerPixel = 11,
+                                 kBytesPerLine = 12, kColours = 19, kColourEntrySize = 12;
+
+    explicit Dump(const fs::path& file) : file_(file, std::ios::binary) {
+        std::string header(kHeaderWords * 4, '\0');
+        file_.read(header.data(), static_cast<std::streamsize>(header.size()));
+        if (!file_ || word(header, kBitsPerPixel) != 32) throw std::runtime_error("no screen to capture");
+        width = static_cast<int>(word(header, kWidth));
+        height = static_cast<int>(word(header, kHeight));
+        lineBytes = word(header, kBytesPerLine);
+        pixels = word(header, kHeaderSize) + word(header, kColours) * kColourEntrySize;
     }
-    return image;
+
+    Color at(int column, int row) {
+        std::uint8_t bytes[4] = {};
+        file_.seekg(static_cast<std::streamoff>(pixels + row * lineBytes + column * 4u));
+        file_.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+        return {bytes[2], bytes[1], bytes[0], 255};
+    }
+
+    engine::Image all() {
+        std::string bytes(lineBytes * height, '\0');
+        file_.seekg(static_cast<std::streamoff>(pixels));
+        file_.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        engine::Image image(width, height);
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                const auto byte = [&](std::size_t offset) {
+                    return static_cast<std::uint8_t>(bytes[row * lineBytes + column * 4u + offset]);
+                };
+                image.at(column, row) = {byte(2), byte(1), byte(0), 255};
+            }
+        }
+        return image;
+    }
+
+    int width = 0;
+    int height = 0;
+    std::size_t lineBytes = 0;
+    std::size_t pixels = 0;
+
+private:
+    static std::uint32_t word(const std::string& header, std::size_t index) { return bigEndianAt(header, index * 4); }
+
+    std::ifstream file_;
+};
+
+engine::Image VirtualDisplay::capture() const {
+    return Dump(screenFile()).all();
+}
+
+Color VirtualDisplay::pixel(Vec2 point) const {
+    return Dump(screenFile()).at(static_cast<int>(point.x), static_cast<int>(point.y));
 }
 
 }  // namespace oblin::test

@@ -73,10 +73,13 @@ public:
     bool awaitWindow(std::string_view title, std::chrono::seconds patience = 30s);
     // Presses and releases the left mouse button there, in pixels from the top left.
     void click(Vec2 point);
-    // What the screen shows now.
+    // What the screen shows now, in pixels from the top left.
     engine::Image capture() const;
+    Color pixel(Vec2 point) const;
 
 private:
+    struct Dump;
+    std::filesystem::path screenFile() const { return frameBuffer_ / "Xvfb_screen0"; }
     void run(const std::vector<std::string>& arguments);
 
     TempFolder frameBuffer_;

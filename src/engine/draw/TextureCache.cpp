@@ -1,12 +1,29 @@
 #include "engine/draw/TextureCache.h"
 
+#include <malloc.h>
+
 #include "base/Log.h"
 #include "base/Singleton.h"
 #include "engine/io/Files.h"
 
 namespace oblin::engine {
+namespace {
+
+// A decoded picture is a large block that lives only until its upload. Once the heap has freed one that it had mapped
+// by itself, by default it serves the next ones from its own top, among small blocks that outlive them, and every scene
+// leaves holes there. With the threshold fixed, they stay mapped alone and go back whole.
+void mapPicturesAlone() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
+}  // namespace
 
 TextureCache& TextureCache::instance() {
+    static const bool heapSetUp = (mapPicturesAlone(), true);
+    (void)heapSetUp;
     return *Singleton<TextureCache>::getInstance();
 }
 

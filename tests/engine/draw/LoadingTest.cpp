@@ -1,6 +1,7 @@
 // Pictures and sprite sheets from files and from memory, sound and broken.
 #include <SDL2/SDL_image.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "base/File.h"
 #include "engine/draw/FrameCache.h"
@@ -127,6 +128,20 @@ TEST_F(Loading, BadFilesGiveNullAndAreReported) {
     addFile("bare.plist", kPlainSheet);
     for (const char* file : {"absent.plist", "cut.plist", "bare.png"}) log.expect(file);
     for (const char* file : {"absent.plist", "cut.plist", "bare.plist"}) EXPECT_FALSE(frames().addSheet(file)) << file;
+}
+
+// Scenes decode pictures of every size, and something small always outlives them. Once a large picture had gone, the
+// heap used to keep the next ones on its own top, and every scene left it larger.
+TEST(PictureMemory, DecodedPicturesLeaveNoHolesInTheHeap) {
+    textures();
+    std::make_unique<char[]>(8 << 20).reset();
+    const std::size_t before = mallinfo2().arena;
+    std::vector<std::unique_ptr<char[]>> survivors;
+    for (std::size_t picture = 0; picture < 20; ++picture) {
+        const auto pixels = std::make_unique<char[]>((1 << 20) + picture * (64 << 10));
+        survivors.push_back(std::make_unique<char[]>(64));
+    }
+    EXPECT_LT(mallinfo2().arena - before, std::size_t{1} << 20);
 }
 
 }  // namespace

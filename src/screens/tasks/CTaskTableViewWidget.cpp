@@ -4,9 +4,24 @@
 
 namespace oblin {
 
+namespace {
+
+std::vector<TaskRow> rowsOf(enumTaskType tab) {
+    return tab == enumTaskType::Available ? offeredTaskRows() : acceptedTaskRows();
+}
+
+}  // namespace
+
 void CTaskTableViewWidget::initView(enumTaskType tab) {
-    rows_ = tab == enumTaskType::Available ? offeredTaskRows() : acceptedTaskRows();
-    place(engine::create<engine::TableView>(static_cast<TableSource*>(this), Size{574, 296}), {26, 68});
+    tab_ = tab;
+    rows_ = rowsOf(tab);
+    table_ = place(engine::create<engine::TableView>(static_cast<TableSource*>(this), Size{574, 296}), {26, 68});
+}
+
+void CTaskTableViewWidget::setNumberOfCells(int count) {
+    rows_ = rowsOf(tab_);
+    rows_.resize(static_cast<std::size_t>(std::max(count, 0)));
+    if (table_) table_->reload();
 }
 
 Size CTaskTableViewWidget::cellSize() const {

@@ -17,6 +17,8 @@ public:
     static engine::Ref<CTaskTableViewWidget> create() { return engine::create<CTaskTableViewWidget>(); }
 
     void initView(enumTaskType tab);
+    // The store's tasks of the tab as they are now, as many as that; rows beyond them show empty cards.
+    void setNumberOfCells(int count);
 
 private:
     Size cellSize() const override;
@@ -24,6 +26,8 @@ private:
     engine::Ref<engine::TableCell> cellAt(engine::TableView& table, int row) override;
 
     std::vector<TaskRow> rows_;
+    engine::TableView* table_ = nullptr;
+    enumTaskType tab_ = enumTaskType::Accepted;
 };
 
 }  // namespace oblin

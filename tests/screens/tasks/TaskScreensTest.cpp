@@ -8,6 +8,7 @@
 #include "screens/city/FunctionRow.h"
 #include "screens/common/CityHud.h"
 #include "screens/tasks/CTaskListLayer.h"
+#include "screens/tasks/CTaskTableViewWidget.h"
 #include "screens/tasks/TaskUILayer.h"
 #include "support/CitySteps.h"
 #include "ui/layout/Labels.h"
@@ -101,6 +102,18 @@ TEST_F(TaskList, AButtonThatHasScrolledOutOfViewLeavesTheTabsAlone) {
     game.wait(2);
     EXPECT_TRUE(game.shows("A Sticky Start"));
     EXPECT_FALSE(game.shows("The Ogre King"));
+}
+
+TEST_F(TaskList, AsManyRowsAsAreAskedForAndThoseBeyondTheTasksAreEmpty) {
+    file(kStickyStart, TaskStatus::Accepted);
+    open(screen::kTaskList);
+    auto* cards = game.find<CTaskTableViewWidget>();
+    cards->setNumberOfCells(0);
+    EXPECT_FALSE(game.shows("A Sticky Start"));
+    cards->setNumberOfCells(2);
+    EXPECT_TRUE(game.shows("A Sticky Start"));
+    const auto* table = game.find<engine::TableView>();
+    EXPECT_TRUE(table->cellAt(1) && !table->cellAt(2));
 }
 
 TEST_F(TaskList, GoodsWithoutANameArePassedOverAndTheRestMovesUp) {

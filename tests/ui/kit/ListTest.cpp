@@ -172,21 +172,27 @@ TEST_F(Lists, Gallery) {
     table->setSelected(2);
 
     kit::UiButton::Items choices;
-    for (int i = 0; i < 3; ++i) choices.push_back(create<engine::PictureItem>(picture("9901010"), picture("9901009")));
+    for (const char* caption : {"9805034", "9805035", "9805036"}) {
+        auto choice = create<engine::PictureItem>(picture("9901010"), picture("9901009"));
+        for (engine::Node* look : {choice->normalPicture(), choice->selectedPicture()})
+            place(look, picture(caption), middleOf(look));
+        choices.push_back(choice);
+    }
     auto* radio = place(page, kit::UiRadioButton::radioWithItems(choices), {200, 170}).get();
     radio->alignItemsHorizontallyWithPadding(20);
     radio->setSelectIndex(1);
 
-    for (const auto& [words, y] : {std::pair{"", 190}, {"Aldric 龙王", 140}}) {
+    for (const auto& [words, y] : {std::pair{"", 190}, {"Aldric 龙王", 140}, {"secret", 90}}) {
         auto box = place(page, kit::UiEditBox::create(nineSlice("9905001", {240, 40}), nullptr, 0, 20), {620, y});
         box->setColor(kWhite);
         box->setPlaceHolder("Your name");
+        box->setPassword(y == 90);
         box->setString(words);
     }
 
     engine::Label* title = place(page, label("Outlined 描边", bold(30, kYellow)), {40, 70}).anchor(kLeftMiddle).z(1);
     page->addChild(kit::UiHelper::createOutlineFont(*title, 2, kRed));
-    place(page, kit::Ui9GridNode::create(pictureFrame("9905001")), {500, 60})->setSize({200, 70});
+    place(page, kit::Ui9GridNode::create(pictureFrame("9905001")), {400, 60})->setSize({200, 70});
 
     game.press({480, 340});
     game.move({400, 340});

@@ -134,9 +134,14 @@ void LabelItem::setOpacity(std::uint8_t opacity) {
     label_->setOpacity(opacity);
 }
 
+// While disabled the words stay grey, and take the tint once enabled again.
 void LabelItem::setTint(Color tint) {
     Node::setTint(tint);
-    label_->setTint(tint);
+    if (isEnabled()) {
+        label_->setTint(tint);
+    } else {
+        enabledTint_ = tint;
+    }
 }
 
 }  // namespace oblin::engine

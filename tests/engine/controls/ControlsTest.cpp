@@ -67,6 +67,26 @@ TEST_F(Menus, AnItemMayRemoveItsMenuAndAMenuMayLoseThePressedItem) {
     EXPECT_EQ(heard, "gone");
 }
 
+TEST_F(Menus, AStateWithoutAPictureShowsTheNormalOneAndDisabledWordsStayGrey) {
+    PictureItem* plain = addItem('a', {100, 100});
+    plain->setSelectedPicture(nullptr);
+    game.press({100, 100});
+    EXPECT_EQ(game.pixel({100, 100}), kRed);
+    game.release({100, 100});
+    plain->setEnabled(false);
+    EXPECT_EQ(game.pixel({100, 100}), kRed);
+
+    LabelItem* words = menu->addChild(create<LabelItem>(create<ColorLayer>(kWhite, Size{40, 40})));
+    words->setPosition({400, 100});
+    words->setEnabled(false);
+    const Color grey = game.pixel({400, 100});
+    EXPECT_NE(grey, kWhite);
+    menu->setTint(kYellow);
+    EXPECT_EQ(game.pixel({400, 100}), grey);
+    words->setEnabled(true);
+    EXPECT_EQ(game.pixel({400, 100}), kYellow);
+}
+
 TEST_F(Menus, AlignsItemsAboutItsPosition) {
     const Node* first = addItem('a', {});
     const Node* second = addItem('b', {});
@@ -143,6 +163,19 @@ TEST_F(Tables, KeepsItsDistanceFromTheTopAsRowsComeAndGo) {
     table->removeRow(--rows);
     EXPECT_EQ(tapped, (std::vector{2, 2, 0}));
     EXPECT_EQ(table->container().children().size(), 1u);
+}
+
+TEST_F(Tables, BottomUpPutsTheFirstRowAtTheBottomAndStillStartsAtTheTop) {
+    table->removeFromParent();
+    TableView* upward = game.show(create<TableView>(this, Size{200, 200}, TableView::Order::BottomUp), {100, 100});
+    upward->setDelegate(this);
+    EXPECT_EQ(upward->offset().y, 200 - 50 * 40);
+    game.tap({150, 290});
+    upward->setOffset({});
+    game.tap({150, 110});
+    game.tap({150, 150});
+    EXPECT_EQ(tapped, (std::vector{49, 0, 1}));
+    EXPECT_TRUE(upward->cellAt(4) && !upward->cellAt(5));
 }
 
 TEST(Sliders, FollowTheFingerWithinTheAllowedRange) {

@@ -2,6 +2,7 @@
 
 #include "base/Chance.h"
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "world/entity/EntityTypes.h"
 
 namespace oblin {
@@ -148,8 +149,11 @@ str_ai_info AIProcess::getFinalPos(const str_ai_info& target) {
 
     const AIBox& box = property_.box;
     setMoveTime();
-    return next_ = {std::max(0, std::min(current_.x + whole(step.x), box.left + box.width)),
-                    std::max(0, std::min(current_.y + whole(step.y), box.height))};
+    next_ = {std::max(0, std::min(current_.x + whole(step.x), box.left + box.width)),
+             std::max(0, std::min(current_.y + whole(step.y), box.height))};
+    logDebug("monster {} at ({}, {}) steps toward ({}, {}) with skill {} to ({}, {})", property_.ownerId, current_.x,
+             current_.y, target.x, target.y, skill_, next_.x, next_.y);
+    return next_;
 }
 
 str_ai_info AIProcess::action_onidle() const {

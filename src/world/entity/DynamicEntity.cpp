@@ -1,5 +1,6 @@
 #include "world/entity/DynamicEntity.h"
 
+#include "base/Log.h"
 #include "core/notify/NotificationCenterEx.h"
 #include "engine/action/Actions.h"
 #include "engine/text/BitmapLabel.h"
@@ -69,6 +70,9 @@ bool DynamicEntity::sendToSelf(MessageId id, float delaySeconds) {
 }
 
 void DynamicEntity::updateHSP(int lifeChange, int moraleChange) {
+    if (info_.life < 0 || info_.morale < 0) {
+        logWarning("entity {} had life {} and morale {} before a change", getID(), info_.life, info_.morale);
+    }
     info_.lastLifeChange = changeWithin(info_.life, lifeChange, info_.maxLife);
     info_.lastMoraleChange = changeWithin(info_.morale, moraleChange, info_.maxMorale);
     post(kBattleEvent, NotifyData(BattleEvent::EntityChanged, info_));
@@ -236,6 +240,9 @@ void DynamicEntity::sufferLastHurt(DynamicEntity& attacker) {
     if (isDead()) attacker.updateHSP(0, s_spDeltaDead);
     if (const SkillInfoEx* mastery = attacker.getCurrentSkillInfoEx()) {
         info_.recovery = std::max(info_.recovery - mastery->recoveryReduction, 0.f);
+    } else {
+        logDebug("entity {} was hit by skill {}, which its attacker does not have", getID(),
+                 attacker.getCurrentSkillID());
     }
 }
 

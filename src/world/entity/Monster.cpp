@@ -1,6 +1,7 @@
 #include "world/entity/Monster.h"
 
 #include "base/CommonUtils.h"
+#include "base/Log.h"
 #include "core/GlobalManager.h"
 #include "core/notify/NotificationCenterEx.h"
 #include "model/tower/ClimbingTower.h"
@@ -90,6 +91,7 @@ void Monster::sendAttack() {
 
 bool Monster::checkHit(int attackerId) {
     auto* attacker = entities().getEntityFromID<DynamicEntity>(attackerId);
+    if (!attacker) logDebug("monster {} was hit by {}, who is not on the map", getID(), attackerId);
     Skills::Skill* blow = attacker ? Skills::findHit(*attacker, getEntityRect()) : nullptr;
     if (!blow) return false;
     const bool steady =
@@ -108,7 +110,10 @@ bool Monster::checkHit(int attackerId) {
         case HitOutcome::Block: recordSuffered(SyncCode::Block); break;
         case HitOutcome::Plain: break;
     }
-    if (lastHurt().damage < 1) return true;
+    if (lastHurt().damage < 1) {
+        if (lastHurt().outcome != HitOutcome::Dodge) logDebug("monster {} took no damage from {}", getID(), attackerId);
+        return true;
+    }
 
     hurtBy(*attacker);
     reactToHit(*attacker, blow->getEffect(), steady);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Clock.h"
+#include "base/Log.h"
 #include "core/GlobalManager.h"
 #include "core/SQLiteManager.h"
 #include "core/notify/NotificationCenterEx.h"
@@ -208,6 +209,7 @@ int Player::startNormalAttack() {
 
 bool Player::useSkill(int skillId) {
     const SkillInfo* row = skillId > 0 ? skills().getDBSkillInfo(skillId) : nullptr;
+    if (!row && skillId > 0) logWarning("player {} has no skill {} in the table", getID(), skillId);
     if (!row || getEntityInfo().morale < row->moraleCost) return false;
     updateHSP(0, -row->moraleCost);
     runSkill(skillId);
@@ -320,10 +322,12 @@ bool Player::handleSyncDataMessage(const Message& message) {
         case SyncCode::StandUp: enterState<PlayerStateStandUp>(); break;
         case SyncCode::Facing: replayFacing(value); break;
         case SyncCode::LieDownAndHide:
+            interrupt();
             enterState<PlayerStateLieDown>();
             setVisible(false);
             break;
         case SyncCode::GetUpAndShow:
+            interrupt();
             enterState<PlayerStateReady>();
             setVisible(true);
             break;
@@ -338,6 +342,7 @@ bool Player::replaySkill(int skillId, int senderId) {
     const bool isFree =
         skillId < kFirstSkillId ? canChangeToActionType(Action::Attack) : isDoing(Action::Ready, Action::Walk);
     const SkillInfo* row = skills().getDBSkillInfo(skillId);
+    if (!row) logWarning("player {} was sent skill {}, which is not in the table", getID(), skillId);
     if (!isFree || !row) return false;
     updateHSP(0, -row->moraleCost);
     if (auto* caster = entities().getEntityFromID<DynamicEntity>(senderId)) caster->runSkill(skillId);

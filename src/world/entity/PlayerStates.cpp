@@ -106,14 +106,18 @@ bool PlayerStateHitFloat::onMessage(Player& player, const Message& message) {
 void PlayerStateLieDown::execute(Player& player) {
     player.interrupt();
     player.setEntityActionType(Action::LieDown);
-    if (knockOffFeet(player)) player.run(act::sineOut(act::moveBy(kFloorSeconds, player.away(50))));
-    player.playPose(pose::kFall);
+    // Thrown into the air, the body falls in the pose of the throw.
+    if (knockOffFeet(player)) {
+        player.playPose(pose::kFall);
+        player.run(act::sineOut(act::moveBy(kFloorSeconds, player.away(50))));
+    }
     dropBody(player, std::min(player.getFrameAnimationUnit()->y() / kFallSpeed, kFloorSeconds), 0.3f);
 }
 
 bool PlayerStateLieDown::onMessage(Player& player, const Message& message) {
     return awaitLanding(player, message, [&] {
         if (player.isDead()) return player.setEntityActionType(Action::Dead);
+        player.stopAnimation();
         player.setBeatable(false);
         player.sendToSelf(MessageId::PlayerBeatable, player.getEntityInfo().recovery);
         player.sendToSelf(MessageId::PlayerStandUp);

@@ -1,5 +1,6 @@
 #include "world/skill/SkillTables.h"
 
+#include "base/Log.h"
 #include "base/Text.h"
 #include "core/SQLiteManager.h"
 
@@ -32,7 +33,6 @@ void readSkillRow(const sql::Row& row, SkillInfo& skill) {
     skill.type = row.getInt("TYPE");
     skill.moraleCost = row.getInt("MORAL_COST");
     skill.attackRect = {row.getFloat("X"), row.getFloat("Y"), row.getFloat("WIDTH"), row.getFloat("HEIGHT")};
-    skill.attackRects = {skill.attackRect};
     skill.forwardStep = row.getInt("MOVE_FORWARD");
     skill.hitFlyTime = row.getInt("HIT_FLY_TIME");
     skill.hitDownTime = row.getInt("HIT_DOWN_TIME");
@@ -47,8 +47,10 @@ void readSkillRow(const sql::Row& row, SkillInfo& skill) {
 
 bool getSkillInfoByID(int skillId, SkillInfo* skill) {
     if (!skill) return false;
-    if (const auto row = db().first("SELECT * FROM tbl_skill_conf WHERE ID=@skillID", skillId))
+    if (const auto row = db().first("SELECT * FROM tbl_skill_conf WHERE ID=@skillID", skillId)) {
         readSkillRow(row, *skill);
+        skill->attackRects.push_back(skill->attackRect);
+    }
     return true;
 }
 
@@ -68,7 +70,10 @@ bool getSkillsDetailByList(SkillInfoList* list) {
 }
 
 bool getSkillExtraInfosByRoleID(int roleId, SkillMap* skills) {
-    if (!skills) return false;
+    if (!skills) {
+        logWarning("getSkillExtraInfosByRoleID: no map for the skills of monster {}", roleId);
+        return false;
+    }
     const auto monster = db().first("SELECT * FROM tbl_monster_conf WHERE ID=@roleID", roleId);
     for (const char* list : {"pugong", "juegong"}) {
         for (const int skillId : splitNumbers(monster.getText(list))) {

@@ -120,6 +120,15 @@ TEST_F(Vocabulary, AMissingPictureIsReportedAndLeavesAButtonThatWorks) {
     EXPECT_FALSE(hasPicture("not-reported"));
 }
 
+TEST_F(Vocabulary, AnItemCarriesItsCaptionInEveryStateItHas) {
+    const auto item = pictureItem({"9901010", "9901009", "9905049"}, kOkCaption);
+    for (const engine::Node* state : {item->normalPicture(), item->selectedPicture(), item->disabledPicture()}) {
+        ASSERT_EQ(state->children().size(), 1u);
+        EXPECT_EQ(state->children().front()->worldBox().center(), state->worldBox().center());
+    }
+    EXPECT_FALSE(pictureItem({"9901010"})->selectedPicture());
+}
+
 TEST_F(Vocabulary, EffectsOfOneSheetKeepTheirOwnFramesAndASingleRunEnds) {
     EXPECT_NE(qualityGlow(2)->frame(), qualityGlow(3)->frame());
     bool done = false;

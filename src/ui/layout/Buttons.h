@@ -26,5 +26,7 @@ engine::Ref<Button> textButton(const ButtonLook& look, std::string_view words,
 engine::Ref<Button> darkButton(std::string_view name, std::string_view caption = {});
 // One picture that grows while pressed.
 engine::Ref<Button> scaleButton(std::string_view name, float factor = 1.1f);
+// A bare item for a menu or a radio group of the kit, with the caption on the picture of each state.
+engine::Ref<engine::PictureItem> pictureItem(const ButtonLook& look, std::string_view caption = {});
 
 }  // namespace oblin

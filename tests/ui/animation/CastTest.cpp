@@ -3,6 +3,7 @@
 #include "core/SQLiteManager.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Stage.h"
 #include "ui/animation/Packages.h"
 
 namespace oblin::test {
@@ -115,12 +116,15 @@ TEST_F(Cast, AllStandOnTheirFeet) {
     game.screenshot("cast");
 }
 
-TEST_F(Cast, TheHitSparkEndsAtIndexOne) {
-    Listener* spark = game.show(engine::create<Listener>());
-    ASSERT_TRUE(engine::create<FrameAnimationUnit>(kEffectFolder, "801")->cloneTo(spark));
-    spark->playAnimation("801", false);
-    game.wait(1);
-    EXPECT_EQ(spark->heard, std::vector{1});
+TEST_F(Cast, TheHitSparkEndsAtIndexOneEvenInALongFrame) {
+    const auto source = engine::create<FrameAnimationUnit>(kEffectFolder, "801");
+    for (const bool longFrame : {false, true}) {
+        Listener* spark = game.show(engine::create<Listener>());
+        ASSERT_TRUE(source->cloneTo(spark));
+        spark->playAnimation("801", false);
+        longFrame ? engine::Stage::instance().step(3) : game.wait(1);
+        EXPECT_EQ(spark->heard, std::vector{1}) << longFrame;
+    }
 }
 
 }  // namespace

@@ -172,12 +172,8 @@ TEST_F(Lists, Gallery) {
     table->setSelected(2);
 
     kit::UiButton::Items choices;
-    for (const char* caption : {"9805034", "9805035", "9805036"}) {
-        auto choice = create<engine::PictureItem>(picture("9901010"), picture("9901009"));
-        for (engine::Node* look : {choice->normalPicture(), choice->selectedPicture()})
-            place(look, picture(caption), middleOf(look));
-        choices.push_back(choice);
-    }
+    for (const char* caption : {"9805034", "9805035", "9805036"})
+        choices.push_back(pictureItem(kDialogButton, caption));
     auto* radio = place(page, kit::UiRadioButton::radioWithItems(choices), {200, 170}).get();
     radio->alignItemsHorizontallyWithPadding(20);
     radio->setSelectIndex(1);

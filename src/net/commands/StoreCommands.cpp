@@ -18,23 +18,24 @@ Body currentMerchant() {
     return {{"tid", player().currentMapId}, {"nid", player().currentNpc.id}};
 }
 
-CGoodsInfo readEntry(const Fields& entry) {
+CGoodsInfo readEntry(const Fields& entry, int count) {
     CGoodsInfo goods;
     StoreCommands::getGoodsItemInfo(goods, entry);
-    goods.count = goods.shownCount = entry.getIntField("COUNT", 0);
+    goods.count = goods.shownCount = count;
     entry.take("GID", goods.entryId);
     return goods;
 }
 
 CGoodsInfo readStoreEntry(const Fields& entry) {
-    CGoodsInfo goods = readEntry(entry);
+    CGoodsInfo goods = readEntry(entry, entry.getIntField("COUNT", 0));
     entry.take("MID", goods.moneyType);
     goods.price = saturated(std::int64_t{goods.price} * goods.count);
     return goods;
 }
 
+// Here the count must be a whole number, as the server writes it.
 CGoodsInfo readBuyBackEntry(const Fields& entry) {
-    CGoodsInfo goods = readEntry(entry);
+    CGoodsInfo goods = readEntry(entry, entry.strictInt("COUNT"));
     goods.price = goods.sellPrice;
     return goods;
 }

@@ -22,7 +22,7 @@ TEST_F(Awards, StatesAndClaims) {
     const auto& onlineClaim = capture<OnlineAwardClaim>(kAwardEvent, AwardEvent::OnlineClaimed);
     const auto& code = capture<AwardClaim>(kAwardEvent, AwardEvent::CodeRedeemed);
     constexpr std::string_view kReply =
-        "{'RES':0,'CUR':3,'IR':1,'AF':2,'RANK':7,'C':4,'NAT':300,'A':[{'id':1,'count':50}]}";
+        "{'RES':0,'CUR':3,'IR':1,'AF':2,'RANK':7,'C':4,'NAT':300,'A':[{'id':1,'count':50},{'id':2.0,'count':6.0}]}";
     run({{postShowLoginAward, 2403, kNoBody, {{kUnreadable, "227/0"}, {kReply, "227/0"}}},
          {postGetLoginAward, 2404, kNoBody, {{kReply, "227/1"}}},
          {postArenaDayAward, 2608, kNoBody, {{kReply, "227/2"}, {kUnreadable, ""}}},
@@ -35,8 +35,8 @@ TEST_F(Awards, StatesAndClaims) {
     EXPECT_EQ(login, (LoginAwardState{3, 1}));
     EXPECT_EQ(loginClaim, 0);
     EXPECT_EQ(arena, (ArenaDayAwardState{2, 0}));
-    EXPECT_EQ(arenaClaim, (AwardClaim{0, 7, {{1, 50}}}));
-    EXPECT_EQ(luckyClaim, (AwardClaim{0, 0, {{1, 50}}}));
+    EXPECT_EQ(arenaClaim, (AwardClaim{0, 7, {{1, 50}, {0, 0}}})) << "an award takes whole numbers only";
+    EXPECT_EQ(luckyClaim, (AwardClaim{0, 0, {{1, 50}, {0, 0}}}));
     EXPECT_EQ(code, luckyClaim);
     EXPECT_EQ(onlineClaim, (OnlineAwardClaim{0, 4, 300}));
 
@@ -78,9 +78,11 @@ TEST_F(Awards, ReputationRanks) {
              {postGetReputationAward, 2101, kNoBody, {{reply, "217/1"}}},
              {postUpgradeReputationJob, 2102, kNoBody, {{reply, "217/2"}}}});
     };
-    playEachOnce("{'RES':0,'L':4,'C':1,'I':3,'A':[{'id':1,'count':5},{'id':1,'count':6},{'id':2,'count':7}]}");
+    playEachOnce(
+        "{'RES':0,'L':4,'C':1,'I':3,'A':[{'id':1,'count':5},{'id':1,'count':6},{'id':2,'count':7},{'id':3.0,'count':8."
+        "0}]}");
     EXPECT_EQ(position, (XianZhiInfo{0, 4, 1}));
-    EXPECT_EQ(salary, (XianZhiInfo{.result = 0, .awards = {{1, 5}, {2, 7}}}));
+    EXPECT_EQ(salary, (XianZhiInfo{.result = 0, .awards = {{1, 5}, {2, 7}, {0, 0}}}));
     EXPECT_EQ(promotion, (XianZhiInfo{.result = 0, .level = 4, .awardId = 2, .awardCount = 7}));
 
     playEachOnce("{'RES':2,'L':4,'I':3}");

@@ -27,7 +27,8 @@ TEST_F(Bag, APageDescribesEachKindOfGoods) {
              "{'GID':19,'OPEN':true,'ITEMINFO':{'MID':2200001,'COUNT':5}},"
              "{'GID':20,'OPEN':true,'ITEMINFO':{'MID':9000001,'COUNT':1}},"
              "{'GID':21,'OPEN':true,'ITEMINFO':{'MID':1300001,'COUNT':2}},"
-             "{'GID':22,'OPEN':false,'ITEMINFO':{'COUNT':4}}]}");
+             "{'GID':22,'OPEN':false,'ITEMINFO':{'COUNT':4}},"
+             "{'GID':23,'OPEN':1,'ITEMINFO':{'MID':1000001.0,'COUNT':2.0}}]}");
     ASSERT_TRUE(page);
     const auto& items = page->items;
     EXPECT_EQ(Singleton<BagInfo>::getInstance()->currentPage, 2);
@@ -41,6 +42,8 @@ TEST_F(Bag, APageDescribesEachKindOfGoods) {
     EXPECT_FALSE(items.at(20).material.awards.empty());
     EXPECT_EQ(std::tie(items.at(21).goodsId, items.at(21).material.goodsId), std::tuple(1300001, 0));
     EXPECT_EQ(std::tie(items.at(22).isOpen, items.at(22).goodsId, items.at(22).count), std::tuple(false, -1, 0));
+    EXPECT_EQ(std::tie(items.at(23).isOpen, items.at(23).goodsId, items.at(23).count), std::tuple(false, 1000001, 2))
+        << "an open flag must be a boolean, while the goods are read as numbers";
 
     run({{[] { postArrangeBag(1); },
           129,
@@ -131,14 +134,18 @@ TEST_F(Store, ALotIsPricedWholeAndABuyBackByThePiece) {
     usePackData();
     constexpr std::string_view kLists =
         "{'RES':0,'SG':[{'ITEMINFO':{'MID':1000002,'PRICE':30,'SELL_PRICE':8},'COUNT':5,'GID':1,'MID':2},"
-        "{'ITEMINFO':{'MID':1000001,'PRICE':2000000000},'COUNT':3}],"
-        "'BBG':[{'ITEMINFO':{'MID':1000002,'PRICE':30,'SELL_PRICE':8},'COUNT':5,'GID':3,'MID':2}]}";
+        "{'ITEMINFO':{'MID':1000001,'PRICE':2000000000},'COUNT':3.0}],"
+        "'BBG':[{'ITEMINFO':{'MID':1000002,'PRICE':30,'SELL_PRICE':8},'COUNT':5,'GID':3,'MID':2},"
+        "{'COUNT':5.0,'GID':4.0}]}";
     run({{postIntoStoreProtocol, 132, "{'tid':100,'nid':7}", {{kLists, "191:0"}, {"{'RES':1}", "191:5"}}},
          {postGetBuyBackProtocol, 133, kNoBody, {{kLists, "192:0"}, {kUnreadable, "192:none"}}}});
     const auto& goods = CGoodsInfos::getInstance()->goods;
     EXPECT_EQ(numbersOf(goods.at(0)), (std::array{1000002, -1, 150, 8, 2, 5, 1, 2}));
     EXPECT_EQ(goods.at(1).price, INT_MAX) << "a huge price must not wrap around to a small one";
-    EXPECT_EQ(numbersOf(CBuyBackGoods::getInstance()->goods.at(0)), (std::array{1000002, -1, 8, 8, 2, 5, 3, 1}));
+    EXPECT_EQ(std::tie(goods.at(1).count, goods.at(1).entryId), std::tuple(3, -1));
+    const auto& boughtBack = CBuyBackGoods::getInstance()->goods;
+    EXPECT_EQ(numbersOf(boughtBack.at(0)), (std::array{1000002, -1, 8, 8, 2, 5, 3, 1}));
+    EXPECT_EQ(numbersOf(boughtBack.at(1)), (std::array{-1, -1, 0, 0, 0, 0, -1, 1}));
 }
 
 TEST_F(Store, ATradeLeavesWhatArrivedWithThePlayer) {

@@ -99,12 +99,16 @@ protected:
 
 TEST_F(Gems, TheStoreHoldsOnlyTheLatestStateAndDraw) {
     const GemInfo& gems = *GemInfo::getInstance();
-    EXPECT_EQ(exchange(postOldGemInfo, 3000, kNoBody,
-                       "{'RES':0,'HL':[{'ID':1,'NAME':'Li','IID':2,'IN':3}],'OL':[{'IID':4}],"
-                       "'TL':[{'IID':10,'IN':5},{'IID':11,'IN':6}]}"),
-              "243:0");
+    EXPECT_EQ(
+        exchange(
+            postOldGemInfo, 3000, kNoBody,
+            "{'RES':0,'HL':[{'ID':1,'NAME':'Li','IID':2,'IN':3},{'ID':1.0,'NAME':2,'IID':2,'IN':3.0}],'OL':[{'IID':4}],"
+            "'TL':[{'IID':10,'IN':5},{'IID':11,'IN':6}]}"),
+        "243:0");
     const GemInfo::HlInfo entry = gems.history.at(0);
     EXPECT_EQ(std::tie(entry.id, entry.playerName, entry.goodsId, entry.count), std::tuple(1, "Li", 2, 3));
+    const GemInfo::HlInfo mistyped = gems.history.at(1);
+    EXPECT_EQ(std::tie(mistyped.id, mistyped.playerName, mistyped.goodsId, mistyped.count), std::tuple(-1, "", 2, -1));
     EXPECT_EQ(std::tie(gems.secondList.at(0).goodsId, gems.secondList.at(0).count), std::tuple(4, -1));
 
     const auto draw = [] { postGetGem(11, 1); };

@@ -51,7 +51,7 @@ TEST_F(Guild, ListAndSearchSpellTheCampDifferently) {
         "'INX':11,'FA_ID':4,'NAME':'Oaks','LDER':'Li','LV':2,'NUM':8,'TNUM':30,'CA_ID':1,'CPID':3,'ALY':1";
     FactionSimpleInfo oaks{4, "Oaks", 11, 1, 2, 8, 30, "Li", true};
     expectAnswer([] { postFactionGetList(11); }, 1102, "{'ROW':11}", 1,
-                 "{'FA_LS':[{" + guild + "},{'INX':11,'FA_ID':5},{'INX':12,'ALY':2}]}",
+                 "{'FA_LS':[{" + guild + "},{'INX':11,'FA_ID':5},{'INX':12,'ALY':2,'LV':3.0,'FA_ID':6.0}]}",
                  FactionList{{11, oaks}, {12, {.index = 12}}});
 
     const auto search = [] { postFactionSearch("Oaks", -1); };

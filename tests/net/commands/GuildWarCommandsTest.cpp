@@ -43,7 +43,8 @@ protected:
 };
 
 TEST_F(GuildWar, AnAreaInheritsNothingFromTheOneBefore) {
-    constexpr std::string_view kFields = "'FN':'Oaks','AL':[{'ID':1,'NAME':'Elms','S':2,'LT':60},{'ID':2,'FN':'Firs'}]";
+    constexpr std::string_view kFields =
+        "'FN':'Oaks','AL':[{'ID':1,'NAME':'Elms','S':2,'LT':60},{'ID':2,'FN':'Firs','S':2.0,'LT':60.0}]";
     const FactionStatusInfo areas{0, "Oaks", {{1, "Elms", GuildWarPhase::Betting, 60}, {2, "Firs"}}};
     expectAnswer(postFacFtingGetAreaStatus, 3218, kNoBody, 0, Dropped, kFields, areas);
     expectAnswer(postUpdateFacFtingGetAreaStatus, 3218, kNoBody, 23, Dropped, kFields, areas);
@@ -77,7 +78,8 @@ TEST_F(GuildWar, BidsBetsAndChips) {
     expectAnswer(postFacFtingGetAwardList, 3219, kNoBody, 21, Posted,
                  "'CL':[{'AID':3,'FN':'Oaks','GC':4,'CN':5,'RC':1},{'RC':2}]",
                  FacFigChipAwardUiInfo{0, {{3, "Oaks", 4, 5, true}, {}}});
-    expectAnswer(inArea(postFacFtingGetAward), 3220, kArea, 22, Dropped, "'A':[{'count':1},{'count':2},{'id':3}]", 2);
+    expectAnswer(inArea(postFacFtingGetAward), 3220, kArea, 22, Dropped,
+                 "'A':[{'count':1},{'count':2},{'id':3},{'count':4.0}]", 2);
 }
 
 TEST_F(GuildWar, EnteringTheBattlefield) {
@@ -96,7 +98,7 @@ TEST_F(GuildWar, EnteringTheBattlefield) {
 TEST_F(GuildWar, RequestsOnTheBattlefield) {
     war.areaId = 3;
     expectAnswer(inArea(postFacFtingGetMembersList), 3206, kArea, 8, Posted,
-                 "'TS':20,'CS':2,'ML':[{'ID':8,'NAME':'Li','L':30,'OS':1,'OCC':2},{'ID':9}]",
+                 "'TS':20,'CS':2,'ML':[{'ID':8,'NAME':'Li','L':30,'OS':1,'OCC':2},{'ID':9,'L':30.0}]",
                  FacFigMemInfo_s{0, {{8, "Li", 30, 1, 2}, {9}}, 20, 2});
     expectAnswer([] { postFacFtingKickOutMember(9); }, 3208, "{'ID':9,'AID':3}", 10, Posted, "'FT':5", 0);
     EXPECT_EQ(war.secondsToCollisions, 0);

@@ -18,7 +18,9 @@ TEST_F(Sweep, RequestsAndEvents) {
         {[] { postGetInstHangUpInfo(101, 7); },
          3500,
          "{'id':101,'tid':7}",
-         {{"{'res':0,'mi':[{'id':1,'count':5},{'id':1,'count':6}]}", "184/0"}, {"{'res':1}", ""}, {kUnreadable, ""}}},
+         {{"{'res':0,'mi':[{'id':1,'count':5},{'id':1,'count':6},{'id':2,'count':7.0}]}", "184/0"},
+          {"{'res':1}", ""},
+          {kUnreadable, ""}}},
         {[] {
              postStartHangUp({101, HangUpMode::Counted, 3});
          },
@@ -32,16 +34,16 @@ TEST_F(Sweep, RequestsAndEvents) {
         {[] { postHangUpNewSpeedUp(101); },
          3503,
          "{'id':101}",
-         {{"{'res':0,'mis':[{'num':2,'mi':[{'id':1,'count':5}]},{'num':2},{'num':3}]}", "184/3"}}},
+         {{"{'res':0,'mis':[{'num':2,'mi':[{'id':1,'count':5}]},{'num':2},{'num':3},{'num':4.0}]}", "184/3"}}},
         {postGetHistoryHangUpInfo, 3504, kNoBody, {{"{'res':3}", "183/4"}, {kUnreadable, "183/4:none"}}},
         {[] { postHangUpStop(101); }, 3505, "{'id':101}", {{"{'res':0}", "184/4"}, {kUnreadable, "184/4:none"}}},
     });
     const AwardItems fiveCoins{{1, {1, 5}}};
-    EXPECT_EQ(info.value().awards, fiveCoins);
+    EXPECT_EQ(info.value().awards, (AwardItems{{1, {1, 5}}, {2, {2, 0}}}));
     EXPECT_EQ(std::tie(started.value().secondsLeft, started->pricePerMinute), std::tuple(540, 2));
     EXPECT_EQ(std::tie(turn.value().turn, turn->turnsLeft, turn->yuanbao, turn->awards.at(8).count),
               std::tuple(1, 2, 4, 9));
-    EXPECT_EQ(rest.value().turns, (HangUpTurns{{2, {2, fiveCoins}}, {3, {3, {}}}}));
+    EXPECT_EQ(rest.value().turns, (HangUpTurns{{0, {0, {}}}, {2, {2, fiveCoins}}, {3, {3, {}}}}));
 }
 
 TEST_F(Sweep, TheAwaySweepIsReadOnlyWhenThereWasOne) {

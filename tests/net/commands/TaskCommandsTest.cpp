@@ -106,10 +106,10 @@ TEST_F(DailyTasks, RequestsAndEvents) {
         {[] { postDailyTask_GetAward(4); },
          2905,
          "{'UN':4}",
-         {{"{'RES':0,'UN':4,'A':[{'id':1,'count':5}]}", "236/5"}, {kUnreadable, ""}}},
+         {{"{'RES':0,'UN':4,'A':[{'id':1,'count':5},{'id':2.0,'count':6}]}", "236/5"}, {kUnreadable, ""}}},
         {postGetUpdateDailyTaskCompleted, 2907, kNoBody, {{kUnreadable, "236/-88"}, {"{'RES':1,'S':1}", "236/-88"}}},
     });
-    EXPECT_EQ(award.value().awards, (std::vector<DailyTaskAward>{{1, 5}}));
+    EXPECT_EQ(award.value().awards, (std::vector<DailyTaskAward>{{1, 5}, {0, 6}}));
     EXPECT_EQ(completion.value().state, -1);
     exchange(setPushUpdateDailyTaskCompleted, 2907, kPush, "{'RES':0,'S':1}");
     EXPECT_EQ(completion.value().state, 1);
@@ -118,7 +118,8 @@ TEST_F(DailyTasks, RequestsAndEvents) {
 TEST_F(DailyTasks, FlagsAreSetByZeroAndARefreshedTaskIsNeverFinished) {
     const auto& listed = capture<TodayTaskInfo>(kDailyTaskEvent, DailyTaskEvent::List);
     const auto& refreshed = capture<TodayTaskInfo>(kDailyTaskEvent, DailyTaskEvent::Refreshed);
-    constexpr auto kReply = "{'RES':0,'LF':9,'RF':2,'TL':[{'UN':1,'ID':50,'A':0,'N':3,'D':0},{'UN':2,'ID':51,'A':1}]}";
+    constexpr auto kReply =
+        "{'RES':0,'LF':9,'RF':2,'TL':[{'UN':1,'ID':50,'A':0,'N':3,'D':0},{'UN':2,'ID':51,'A':0.0,'N':4.0}]}";
     exchange(postDailyTask_GetInfo, 2900, kNoBody, kReply);
     exchange([] { postDailyTask_Refresh(DailyTaskRefresh::Paid); }, 2903, "{'T':2}", kReply);
     EXPECT_EQ(listed.value().tasks, (std::vector<DailyTaskInfo>{{1, 50, true, 3, true}, {2, 51, false, 0, false}}));

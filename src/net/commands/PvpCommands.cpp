@@ -113,6 +113,8 @@ void PvpCommands::postHandleOnlinePvpMatch(PvpMatchStep step) {
 }
 
 void PvpCommands::onHandleOnlinePvpMatch(const Reply& reply) {
+    // The fight would take a damaged frame for its end and stop taking input.
+    if (!reply.readable()) return;
     ArenaHandleData& state = match();
     state.playerIds = readPlayerIds(reply);
     state.awards = countsOf(convertGoods(reply, "AWARD"));
@@ -124,6 +126,8 @@ void PvpCommands::onHandleOnlinePvpMatch(const Reply& reply) {
 }
 
 void PvpCommands::onSucceedOnlinePvpMatch(const Reply& reply) {
+    // The lobby would start a fight against nobody.
+    if (!reply.readable()) return;
     Arena_OnlinePvpInfo& info = lobby();
     info = {.purchases = info.purchases, .ownLife = info.ownLife};
     for (const Fields& entry : reply.getArrayField("USRS")) {

@@ -56,6 +56,15 @@ TEST_F(Pvp, AnOldResultDoesNotDecideTheNextMatch) {
     EXPECT_TRUE(match.playerIds.empty());
     answer(5002, "{'R':1}");
     EXPECT_EQ(globals().pvpMatchResult, PvpMatchResult::Won);
+    heard();
+
+    globals().pvpMatchResult = PvpMatchResult::None;
+    match.result = ArenaHandleData::kUndecided;
+    answer(5002, "{'UID':[{'1001':0}],'AWARD':[{'id':9,'count':5}]}");
+    answer(5002, kUnreadable);
+    EXPECT_EQ(heard(), "212") << "a damaged frame must not end the fight";
+    EXPECT_EQ(std::tie(match.playerIds, match.awards, match.result),
+              std::tuple(std::vector{1001}, GoodsCounts{{9, 5}}, ArenaHandleData::kUndecided));
 }
 
 TEST_F(Pvp, AFoundMatchListsEachOpponentOnceAndNotThePlayer) {
@@ -73,6 +82,10 @@ TEST_F(Pvp, AFoundMatchListsEachOpponentOnceAndNotThePlayer) {
     EXPECT_EQ(std::tie(rival.kind, rival.name, rival.life, rival.titleId, rival.level, position),
               std::tuple(AttributeKind::PvpEnemy, "Bo", 700, 6, 0, -1));
     EXPECT_EQ(skills, (std::vector{11, 12}));
+
+    answer(5004, kUnreadable);
+    EXPECT_EQ(heard(), "") << "a damaged frame must not start a fight against nobody";
+    EXPECT_EQ(std::tuple(lobby.ownStartPosition, lobby.opponents.size()), std::tuple(2, 1u));
 }
 
 TEST_F(Pvp, OnlyAGrantedSwitchStartsTheFight) {

@@ -232,6 +232,9 @@ TEST_F(StageFlow, ABattleWithoutItsHeroIsNotBuiltAndLeavesNothingBehind) {
     player().mainHero()->occupation = 7;
     EXPECT_FALSE(FightingGameLayer::createFightingGameLayer());
     EXPECT_FALSE(globals().getCurrentBaseGameLayer());
+
+    scenes().showScene(SceneType::InstanceFight);
+    EXPECT_TRUE(game.awaitScene(SceneType::Login)) << "a fight scene without its battle fails as well";
 }
 
 // Runs one stage again and again, as a tower does.

@@ -246,8 +246,10 @@ TEST_F(Fight, AHitBackOfNoSpeedStillLandsAndAMonsterOfNoSpeedStillDecides) {
     ASSERT_TRUE(becomes(slime, Ready, 0.4));
     EXPECT_NEAR(slime->x(), 470, 0.1);
 
+    const Vec2 standing = slime->position();
     slime->startAI();
     game.wait(5);
+    EXPECT_EQ(slime->position(), standing) << "it cannot walk";
     hero->setPosition(slime->position() - Vec2{40, 0});
     EXPECT_TRUE(becomes(slime, Attack, 20));
 }

@@ -141,5 +141,15 @@ TEST_F(GameLayer, ANewLoginLeadsToTheServerListOnceAndTheOldLayerIgnoresTheNext)
     EXPECT_LE(game.sandbox->requests(kRoleList).size(), asked + 1) << "only the server list may answer";
 }
 
+TEST_F(GameLayer, OffTheStageItAnswersNoLogin) {
+    const engine::Ref<BaseGameLayer> kept = layer;
+    layer->removeFromParent();
+    post(kLoginAnswered, NetworkState{4});
+    post(kRoleOperationAnswered, NetworkState{0});
+    game.settle();
+    EXPECT_FALSE(game.shows(text("TIP_VERSION_TOO_OLD")));
+    EXPECT_EQ(scenes().pendingType(), SceneType::NoSwitch) << "it would throw the player back to the server list";
+}
+
 }  // namespace
 }  // namespace oblin::test

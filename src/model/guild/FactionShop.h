@@ -49,6 +49,7 @@ struct FactionShopState {
 struct FactionShopPurchase {
     int result = -1;
     int contribution = 0;
+    int readMark = 0;  ///< -1 once a reply of its own command was read.
 
     bool operator==(const FactionShopPurchase&) const = default;
 };

@@ -10,6 +10,9 @@ namespace oblin {
 inline constexpr int kTowerAwardMode = 1;
 inline constexpr int kTowerPracticeMode = 2;
 
+/// What the short answers below carry last when they were read from a reply of their own command.
+inline constexpr int kReplyRead = -1;
+
 struct ClimbingTowerInfo {
     int result = -1;
     int bestScore = 0;
@@ -18,6 +21,7 @@ struct ClimbingTowerInfo {
     int challengesLeft = 0;
     int palace = 0;
     int challengesBought = 0;
+    int readMark = 0;  ///< kReplyRead once a reply of its own command was read.
 
     bool operator==(const ClimbingTowerInfo&) const = default;
 };
@@ -25,6 +29,7 @@ struct ClimbingTowerInfo {
 struct ClimbingPurchase {
     int result = -1;
     int challengesLeft = 0;
+    int readMark = 0;  ///< kReplyRead once a reply of its own command was read.
 
     bool operator==(const ClimbingPurchase&) const = default;
 };
@@ -32,6 +37,7 @@ struct ClimbingPurchase {
 struct ClimbingStart {
     int result = -1;
     int floor = 0;
+    int readMark = 0;  ///< kReplyRead once a reply of its own command was read.
 
     bool operator==(const ClimbingStart&) const = default;
 };
@@ -43,6 +49,7 @@ struct ClimbingFloorInfo {
     int palace = 0;
     int monsterCount = 0;
     int floor = 0;
+    int readMark = kReplyRead;  ///< This answer is read from any frame.
 
     bool operator==(const ClimbingFloorInfo&) const = default;
 };
@@ -50,6 +57,7 @@ struct ClimbingFloorInfo {
 struct ClimbingExtraTime {
     int result = -1;
     int seconds = 0;
+    int readMark = 0;  ///< kReplyRead once a reply of its own command was read.
 
     bool operator==(const ClimbingExtraTime&) const = default;
 };

@@ -32,7 +32,7 @@ void GuildShopCommands::postBuyFactionMerchandise(int slot) {
 }
 
 void GuildShopCommands::onBuyFactionMerchandise(const Reply& reply) {
-    const FactionShopPurchase purchase{intOr(reply, "RES", -1), intOr(reply, "CV", 0)};
+    const FactionShopPurchase purchase{intOr(reply, "RES", -1), intOr(reply, "CV", 0), reply.readable() ? -1 : 0};
     if (purchase.result == 0) {
         for (const auto& [goodsId, count] : readGoodsList(reply, "A", "ID", "N"))
             FactionShopLists::g_arrMdBuyInfos.push_back({goodsId, count});

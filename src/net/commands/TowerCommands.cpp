@@ -21,6 +21,10 @@ enum Command {
     kFightStarted = 4409,
 };
 
+int readMark(const Reply& reply) {
+    return reply.readable() ? kReplyRead : 0;
+}
+
 Body floorReport(int palace, int floor, int bossesKilled, int monstersKilled) {
     return {{"P", palace}, {"L", floor}, {"BM", bossesKilled}, {"SM", monstersKilled}};
 }
@@ -38,7 +42,8 @@ void TowerCommands::onGetClimbingTowerInfo(const Reply& reply) {
                                  .rank = intOr(reply, "TR", 0),
                                  .challengesLeft = intOr(reply, "C", 0),
                                  .palace = intOr(reply, "P", 0),
-                                 .challengesBought = intOr(reply, "BC", 0)};
+                                 .challengesBought = intOr(reply, "BC", 0),
+                                 .readMark = readMark(reply)};
     endWaitWith(kTowerEvent, {TowerEvent::Info, info});
 }
 
@@ -47,7 +52,7 @@ void TowerCommands::postClimbingBuyAwardModel() {
 }
 
 void TowerCommands::onClimbingBuyAwardModel(const Reply& reply) {
-    const ClimbingPurchase purchase{intOr(reply, "RES", -1), intOr(reply, "C", 0)};
+    const ClimbingPurchase purchase{intOr(reply, "RES", -1), intOr(reply, "C", 0), readMark(reply)};
     endWaitWith(kTowerEvent, {TowerEvent::AwardModeBought, purchase});
 }
 
@@ -56,7 +61,7 @@ void TowerCommands::postClimbingStartChallenge(int challengeType, int palace) {
 }
 
 void TowerCommands::onClimbingStartChallenge(const Reply& reply) {
-    const ClimbingStart start{intOr(reply, "RES", -1), intOr(reply, "L", 0)};
+    const ClimbingStart start{intOr(reply, "RES", -1), intOr(reply, "L", 0), readMark(reply)};
     endWaitWith(kTowerEvent, {TowerEvent::ChallengeStarted, start});
 }
 
@@ -118,7 +123,7 @@ void TowerCommands::postClimbingAddTime() {
 }
 
 void TowerCommands::onClimbingAddTime(const Reply& reply) {
-    const ClimbingExtraTime extra{intOr(reply, "RES", -1), intOr(reply, "S", 0)};
+    const ClimbingExtraTime extra{intOr(reply, "RES", -1), intOr(reply, "S", 0), readMark(reply)};
     post(kTowerFightEvent, {TowerFightEvent::TimeAdded, extra});
 }
 

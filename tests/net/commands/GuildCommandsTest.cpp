@@ -98,12 +98,12 @@ TEST_F(Guild, TheShopTakesGoodsOnlyFromAGrantedAnswer) {
     playEachOnce("{'RES':0" + rest);
     playEachOnce("{'RES':9" + rest);
     EXPECT_EQ(state, (FactionShopState{9, 1, 2, 3, 4}));
-    EXPECT_EQ(purchase, (FactionShopPurchase{9, 2}));
+    EXPECT_EQ(purchase, (FactionShopPurchase{9, 2, -1}));
     EXPECT_EQ(FactionShopLists::g_arrMdInfos, (std::vector<MerchandiseInfo>{{.rowId = 5, .slot = 6, .bought = 0}}));
     EXPECT_EQ(FactionShopLists::g_arrMdBuyInfos, (std::vector<MerchandiseBuyInfo>{{7, 8}}));
 
     playEachOnce(kUnreadable);
-    EXPECT_EQ(std::tie(state->result, purchase->result, *refresh), std::tuple(-1, -1, -1));
+    EXPECT_EQ(std::tie(state->result, purchase->result, purchase->readMark, *refresh), std::tuple(-1, -1, 0, -1));
 }
 
 }  // namespace

@@ -35,14 +35,15 @@ TEST_F(Tower, RequestsAndTheirWaitingLayer) {
         });
     };
     playEachOnce("{'RES':0,'HS':1,'ID':2,'TR':3,'C':4,'P':5,'BC':6,'L':7,'S':8,'SC':9,'TS':10}");
-    EXPECT_EQ(info, (ClimbingTowerInfo{0, 1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(bought, (ClimbingPurchase{0, 4}));
-    EXPECT_EQ(start, (ClimbingStart{0, 7}));
-    EXPECT_EQ(extra, (ClimbingExtraTime{0, 8}));
+    EXPECT_EQ(info, (ClimbingTowerInfo{0, 1, 2, 3, 4, 5, 6, kReplyRead}));
+    EXPECT_EQ(bought, (ClimbingPurchase{0, 4, kReplyRead}));
+    EXPECT_EQ(start, (ClimbingStart{0, 7, kReplyRead}));
+    EXPECT_EQ(extra, (ClimbingExtraTime{0, 8, kReplyRead}));
     EXPECT_EQ(lost, (ClimbingAccountInfo{.score = 9, .totalScore = 10, .result = 0}));
 
     playEachOnce(kUnreadable);
     EXPECT_EQ(std::tie(info->result, bought->result, start->result, extra->result), std::tuple(-1, -1, -1, -1));
+    EXPECT_EQ(std::tie(info->readMark, bought->readMark, start->readMark, extra->readMark), std::tuple(0, 0, 0, 0));
 }
 
 TEST_F(Tower, ARefusedFloorKeepsTheWavesAndWhateverItDoesNotName) {

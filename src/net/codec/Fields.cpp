@@ -174,7 +174,9 @@ bool Fields::take(std::string_view path, bool& value) const {
 bool Fields::take(std::string_view path, std::string& value) const {
     bson_iter_t element;
     if (!find(element, document_, path, BSON_TYPE_UTF8)) return false;
-    value = bson_iter_utf8(&element, nullptr);
+    std::uint32_t length = 0;
+    const char* text = bson_iter_utf8(&element, &length);
+    value.assign(text, length);  // whole, also past a zero byte
     return true;
 }
 

@@ -55,7 +55,7 @@ void serverSelectButtion::press() {
 }
 
 void serverSelectButtion::onButtondown(Node*) {
-    if (screen_) screen_->selectServer(name_);
+    if (screen_) screen_->selectServer(*this);
 }
 
 bool serversSelectListboxWg::init() {

@@ -196,10 +196,14 @@ void ServiceSelectUILayer::turnPage(int by) {
     pager_->setCurrentPage(pager_->getCurrentPage() + by);
 }
 
-void ServiceSelectUILayer::selectServer(const std::string& name) {
-    selectedName_ = name;
+void ServiceSelectUILayer::selectServer(serverSelectButtion& pressed) {
+    pressed.setSelected(true);
+    selectedName_ = pressed.name();
+    // The same server's button in the other list keeps its look, whichever it has.
     for (const ServerList* list : {&group_, &recent_}) {
-        for (serverSelectButtion* button : list->buttons) button->setSelected(button->name() == name);
+        for (serverSelectButtion* button : list->buttons) {
+            if (button->name() != selectedName_) button->setSelected(false);
+        }
     }
 }
 

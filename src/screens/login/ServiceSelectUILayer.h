@@ -27,7 +27,8 @@ public:
 
     bool hasList() const { return pager_ != nullptr; }
     void initServersListByIndex(int group, bool recommendedOnly = false);
-    void selectServer(const std::string& name);
+    /// Chooses the server of a pressed button.
+    void selectServer(serverSelectButtion& pressed);
 
     void onButtondown(Node* button) override;
 

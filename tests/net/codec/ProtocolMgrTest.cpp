@@ -22,7 +22,8 @@ TEST(Codec, RequestsAreByteForByteThoseOfAnotherEncoder) {
 }
 
 TEST(Codec, ConvertingReadersTakeAnyNumberAndStrictOnesOnlyTheirType) {
-    const Frame frame = replyFrame(2, "{'i':7,'l':4294967301,'d':-2.9,'huge':1e30,'s':'Li','t':true,'n':null,'o':{}}");
+    const Frame frame =
+        replyFrame(2, "{'i':7,'l':4294967301,'d':-2.9,'huge':1e30,'s':'Li','z':'a\\u0000b','t':true,'n':null,'o':{}}");
     Reply reply;
     ASSERT_TRUE(reply.decode(frame));
 
@@ -39,6 +40,7 @@ TEST(Codec, ConvertingReadersTakeAnyNumberAndStrictOnesOnlyTheirType) {
                           {"d", -2, -2.9, true, "", -1},
                           {"huge", INT_MAX, 1e30, true, "", -1},
                           {"s", 0, 0, true, "Li", -1},
+                          {"z", 0, 0, true, std::string_view("a\0b", 3), -1},
                           {"t", 0, 0, true, "", -1},
                           {"n", 0, 0, false, "", -1},
                           {"o", 0, 0, true, "", -1},

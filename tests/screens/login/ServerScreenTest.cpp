@@ -112,6 +112,22 @@ TEST_F(ServerScreen, TheLatestLoginIsChosenAgainAndEachRecentLineShowsOnce) {
     EXPECT_EQ(game.readStorage("oldlogin.ini"), history + "2,2,Amber Coast\n");
 }
 
+TEST_F(ServerScreen, APressMarksItsOwnButtonAndUnmarksOnlyOtherServers) {
+    constexpr Vec2 kListedGreenMeadow{249, 293};
+    constexpr Vec2 kRecentAmberCoast{545, 92};
+    game.writeStorage("oldlogin.ini", "2,2,Amber Coast\n1,1,Green Meadow\n");
+    game.startAtServerList();
+
+    game.tap(kListedGreenMeadow);
+    EXPECT_EQ(listed(), (Names{"Green Meadow*", "Amber Coast", "Closed Valley", "Lost Island"}));
+    EXPECT_EQ(recent(), (Names{"Green Meadow*", "Amber Coast"}));
+
+    game.tap(kRecentAmberCoast);
+    game.tap(kListedGreenMeadow);
+    EXPECT_EQ(listed(), (Names{"Green Meadow*", "Amber Coast", "Closed Valley", "Lost Island"}));
+    EXPECT_EQ(recent(), (Names{"Green Meadow", "Amber Coast"})) << "the other list's button keeps its look";
+}
+
 TEST_F(ServerScreen, TheRecentListIsReadFromWhateverTheFileHolds) {
     game.startAtServerList();
     const std::pair<std::string, Names> cases[] = {

@@ -59,6 +59,8 @@ protected:
     void run(int frames) {
         SCOPED_TRACE(fmt::format("seed {}", seed_));
         goTo(GetParam());
+        // Every third seed plays against servers that take their real time, so that requests can time out.
+        game.holdsClock = seed_ % 3 != 0;
         std::string seen = signature();
         int unchangedSince = 0;
         int outOfTheFightSince = 0;

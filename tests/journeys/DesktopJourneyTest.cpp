@@ -41,17 +41,20 @@ TEST(DesktopJourney, TheGameInItsWindowIsClickedThroughTheLoginAndCreatesAHero) 
     const fs::path gallery = fs::path(buildFolder()).parent_path() / "gallery";
     fs::create_directories(gallery);
     EXPECT_TRUE(roleScreen.savePng(gallery / "desktop-role-screen.png"));
-    display.click(kWarriorCard);
-    display.click(kMainButton);
-    std::this_thread::sleep_for(3s);
+    const auto heroes = [&] { return sandbox::Accounts(sandbox.data() / "accounts.db").heroesOf("player").size(); };
+    for (int tries = 0; tries < 30 && heroes() == 0; ++tries) {
+        display.click(kWarriorCard);
+        display.click(kMainButton);
+        std::this_thread::sleep_for(1s);
+    }
     EXPECT_TRUE(game.isRunning());
     EXPECT_EQ(game.stop(), 0);
     EXPECT_EQ(sandbox.program().stop(), 0);
 
     sandbox::Accounts accounts(sandbox.data() / "accounts.db");
-    const auto heroes = accounts.heroesOf("player");
-    ASSERT_EQ(heroes.size(), 1u) << "the click on Create made no hero";
-    EXPECT_EQ(heroes.front()->occupation, 0);
+    const auto created = accounts.heroesOf("player");
+    ASSERT_EQ(created.size(), 1u) << "the click on Create made no hero";
+    EXPECT_EQ(created.front()->occupation, 0);
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ void TeamFightCommands::postPVE_Get_MonstersInfo() {
 void TeamFightCommands::onPVE_Get_MonstersInfo(const Reply& reply) {
     // The room would start the fight with the waves of the last one.
     if (!reply.readable()) return;
-    fight().fightId = reply.getIntField("UIID");
+    // Every later request of the fight sends it back, so a missing one must not be kept as a number.
+    reply.update("UIID", fight().fightId);
     getPveMonsterList(reply);
     post(kTeamEvent, NotifyData(TeamEvent::MonstersArrived));
 }

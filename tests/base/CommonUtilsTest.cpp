@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cstdlib>
+#include <ctime>
 #include <set>
 
 #include "base/Chance.h"
@@ -66,6 +68,17 @@ TEST(CommonUtils, WireNumbersAreBigEndianButTimestampsOnlySwapHalves) {
     EXPECT_EQ(common_utils::n2h_16(bytes), -2);
     EXPECT_EQ(common_utils::ntohll(0x0807060504030201), 0x0403020108070605U);
     EXPECT_EQ(common_utils::ntoh_double(std::bit_cast<double>(std::uint64_t{0x3FF80000})), 1.5);
+}
+
+TEST(CommonUtils, CalendarTimesPadOnlyTheTimeOfDay) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    std::tm fields{.tm_sec = 0, .tm_min = 5, .tm_hour = 9, .tm_mday = 7, .tm_mon = 2, .tm_year = 114};
+    const std::int64_t morning = timegm(&fields);
+    EXPECT_EQ(Helper::convertCalendarTimeToStr(morning, Helper::kTimeOfDay), "09:05:00");
+    EXPECT_EQ(Helper::convertCalendarTimeToStr(morning, Helper::kDateAndTime), "2014-3-7|09:05:00");
+    EXPECT_EQ(Helper::convertCalendarTimeToStr(morning, 3), "");
+    EXPECT_EQ(Helper::convertCalendarTimeToStr(-1, Helper::kTimeOfDay), "error");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/scenes/CNewPackagingScene.h"
 
+#include "core/GlobalManager.h"
 #include "screens/battle/FightingUILayer.h"
 #include "screens/story/CNewPackagingUILayer.h"
 
@@ -11,6 +12,8 @@ constexpr int kTitleCardTag = 4;
 }  // namespace
 
 bool CNewPackagingScene::init() {
+    // Before the layers, which may look at it while they are built.
+    globals().inCity = false;
     if (!addBattleAndHud() || !addChild(engine::create<CNewPackagingUILayer>(), kTitleCardTag, kTitleCardTag))
         return false;
     iniExt();

@@ -93,7 +93,7 @@ void TeamFightCommands::postPVE_Get_MonstersInfo() {
 void TeamFightCommands::onPVE_Get_MonstersInfo(const Reply& reply) {
     // The room would start the fight with the waves of the last one.
     if (!reply.readable()) return;
-    // Every later request of the fight sends it back, so a missing one must not be kept as a number.
+    // Every later request of the fight sends the id back, so one that is missing leaves the known one.
     reply.update("UIID", fight().fightId);
     getPveMonsterList(reply);
     post(kTeamEvent, NotifyData(TeamEvent::MonstersArrived));

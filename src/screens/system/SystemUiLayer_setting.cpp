@@ -3,6 +3,7 @@
 #include "core/GlobalManager.h"
 #include "core/MusicManager.h"
 #include "model/city/CPlayersInfo.h"
+#include "model/login/LoginTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/settings/systemSettingInfo.h"
 #include "ui/Layout.h"
@@ -81,6 +82,8 @@ bool SystemUiLayer_setting::init() {
     place(label(text("SYSTEM_UI_SHIELDED_MAINSCENE_PLAYERS"), kCaption), {85, 37});
 
     showSwitches();
+    // Its tag is none of those that a lost connection closes, and it would hide the offer of a new login.
+    observe(kConnectionLost, [this] { removeFromParent(); });
     return true;
 }
 
@@ -116,6 +119,8 @@ bool SystemUiLayer_setting::onTouchBegan(const engine::Touch& touch) {
     if (hits(muteTick_, point)) toggleMute();
     if (hits(hideTick_, point)) toggleOthers();
     showSwitches();
+    // Its tag is none of those that a lost connection closes, and it would hide the offer of a new login.
+    observe(kConnectionLost, [this] { removeFromParent(); });
     return true;
 }
 

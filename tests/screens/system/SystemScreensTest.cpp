@@ -140,6 +140,15 @@ TEST_F(SystemInTheCity, TheNoticeComesFromTheServer) {
     EXPECT_FALSE(game.find<SystemNoticeUiLayer>());
 }
 
+TEST_F(SystemInTheCity, TheSettingsMakeWayForTheOfferOfANewLogin) {
+    game.tapPicture(kSettingsEntry);
+    game.sandbox->cutConnections();
+    ASSERT_TRUE(game.awaitText(text("TIP_CONNECTION_LOST")));
+    EXPECT_FALSE(game.find<SystemUiLayer_setting>());
+    game.tapPicture(kOkCaption);
+    EXPECT_TRUE(game.awaitScene(SceneType::Login));
+}
+
 TEST_F(SystemInTheCity, SwitchingTheAccountLeadsToTheServerListAndBackIn) {
     Marquee::g_arrTexts.assign(3, "Old news");
     game.tapPicture(kAccountEntry);

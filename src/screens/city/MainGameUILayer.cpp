@@ -21,6 +21,7 @@
 #include "screens/city/WalletBar.h"
 #include "screens/common/ScreenRoles.h"
 #include "ui/Layout.h"
+#include "ui/widgets/DialogWidget.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
 
@@ -285,6 +286,10 @@ void MainGameUILayer::onInvited(const PVEinvitation& invitation) {
 void MainGameUILayer::onConnectionLost() {
     globals().closeAllSys();
     globals().closeLeftWingDlg();
+    // The HUD asks one thing at a time, and an older question would stand over this one and answer for it.
+    for (const auto& child : std::vector(children())) {
+        if (dynamic_cast<DialogWidget*>(child.get())) child->removeFromParent();
+    }
     confirm(text("TIP_CONNECTION_LOST"), [] { network().postLoginProtocol(); })->setZ(kLostConnectionZ);
 }
 

@@ -188,6 +188,7 @@ protected:
     void cutAndAcceptNewLogin() {
         game.sandbox->cutConnections();
         ASSERT_TRUE(game.awaitText(text("TIP_CONNECTION_LOST")));
+        EXPECT_FALSE(game.shows(text("THEWBUY_WORD_HEAD")));
         EXPECT_EQ(globals().openPanelCount, 0);
         EXPECT_FALSE(findScreen(screen::kAnyPopUp));
         answerDialog();
@@ -210,6 +211,14 @@ TEST_F(LostConnection, ItClosesEveryScreenAndThePlayerLogsInAndPlaysOn) {
     press(HudTag::BuyStamina);
     answerDialog();
     EXPECT_TRUE(game.shows("160/200"));
+}
+
+// The HUD asks one question at a time, and a lost connection is the more pressing.
+TEST_F(LostConnection, ItTakesThePlaceOfTheHudsOpenQuestion) {
+    game.startInCity();
+    press(HudTag::BuyStamina);
+    cutAndAcceptNewLogin();
+    EXPECT_TRUE(game.sandbox->requests(kBuyStamina).empty());
 }
 
 TEST_F(LostConnection, TheOpeningStoryGivesWayToTheOffer) {

@@ -94,8 +94,9 @@ bool Monster::checkHit(int attackerId) {
     if (!attacker) logDebug("monster {} was hit by {}, who is not on the map", getID(), attackerId);
     Skills::Skill* blow = attacker ? Skills::findHit(*attacker, getEntityRect()) : nullptr;
     if (!blow) return false;
-    const bool steady =
-        isBoss() && (getEntityInfo().knockDownThreshold == 0 || entityIsSteady(attackerId, blow->getID(), true));
+    const bool byProjectile = blow == skills().getSpecialSkill(attackerId);
+    const bool steady = isBoss() && (getEntityInfo().knockDownThreshold == 0 ||
+                                     entityIsSteady(attackerId, blow->getID(), !byProjectile));
     if (!canBeHit()) return true;
 
     if (const SkillInfo* row = blow->getDBInfo(); row && isBoss()) weightTaken_ += row->bossWeight;

@@ -56,6 +56,7 @@ void MonsterPilot::decide(AIProcess& ai) {
     entities().shared.monsterComboFrames = 0;
     attackStarted_ = false;
     code_ = ai.getAI(decision_);
+    monster_.setMoveTarget({decision_.x, decision_.y});
 }
 
 void MonsterPilot::wait(int milliseconds) {

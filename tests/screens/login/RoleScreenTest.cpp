@@ -129,6 +129,7 @@ TEST_F(RoleScreen, TheCreationViewAlwaysOpensOnTheClassThatItMarks) {
     tapCard(game, 1);
     awaitRoleView(game);
     tapCard(game, kWarrior);
+    game.screenshot("login-creation-again");
     press(RoleTag::Back);
     awaitRoleView(game);
     ASSERT_TRUE(game.find<RoleSelectionView>());

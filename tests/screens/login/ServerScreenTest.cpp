@@ -192,6 +192,7 @@ TEST_F(ServerScreen, AListThatCannotBeFetchedIsAskedForUntilItComes) {
     game.awaitText(text("TIP_ERROR_SERVER_TIMEOUT"));
     EXPECT_TRUE(game.findTag(ServiceSelectUILayer::Tag::Reconnect));
     EXPECT_FALSE(game.findTag(ServiceSelectUILayer::Tag::LogIn));
+    game.screenshot("login-servers-unavailable");
     game.wait(11);
 
     game.sandbox.start();

@@ -119,8 +119,6 @@ bool SystemUiLayer_setting::onTouchBegan(const engine::Touch& touch) {
     if (hits(muteTick_, point)) toggleMute();
     if (hits(hideTick_, point)) toggleOthers();
     showSwitches();
-    // Its tag is none of those that a lost connection closes, and it would hide the offer of a new login.
-    observe(kConnectionLost, [this] { removeFromParent(); });
     return true;
 }
 

@@ -18,12 +18,14 @@ bool StartCountdown::init(std::function<void()> done) {
     return Sprite::init();
 }
 
+// "Go" stays for a whole beat as well, and a little more.
 void StartCountdown::calcWaitTime() {
-    setFrame(pictureFrame(kBeats[next_]));
-    setScale(5);
-    run(act::exponentialIn(act::scaleTo(0.1f, 1)));
-    if (++next_ < std::size(kBeats)) return;
-
+    if (next_ < std::size(kBeats)) {
+        setFrame(pictureFrame(kBeats[next_++]));
+        setScale(5);
+        run(act::exponentialIn(act::scaleTo(0.1f, 1)));
+        return;
+    }
     unschedule(&StartCountdown::calcWaitTime);
     after(kLingerSeconds, [this] {
         removeFromParent();

@@ -109,6 +109,8 @@ TEST_F(HudDisplay, TheCountdownStartsTheWaveOrBetweenPlayersOnlyTheControls) {
             game.wait(0.8);
             EXPECT_TRUE(game.findPicture(beat)) << beat;
         }
+        game.wait(0.8);
+        EXPECT_TRUE(game.findPicture("11501022"));
         EXPECT_EQ(starts, 0);
         game.wait(0.3);
         EXPECT_FALSE(game.findPicture("11501022"));

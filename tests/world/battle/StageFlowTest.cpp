@@ -49,7 +49,7 @@ TEST_F(StageFlow, EachDeathBringsTheNextMonsterAndEnoughOfThemEndTheStage) {
     enterInstance(game, kStoneBridge);
     ASSERT_EQ(monsters().size(), 5u);
     EXPECT_EQ(std::ranges::count_if(monsters(), &Monster::isVisible), 3) << "those without a place come later";
-    game.wait(4);
+    game.wait(4.5);
     EXPECT_EQ(std::ranges::count_if(monsters(), &Monster::isVisible), 5);
 
     strikeDown(*monsters().front());
@@ -96,7 +96,7 @@ TEST_F(StageFlow, ADramaHoldsTheClockAndItsEndShowsTheMonstersThatWereHidden) {
     logInFor(kMossyTrail);
     db().execute("UPDATE tbl_pass_config SET DRAMA_ID='10301#2#1'");
     enterInstance(game, kMossyTrail);
-    game.wait(4);
+    game.wait(4.5);
     clearWave();
     ASSERT_TRUE(game.waitUntil([this] { return !dramas.empty(); }));
     const int timeLeft = battle().timeLeft();

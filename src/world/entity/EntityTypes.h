@@ -49,9 +49,9 @@ enum class EntityActionType {
 constexpr bool canChangeAction(EntityActionType from, EntityActionType to) {
     using enum EntityActionType;
     if (to >= Attack && to <= Cast) return from < Attack;
-    // Thrown, floating or lying, a figure cannot also be staggered or pushed back; 14 is no activity of a fighter.
+    // A figure that is thrown, floats or lies cannot be staggered or pushed back as well.
     if (to == Beaten || to == HitBack) {
-        return from != Cast && (from < EntityActionType{14} || from == Beaten || from == HitBack);
+        return from != Cast && (from <= EntityActionType{13} || from == Beaten || from == HitBack);
     }
     if (to == HitFly || to == HitFloat) return from != Cast;
     if (to == LieDown) return from != Cast && from != LieDown;

@@ -305,6 +305,19 @@ TEST_F(Fight, TheHeroReelsFromEachKindOfHitAndRecovers) {
     }
 }
 
+TEST_F(Fight, AThrownHeroComesDownAsHisThrowLeftHimAndAStandingOneFalls) {
+    addHero();
+    const auto pose = [&] { return hero->getFrameAnimationUnit()->currentSequenceName(); };
+    sendSync(kHeroId, kHeroId, SyncCode::HitFly);
+    ASSERT_TRUE(becomes(hero, LieDown));
+    EXPECT_TRUE(hero->isFloating());
+    EXPECT_NE(pose(), pose::kFall);
+    ASSERT_TRUE(becomes(hero, Ready));
+
+    sendSync(kHeroId, kHeroId, SyncCode::LieDown);
+    EXPECT_EQ(pose(), pose::kFall);
+}
+
 TEST_F(Fight, AHitBackGoesAsFarAsTheBlowSaysUnlessThePlayerIsSeenFromAfar) {
     db().execute("UPDATE tbl_skill_conf SET HIT_BACK_LEN=45 WHERE ID=40022");
     for (const bool online : {false, true}) {

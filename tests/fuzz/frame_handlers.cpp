@@ -1,7 +1,8 @@
 // A frame from the server into every reply and push handler. The handlers are those that the requests and push
 // registrations of every command group leave waiting. The frame's command picks the handlers of the nearest command at
 // or above it, and is then made theirs, so that each frame reaches a handler of its own command; the splitter of the
-// network thread reads the same bytes as a stream.
+// network thread reads the same bytes as a stream, which must cut into the same frames whether its bytes come at once
+// or in small pieces.
 //
 // An input is the frame's bytes, or, so that the fuzzer may reach the lists deep inside a reply, a command and a JSON
 // document in the words of the command tests: "2300 {'RL':[{'SN':'Ann','SID':5}]}".
@@ -312,6 +313,23 @@ const std::function<void()> kRequests[] = {
 
 std::multimap<int, tvel::CallBackInfo> handlers;
 
+struct Split {
+    std::vector<Frame> frames;
+    bool broken = false;
+    bool operator==(const Split&) const = default;
+};
+
+Split split(FrameView stream, std::size_t piece) {
+    tvel::FrameSplitter splitter;
+    Split split;
+    for (std::size_t start = 0; start < stream.size(); start += piece) {
+        splitter.append(stream.subspan(start, std::min(piece, stream.size() - start)));
+        while (std::optional<Frame> whole = splitter.next()) split.frames.push_back(std::move(*whole));
+    }
+    split.broken = splitter.broken();
+    return split;
+}
+
 Frame frameOf(std::string_view input) {
     const std::size_t blank = input.find(' ');
     if (!input.empty() && std::isdigit(static_cast<unsigned char>(input.front())) && blank != input.npos) {
@@ -349,9 +367,9 @@ void setUp() {
 
 void run(std::string_view input) {
     Frame frame = frameOf(input);
-    tvel::FrameSplitter splitter;
-    splitter.append(frame);
-    while (const std::optional<Frame> whole = splitter.next()) ProtocolMgr().decode_header(*whole);
+    const Split atOnce = split(frame, std::max<std::size_t>(frame.size(), 1));
+    expect(split(frame, 1 + frame.size() % 7) == atOnce, "a stream cuts otherwise when it comes in pieces");
+    for (const Frame& whole : atOnce.frames) ProtocolMgr().decode_header(whole);
 
     const bool hasCommand = frame.size() >= kCommandOffset + 2;
     const auto wanted = hasCommand ? common_utils::n2h_16(reinterpret_cast<const char*>(&frame[kCommandOffset])) : 0;

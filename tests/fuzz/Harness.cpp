@@ -38,7 +38,7 @@ const std::string& scratchFolder() {
         const std::filesystem::path memory = "/dev/shm";
         const auto parent = std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
         std::string made = (parent / "oblin-fuzz-XXXXXX").string();
-        if (!mkdtemp(made.data())) std::abort();
+        expect(mkdtemp(made.data()) != nullptr, "no scratch folder can be made");
         static const std::string removed = made;
         std::atexit([] {
             std::error_code ignored;
@@ -51,7 +51,7 @@ const std::string& scratchFolder() {
 
 std::string scratchFile(std::string_view name, std::string_view bytes) {
     const std::string path = scratchFolder() + std::string(name);
-    if (!replaceFile(path, bytes)) std::abort();
+    expect(replaceFile(path, bytes), "a scratch file cannot be written");
     return path;
 }
 

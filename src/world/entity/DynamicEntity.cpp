@@ -157,14 +157,15 @@ void DynamicEntity::startWalk(Vec2 target, int actionTag, const engine::ActionPt
 
 // ---- Skills.
 
-void DynamicEntity::runSkill(int skillId) {
+bool DynamicEntity::runSkill(int skillId) {
     finishRunningSkill();
     if (!skills().runSkillWithSkillID(this, skillId)) {
         standOnGuard();
-        return;
+        return false;
     }
     currentSkillId_ = skillId;
     action_ = skillId > kLastAttackSkillId ? EntityActionType::Cast : EntityActionType::Attack;
+    return true;
 }
 
 void DynamicEntity::standOnGuard() {

@@ -86,8 +86,8 @@ public:
     void setFightStance(bool on) { fightStance_ = on; }
 
     // ---- Skills.
-    // When the skill cannot start, the entity is ready again.
-    void runSkill(int skillId);
+    // When the skill cannot start, the entity is ready again and false is returned.
+    bool runSkill(int skillId);
     // Cuts short whatever skill the entity performs; its projectiles fly on.
     void finishRunningSkill();
     bool isSkillRunning() const;

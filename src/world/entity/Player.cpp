@@ -211,8 +211,9 @@ bool Player::useSkill(int skillId) {
     const SkillInfo* row = skillId > 0 ? skills().getDBSkillInfo(skillId) : nullptr;
     if (!row && skillId > 0) logWarning("player {} has no skill {} in the table", getID(), skillId);
     if (!row || getEntityInfo().morale < row->moraleCost) return false;
+    // A skill whose figure cannot play costs nothing.
+    if (!runSkill(skillId)) return false;
     updateHSP(0, -row->moraleCost);
-    runSkill(skillId);
     recordDone(skillId);
     return true;
 }

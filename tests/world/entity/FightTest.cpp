@@ -127,7 +127,7 @@ TEST_F(Fight, ASkillCostsMoraleAndIsRefusedWithoutIt) {
 }
 
 TEST_F(Fight, AnAttackThatCannotStartLeavesItsUserReady) {
-    db().execute("UPDATE tbl_skill_conf SET SKILL_ANM_NAME='gone' WHERE ID IN (100010, 40001)");
+    db().execute("UPDATE tbl_skill_conf SET SKILL_ANM_NAME='gone' WHERE ID IN (100010, 40001, 210001)");
     db().execute("UPDATE tbl_skill_conf SET MORAL_COST=999 WHERE ID=100020");
     db().execute("DELETE FROM tbl_skill_conf WHERE ID=100030");
     addHero();
@@ -135,6 +135,12 @@ TEST_F(Fight, AnAttackThatCannotStartLeavesItsUserReady) {
         attack();
         EXPECT_TRUE(hero->isDoing(Ready) && hero->getFrameAnimationUnit()->isVisible()) << step;
     }
+    DynamicEntityInfo& stats = hero->getEntityInfo();
+    stats.morale = stats.maxMorale;
+    EXPECT_FALSE(cast(210001));
+    EXPECT_TRUE(hero->isDoing(Ready));
+    EXPECT_EQ(stats.morale, stats.maxMorale) << "a skill that cannot play costs nothing";
+
     Monster* slime = addMonster(kSlime, {250, 100});
     slime->setCurrentSkillID(40001);
     slime->enterState<MonsterStateAttack>();

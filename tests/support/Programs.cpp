@@ -56,9 +56,14 @@ fs::path programPath(std::string_view name) {
 }
 
 int freePorts(int count) {
+    // Below the range that the system hands out to outgoing connections, so that a server which stops and starts
+    // again on its port does not find it taken by some other program's connection.
+    constexpr int kLowest = 20000;
+    constexpr int kFirstEphemeral = 32768;
     std::minstd_rand random(static_cast<unsigned>(getpid()));
     for (;;) {
-        const int first = 20000 + static_cast<int>(random() % 40000);
+        const int first =
+            kLowest + static_cast<int>(random() % static_cast<unsigned>(kFirstEphemeral - kLowest - count));
         bool allFree = true;
         for (int port = first; allFree && port < first + count; ++port) allFree = canListenOn(port);
         if (allFree) return first;

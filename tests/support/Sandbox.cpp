@@ -6,6 +6,7 @@
 #include "sandbox/Sandbox.h"
 #include "support/LinkedFiles.h"
 #include "support/Phone.h"
+#include "support/Programs.h"
 
 namespace oblin::test {
 namespace {
@@ -54,6 +55,9 @@ void linkPackage(const fs::path& folder, const sandbox::Ports& ports) {
 }
 
 Sandbox::Sandbox() : clock_(kStartTime) {
+    // Fixed ports, since a restart must find its servers where the client's settings say.
+    const int first = freePorts();
+    ports_ = {.list = first, .update = first + 1, .login = first + 2, .game = first + 3};
     start();
     linkPackage(packageFolder(), ports_);
 }

@@ -224,8 +224,10 @@ void MainGameLayer::gotoNPCForTaskCallback(const NotifyData* npcId) {
         autoWalk(npc->position(), cityId_);
     } else if (NPCStruct elsewhere; Townspeople::getNPCInfoByID(elsewhere, npcId->type())) {
         autoSearchWorldMap(elsewhere.sceneId);
-    } else {
-        autoSearchWorldMap(cityId_);
+    } else if (worldGate_) {
+        // Nobody here knows where he lives, so the server is asked about the city the hero is in.
+        autoWalk(worldGate_->position(), cityId_);
+        autoSearch_ = true;
     }
 }
 

@@ -275,6 +275,20 @@ TEST_F(City, TheShortcutLeadsThroughTheGateToSomebodyInAnotherCity) {
     walk({300, 100});
     EXPECT_EQ(hero().position(), Vec2(300, 100)) << "a refusal leaves him free to go";
 
+    constexpr int kNobody = 424242;
+    int worldMaps = 0;
+    Subscriptions hud;
+    hud.observe(kWorldMapWanted, [&] { ++worldMaps; });
+    const std::size_t asked = game.sandbox->requests(6).size();
+    post(kWalkToNpcWanted, NotifyData{kNobody});
+    arrive();
+    EXPECT_EQ(hero().position(), kRedGate);
+    game.await([&] { return game.sandbox->requests(6).size() > asked; });
+    game.settle();
+    EXPECT_EQ(player().currentMapId, 100) << "the city of a stranger stays unknown";
+    EXPECT_EQ(scenes().pendingType(), SceneType::NoSwitch);
+    EXPECT_EQ(worldMaps, 0);
+
     post(kTaskShortcutWanted);
     game.await([] { return Townspeople::find(kWarden) != nullptr; });
     game.await([] { return hero().x() > 450; });

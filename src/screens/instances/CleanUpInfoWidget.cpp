@@ -54,7 +54,7 @@ void CleanUpInfoWidget::addItem(const AwardItem& item, TurnReport report) {
 }
 
 void CleanUpInfoWidget::addTitle(std::string_view title, Color color, float fontSize) {
-    place(this, label(title, bold(fontSize, color)), {0, height()}).anchor(kLeftTop);
+    place(this, label(title, regular(fontSize, color)), {0, height()}).anchor(kLeftTop);
 }
 
 void CleanUpInfoWidget::addContent(std::string_view name, std::string_view value, Color nameColor, Color valueColor,

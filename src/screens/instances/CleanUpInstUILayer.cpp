@@ -12,6 +12,7 @@
 #include "ui/Layout.h"
 #include "ui/kit/UiListBox.h"
 #include "ui/widgets/CTextureWord.h"
+#include "ui/widgets/DialogWidget.h"
 #include "ui/widgets/TimerWidget.h"
 
 namespace oblin {
@@ -27,6 +28,7 @@ enum PartTag {
     kTipsTag = 101,
     kRunningCaption = 103,
     kTurnList = 108,
+    kSpeedUpDialog = 110,
     kTurnsCaption = 808,
     kTurnsDigits = 809
 };
@@ -159,7 +161,10 @@ void CleanUpInstUILayer::offerStamina() {
 void CleanUpInstUILayer::askToSpeedUp() {
     const int secondsLeft = (countdown_->hours() * 60 + countdown_->minutes()) * 60 + countdown_->seconds();
     const std::string price = std::to_string(speedUpPrice(secondsLeft, pricePerMinute_));
-    confirm(text("HANGUP_TIP_SPEEDUP_HEAD") + price + text("HANGUP_TIP_SPEEDUP_TAIL"), &CleanUpInstUILayer::speedUp);
+    // The question stands in the dialog's title bar, and the body is left empty.
+    DialogWidget* dialog = confirm("", &CleanUpInstUILayer::speedUp);
+    dialog->setTag(kSpeedUpDialog);
+    dialog->addTitleContent(text("HANGUP_TIP_SPEEDUP_HEAD") + price + text("HANGUP_TIP_SPEEDUP_TAIL"));
 }
 
 void CleanUpInstUILayer::speedUp() {

@@ -3,8 +3,7 @@
 #include "core/CNewGuideIDList.h"
 #include "core/GlobalManager.h"
 #include "core/SQLiteManager.h"
-#include "model/city/CPlayersInfo.h"
-#include "model/city/CityTopics.h"
+#include "model/instance/InstanceTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/player/PlayerTopics.h"
 #include "net/NetworkManager.h"
@@ -49,9 +48,6 @@ bool MissionUILayer::init(bool openedForTask) {
     observe(kInstanceListAnswered, &MissionUILayer::onGetInstListCompleted);
     observe(kFightAttributesAnswered, &MissionUILayer::updateRoleFightInfo);
     observe(kInstanceEntered, &MissionUILayer::onEnterInsCompleted);
-    observe(kMapSwitchAnswered, [this](const NetworkState* state) {
-        if (!state || !state->ok()) allowEntering();
-    });
     waitThenSend([] { network().postGetInstListPotocol(); });
     return true;
 }

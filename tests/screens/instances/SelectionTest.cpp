@@ -6,6 +6,7 @@
 #include "screens/instances/MissionInfoWidget.h"
 #include "screens/instances/MissionUILayer.h"
 #include "support/Game.h"
+#include "ui/layout/Buttons.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/TextFieldTTFWithCursor.h"
 
@@ -137,7 +138,7 @@ TEST_F(Selection, EnterLeadsIntoTheFight) {
     EXPECT_EQ(game.sandbox->hero(Game::kHeroName).run, 103);
 }
 
-TEST_F(Selection, ARefusedSwitchPutsTheScenesBackAndEnterCanBeTriedAgain) {
+TEST_F(Selection, ARefusedSwitchPutsTheScenesBackForTheNextTry) {
     startWithStars(102);
     const int previous = player().previousMapId;
     open();
@@ -147,8 +148,12 @@ TEST_F(Selection, ARefusedSwitchPutsTheScenesBackAndEnterCanBeTriedAgain) {
     EXPECT_TRUE(game.isIn(SceneType::MainCity));
     EXPECT_EQ(player().currentMapId, kOakvale);
     EXPECT_EQ(player().previousMapId, previous);
-    ASSERT_TRUE(button(kEnterTag)->isEnable());
+    // Only a refusal of the instance itself gives the button back; the panel is opened again instead.
+    EXPECT_FALSE(button(kEnterTag)->isEnable());
 
+    game.tapPicture(kCloseButton.normal);
+    EXPECT_FALSE(screen());
+    open();
     press(kEnterTag);
     ASSERT_TRUE(game.awaitScene(SceneType::InstanceFight));
     EXPECT_EQ(player().previousMapId, kOakvale);

@@ -1,3 +1,4 @@
+#include "engine/text/Label.h"
 #include "model/player/CPersonalInfo.h"
 #include "screens/common/Screens.h"
 #include "screens/instances/CleanUpInstUILayer.h"
@@ -96,9 +97,20 @@ TEST_F(Sweeping, ASweepRunsTurnByTurnAndCanBeFinishedAtOnce) {
     EXPECT_TRUE(isRunning());
     game.screenshot("sweep-running");
 
+    // The title of a turn is plain, as its lines are.
+    const auto* title = dynamic_cast<const engine::Label*>(game.findText(turnTitle(1)));
+    ASSERT_TRUE(title);
+    EXPECT_FALSE(title->font().bold);
+
+    // The question stands in the dialog's title bar.
     const int yuanbao = hero().yuanbao;
     press(kSpeedUpTag);
-    EXPECT_TRUE(game.shows(worded(text("HANGUP_TIP_SPEEDUP_HEAD"))));
+    const engine::Node* question = game.findText(worded(text("HANGUP_TIP_SPEEDUP_HEAD")));
+    const engine::Node* bar = game.findPicture("9905016");
+    ASSERT_TRUE(question && bar && game.findTag<DialogWidget>(110));
+    EXPECT_EQ(question->parent(), bar->parent());
+    EXPECT_TRUE(question->worldBox().intersects(bar->worldBox()));
+    game.screenshot("sweep-speed-up");
     press(DialogWidget::kConfirmTag);
     EXPECT_TRUE(isIdle());
     // The list glides on until the newest turn shows to its last line.

@@ -1,6 +1,8 @@
 #include "screens/battle/ComboCounter.h"
 
 #include "base/Log.h"
+#include "core/ResourcePaths.h"
+#include "engine/text/BitmapLabel.h"
 #include "ui/Layout.h"
 #include "ui/widgets/ShowNumTip.h"
 
@@ -19,6 +21,11 @@ engine::Ref<ShowNumTip> comboNumber(int hits) {
 bool ComboCounter::init() {
     splash_ = place(this, picture("11701014"), {668, 327}).hidden();
     caption_ = place(this, picture("11701017"), {735, 303}).hidden();
+    // A bitmap count in the combo's place; it is laid out but never given text.
+    place(this, engine::create<engine::BitmapLabel>("", kInterfaceFolder + "9805083.fnt"), {630, 316})
+        .z(1)
+        .scale(2)
+        .hidden();
     return true;
 }
 

@@ -227,6 +227,7 @@ void FightingUILayer::hideWaitLayer() {
 
 // A fight between players has no wave to start: the controls come on, and that is all.
 void FightingUILayer::closeWaitTime() {
+    removeChildByTag(Tag::CountdownCompanion);
     if (!isFight(FightMode::OnlinePvp, FightMode::GuildWar)) return post(kStartCountdownEnded);
     setUITouchEnable(true);
     exitButton_->setVisible(isFight(FightMode::OnlinePvp));

@@ -17,7 +17,8 @@ class InstAwardEndLayer;
 
 class FightingUILayer : public ScreenLayer, public JoystickDelegate, public SkillDelegate, public BattleHud {
 public:
-    enum class Tag { Attack = 1, Exit = 2, ReviveOffer = 68, Defeat = 69, Victory = 888 };
+    // CountdownCompanion: whatever a fight mode shows beside its countdown goes with it.
+    enum class Tag { Attack = 1, Exit = 2, ReviveOffer = 68, Defeat = 69, Victory = 888, CountdownCompanion = 1099 };
 
     // Built with its controls off. Posts kFightHudBuilt.
     bool init();

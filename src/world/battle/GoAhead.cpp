@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Log.h"
+
 namespace oblin {
 namespace {
 
@@ -20,6 +22,7 @@ Rect GoAhead::bandMeanwhile(GoType type, Rect band) const {
 float GoAhead::walkSeconds(float layerX, float heroX, float speed) const {
     if (speed <= 0) return kLongestWalk;
     const float cameraDistance = static_cast<float>(sectionLeft) + layerX;
+    check(cameraDistance > 0, "the camera is already past the next section");
     return std::clamp(std::min(cameraDistance, distanceFor(heroX)) / speed, kShortestWalk, kLongestWalk);
 }
 

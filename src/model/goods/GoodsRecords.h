@@ -1,6 +1,7 @@
 // What is known about a material, a gem rock, a piece of equipment or a spirit.
 #pragma once
 
+#include "base/Saturate.h"
 #include "model/goods/Awards.h"
 
 #include <array>
@@ -61,8 +62,8 @@ struct CEquipTransferInfo {
 
 /// A value that has `base` at level 1 and gains `growth` with each further level.
 constexpr int valueAtLevel(int base, int growth, int level) {
-    // A level from the server can be anything, so the sum must not overflow.
-    return static_cast<int>(base + growth * (static_cast<long long>(level) - 1));
+    // A level from the server can be anything, so the sum is reckoned wide and held at the limits.
+    return saturated(base + growth * (std::int64_t{level} - 1));
 }
 
 /// One value of a piece of equipment, which grows with reinforcement.

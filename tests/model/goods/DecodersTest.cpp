@@ -49,6 +49,11 @@ TEST_F(Decoders, DescriptionsPairBaseAndGrowthByPosition) {
     Helper::decodeAttBaseAndUpDesc(inQuotes("{'NORMAL_A':10,'LIFE':1}"), inQuotes("{'UP_LIFE':3}"), 4, lines);
     EXPECT_EQ(lines, (Lines{attack + "8", attack + "5%", attack + "19"}));
 
+    lines.clear();
+    Helper::decodeAttBaseAndUpDesc(inQuotes("{'NORMAL_A':2147483000}"), inQuotes("{'UP_NORMAL_A':1000}"), 2, lines);
+    Helper::decodeAttBaseAndUpDesc(inQuotes("{'NORMAL_A':10}"), inQuotes("{'UP_NORMAL_A':3}"), INT_MIN, lines);
+    EXPECT_EQ(lines, (Lines{attack + "2147483647", attack + "-2147483648"})) << "held at the limits";
+
     for (int index = -1; index <= 45; ++index) {
         std::string line = "1";
         Helper::getDescByIndex(index, 1, line);

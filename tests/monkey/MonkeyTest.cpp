@@ -12,8 +12,10 @@
 #include <typeinfo>
 
 #include "app/Entries.h"
+#include "core/notify/NotificationCenterEx.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Stage.h"
+#include "model/city/HudTopics.h"
 #include "support/FightBot.h"
 
 namespace oblin::test {
@@ -29,7 +31,11 @@ constexpr int kDefaultSeed = 1;
 constexpr int kStuckFrames = 6 * 60 * 60;
 // The battle's monkey is led back into a fight once he has been out of one for so long.
 constexpr int kFramesOutOfTheFight = 30 * 60;
-constexpr int kInstances[] = {101, 102, 103};
+// What a tap leads to has begun after so long: three seconds, which a view takes to slide in.
+constexpr int kFramesToReact = 180;
+// Longer than the spinner that awaits an answer stays up.
+constexpr int kLongestWait = 12 * 60;
+constexpr Vec2 kEnterInstance{624, 52};
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -52,7 +58,7 @@ protected:
         switch (place) {
             case Place::Login: return game.startAtServerList();
             case Place::City: return game.startInCity();
-            case Place::Battle: game.startInCity(); return enterFight();
+            case Place::Battle: game.startInCity([](Sandbox::Hero& hero) { hero.stamina = 1000; }); return enterFight();
         }
     }
 
@@ -74,7 +80,7 @@ protected:
                 unchangedSince = frames_;
             }
             if (frames_ - unchangedSince > kStuckFrames) {
-                reportDeadEnd(seen);
+                reportDeadEnd(seen, fmt::format("no touch has led anywhere for {} frames", kStuckFrames));
                 break;
             }
             if (GetParam() == Place::Battle && !runningBattle() && game.isIn(SceneType::MainCity)) {
@@ -83,9 +89,10 @@ protected:
                 outOfTheFightSince = frames_;
             }
         }
+        if (!game.hasEnded() && !testing::Test::HasFailure() && !canLeave())
+            reportDeadEnd(signature(), "no tap on anything shown leads anywhere");
         fmt::print(stderr, "monkey: seed {}: {} frames, {} different screens, {} fights{}\n", seed_, frames_,
                    screens_.size(), fights_, game.hasEnded() ? ", and then the player left" : "");
-        if (!game.hasEnded()) game.screenshot(fmt::format("monkey-{}-{}", nameOf(GetParam()), seed_));
     }
 
 private:
@@ -101,16 +108,21 @@ private:
         if (frames > 0 && below(4) == 0) engine::Stage::instance().draw();
     }
 
+    // As the gate does: the instance list opens, and Enter takes the one marked. A refusal leaves him in the city.
     void enterFight() {
-        enterInstance(game, kInstances[below(std::size(kInstances))], below(2) == 0);
-        frames_ += 10;
+        post(kSkipToInstanceSelection);
+        pass(kFramesToReact);
+        tap(kEnterInstance);
+        pass(kFramesToReact);
         ++fights_;
     }
 
     void act() {
         enum Action { TapAnywhere, TapSomething, Drag, Hold, Type, Erase, Back, Away, Cut, Rest };
         static const std::discrete_distribution<int> weights{35, 30, 8, 4, 4, 3, 4, 2, 1, 9};
-        switch (std::discrete_distribution<int>(weights)(random_)) {
+        const int action = std::discrete_distribution<int>(weights)(random_);
+        if (tracing_) fmt::print(stderr, "monkey: frame {}: action {}\n", frames_, action);
+        switch (action) {
             case TapAnywhere: tap(anywhere()); break;
             case TapSomething: tap(something()); break;
             case Drag: drag(); break;
@@ -136,13 +148,17 @@ private:
         frames_ += 2;
     }
 
-    // The middle of a small thing that is shown: a button, an icon, a line of text.
-    Vec2 something() {
+    // The middles of the small things shown: buttons, icons, lines of text.
+    std::vector<Vec2> smallThings() const {
         std::vector<Vec2> places;
         for (const Node* node : game.shownNodes()) {
             const Rect box = node->worldBox();
             if (box.width > 0 && box.width < 300 && box.height > 0 && box.height < 200) places.push_back(box.center());
         }
+        return places;
+    }
+    Vec2 something() {
+        const std::vector<Vec2> places = smallThings();
         return places.empty() ? anywhere() : places[static_cast<std::size_t>(below(static_cast<int>(places.size())))];
     }
 
@@ -181,10 +197,26 @@ private:
         return names;
     }
 
-    void reportDeadEnd(const std::string& screens) {
+    // Wherever the monkey has got to, a tap on one of the things shown, or on a point of a coarse grid, must lead
+    // elsewhere.
+    bool canLeave() {
+        pass(kLongestWait);
+        const std::string here = signature();
+        std::vector<Vec2> places = smallThings();
+        for (float x = 80; x < Phone::kScreen.width; x += 160) {
+            for (float y = 60; y < Phone::kScreen.height; y += 120) places.push_back({x, y});
+        }
+        for (const Vec2 place : places) {
+            tap(place);
+            pass(kFramesToReact);
+            if (game.hasEnded() || signature() != here) return true;
+        }
+        return false;
+    }
+
+    void reportDeadEnd(const std::string& screens, std::string_view why) {
         game.screenshot(fmt::format("monkey-stuck-{}-{}", nameOf(GetParam()), seed_));
-        ADD_FAILURE() << "after frame " << frames_ << " no touch has led anywhere for " << kStuckFrames
-                      << " frames; the screens: " << screens << "\non screen:\n"
+        ADD_FAILURE() << "after frame " << frames_ << " " << why << "; the screens: " << screens << "\non screen:\n"
                       << game.shownTexts();
     }
 
@@ -192,6 +224,8 @@ private:
     std::mt19937 random_;
     int frames_ = 0;
     int fights_ = 0;
+    // OBLIN_MONKEY_TRACE=1 prints every action.
+    const bool tracing_ = fromEnvironment("OBLIN_MONKEY_TRACE", 0) != 0;
     std::set<std::string> screens_;
 };
 

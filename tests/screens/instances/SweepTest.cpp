@@ -217,6 +217,7 @@ TEST_F(Sweeping, AllTheStaminaIsOrderedWithTheSecondMode) {
 }
 
 TEST_F(Sweeping, TheServersRefusalsAreToldAndOnlyARunningSweepRuns) {
+    // Four turns are ordered. The sweep that was running already counts its own: 400 seconds are three turns.
     const struct {
         const char* reply;
         std::string_view tip;
@@ -235,6 +236,9 @@ TEST_F(Sweeping, TheServersRefusalsAreToldAndOnlyARunningSweepRuns) {
         EXPECT_EQ(refusal.tip.empty() || game.shows(text(refusal.tip)), true);
         EXPECT_EQ(isRunning(), refusal.runs);
         EXPECT_EQ(isIdle(), !refusal.runs);
+        if (refusal.runs) {
+            EXPECT_EQ(game.findTag(809)->shownText(), "3");
+        }
         screen()->removeFromParent();
         game.wait(2);
     }

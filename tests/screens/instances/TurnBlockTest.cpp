@@ -10,6 +10,7 @@ constexpr int kCoin = 1;
 constexpr int kExperience = 8;
 constexpr int kHonour = 9;
 constexpr int kMossJelly = 1000001;
+constexpr int kCinderHeart = 1000006;
 
 class TurnBlocks : public PackTest {
 protected:
@@ -24,9 +25,14 @@ protected:
         });
         std::vector<std::string> lines;
         float lineTop = -1;
+        const engine::Node* previous = nullptr;
         for (const engine::Node* each : words) {
             if (each->worldBox().top() != lineTop) lines.emplace_back();
-            if (!lines.back().empty()) lines.back() += " ";
+            if (!lines.back().empty()) {
+                lines.back() += " ";
+                EXPECT_GT(each->worldBox().x, previous->worldBox().right()) << each->shownText() << " overlaps";
+            }
+            previous = each;
             lines.back() += each->shownText();
             lineTop = each->worldBox().top();
         }
@@ -42,6 +48,8 @@ TEST_F(TurnBlocks, EachWayOfLearningOfATurnListsItsLootItsOwnWay) {
     const AwardItems withItem{{kCoin, {kCoin, 120}}, {kMossJelly, {kMossJelly, 2}}};
     // Goods that are neither currency nor item end the walk through the loot of a turn as it comes.
     const AwardItems withHonour{{kCoin, {kCoin, 120}}, {kHonour, {kHonour, 5}}, {kMossJelly, {kMossJelly, 2}}};
+    // A long name pushes the counts of the whole block to the right.
+    const AwardItems withLongName{{kCoin, {kCoin, 120}}, {kCinderHeart, {kCinderHeart, 1}}};
     const std::string loot = text("HANGUP_AWARD_TOOL_TITILE");
     const struct {
         const AwardItems& awards;
@@ -56,6 +64,7 @@ TEST_F(TurnBlocks, EachWayOfLearningOfATurnListsItsLootItsOwnWay) {
         {withItem, TurnReport::SpedUp, {"Coins 120", loot, "Moss Jelly 2"}},
         {withHonour, TurnReport::Live, {"Coins 120", loot}},
         {withHonour, TurnReport::SpedUp, {"Coins 120", loot, "Moss Jelly 2"}},
+        {withLongName, TurnReport::Live, {"Coins 120", loot, "Cinder Heart 1"}},
     };
     for (const auto& expected : cases) {
         SCOPED_TRACE(testing::Message() << static_cast<int>(expected.report) << " " << expected.awards.size());

@@ -198,8 +198,12 @@ TEST_F(Sweeping, TheStaminaCapsTheTurnsOrIsOfferedForSale) {
     EXPECT_EQ(game.sandbox->requests(kStart).size(), 1u);
     press(DialogWidget::kCancelTag);
 
-    // What is typed is ordered when the stamina is enough.
-    setStamina(23);
+    // Yes leads to the HUD's offer of stamina, and with what it buys the typed turns are ordered.
+    press(kStartTag);
+    press(DialogWidget::kConfirmTag);
+    ASSERT_TRUE(game.find<DialogWidget>());
+    press(DialogWidget::kConfirmTag);
+    EXPECT_TRUE(game.await([&] { return player().stamina > 4; }));
     typeCount("3");
     press(kStartTag);
     ASSERT_EQ(game.sandbox->requests(kStart).size(), 2u);

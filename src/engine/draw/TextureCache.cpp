@@ -21,9 +21,11 @@ void mapPicturesAlone() {
 
 }  // namespace
 
+TextureCache::TextureCache() {
+    mapPicturesAlone();
+}
+
 TextureCache& TextureCache::instance() {
-    static const bool heapSetUp = (mapPicturesAlone(), true);
-    (void)heapSetUp;
     return *Singleton<TextureCache>::getInstance();
 }
 

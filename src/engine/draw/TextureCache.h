@@ -10,6 +10,8 @@ namespace oblin::engine {
 
 class TextureCache {
 public:
+    // Also sets the heap up for the large blocks of decoded pictures.
+    TextureCache();
     static TextureCache& instance();
 
     // A PNG or JPEG file. One that is absent or broken is reported and gives null.

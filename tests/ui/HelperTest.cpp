@@ -42,10 +42,11 @@ TEST_F(Waiting, ATimeOutShowsItsTipAndCallsOnlyAnOwnerThatStillLives) {
 
     int sent = 0;
     waitThenSend(Helper::WAITING_LONG, retry, [&] { sent += game.find<WaittingLayer>() ? 1 : 100; });
+    EXPECT_EQ(sent, 1) << "the layer goes up before the request";
     game.wait(2.9);
     EXPECT_EQ(calls, 1);
     game.wait(0.2);
-    EXPECT_EQ(calls + sent, 3);
+    EXPECT_EQ(calls, 2);
     EXPECT_TRUE(game.shows(text("TIP_ERROR_SERVER_TIMEOUT")));
 
     Helper::showWaitting(2000, "", retry);

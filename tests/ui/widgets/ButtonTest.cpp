@@ -110,6 +110,23 @@ TEST_F(Touching, ConfirmRunsOnlyTheChosenActionWhichMayCloseTheScreen) {
     EXPECT_FALSE(game.shows("Sure?"));
 }
 
+TEST_F(Touching, ADialogsBodyKeepsItsSizeUnlessItWouldRunIntoTheButtons) {
+    const std::string shortBody = "Leave the game?";
+    std::string longBody;
+    while (longBody.size() < 240) longBody += "Every word of this runs on and on. ";
+    for (const std::string& body : {shortBody, longBody}) {
+        DialogWidget* dialog = screen->confirm(body, [] {});
+        const auto* words = static_cast<const engine::Label*>(game.findText(body));
+        const Rect box = words->worldBox();
+        EXPECT_EQ(words->fontSize() == 18, body == shortBody);
+        for (int tag : {DialogWidget::kConfirmTag, DialogWidget::kCancelTag}) {
+            EXPECT_GE(box.y, game.findTag<Button>(tag)->item().worldBox().top()) << body.size();
+        }
+        EXPECT_EQ(dialog->worldBox().intersection(box), box);
+        dialog->closeDialog();
+    }
+}
+
 TEST_F(Touching, TabsReportOnlyAChangeAndOneAlwaysLooksCurrent) {
     TabButton* tabs = screen->place(TabButton::create()).delegate(screen.get());
     for (int x : {100, 200, 300}) tabs->addTab({x, 400}, kOkCaption, kCancelCaption);

@@ -2,19 +2,20 @@
 // resources already copied into storage by an earlier start.
 #include <thread>
 
-#include "core/ResourcePaths.h"
+#include "base/File.h"
+#include "base/Text.h"
 #include "support/Figures.h"
 #include "support/Programs.h"
 
 namespace oblin::test {
 namespace {
 
-namespace fs = std::filesystem;
 using RealTime = std::chrono::steady_clock;
 
 constexpr int kStarts = 7;
 constexpr Vec2 kMiddle{400, 240};
 constexpr auto kPatience = 30s;
+constexpr std::string_view kCopiedNote = "<first-start>true</first-start>";
 
 TEST(FirstFrame, FromProcessStartWithTheResourcesInPlace) {
     SandboxProgram sandbox;
@@ -25,12 +26,12 @@ TEST(FirstFrame, FromProcessStartWithTheResourcesInPlace) {
     const std::vector<std::string> environment{display.variable(), "SDL_AUDIODRIVER=dummy"};
     const auto screenIsBlack = [&] { return display.pixel(kMiddle) == Color{0, 0, 0, 255}; };
     {
-        // The first start copies the package; the splash lasts three seconds, and the copy follows it.
+        // The first start copies the package after its splash, and then notes in its private store that it has.
         Program first(programPath("oblin"), arguments, environment);
-        const fs::path copied = fs::path(storage.path()) / kResourceFolderName / "client.db";
-        for (const auto deadline = RealTime::now() + kPatience; !fs::exists(copied) && RealTime::now() < deadline;)
+        const auto copied = [&] { return contains(readFile(storage / "UserDefault.xml").value_or(""), kCopiedNote); };
+        for (const auto deadline = RealTime::now() + kPatience; !copied() && RealTime::now() < deadline;)
             std::this_thread::sleep_for(10ms);
-        std::this_thread::sleep_for(3s);
+        ASSERT_TRUE(copied()) << "the first start copied no resources";
         ASSERT_EQ(first.stop(), 0);
     }
 

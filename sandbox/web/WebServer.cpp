@@ -22,12 +22,24 @@ bool send(const WebServer::Page& page, std::size_t offset, std::size_t length, h
     return sink.write(&page.content[offset], std::min(length, page.content.size() - offset));
 }
 
+// The library would cut the answer to the range that was asked for. The request is the server's own, and only looks
+// const here.
+void ignoreRange(const httplib::Request& request) {
+    const_cast<httplib::Request&>(request).ranges.clear();
+}
+
 void answer(const WebServer::Site& site, const httplib::Request& request, httplib::Response& response) {
     const ssize_t first = request.ranges.empty() ? 0 : request.ranges.front().first;
     const auto asked = static_cast<std::size_t>(std::max<ssize_t>(first, 0));
     std::optional<WebServer::Page> page = site(request.path, asked);
     if (!page) {
         response.status = kNotFound;
+        return;
+    }
+    if (page->status != kWhole) {
+        ignoreRange(request);
+        response.status = page->status;
+        response.set_content(page->content, "text/html");
         return;
     }
     const std::size_t size = page->content.size();
@@ -41,8 +53,7 @@ void answer(const WebServer::Site& site, const httplib::Request& request, httpli
 
     page->content.resize(start + std::min(size - start, page->cutAfter));
     if (page->ignoresRange) {
-        // The library would cut the answer to the range; the request is the server's own, and only looks const here.
-        const_cast<httplib::Request&>(request).ranges.clear();
+        ignoreRange(request);
         response.status = kWhole;
     }
     if (page->unknownSize) {

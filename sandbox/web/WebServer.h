@@ -26,6 +26,7 @@ public:
         std::chrono::milliseconds pause{0};
         bool ignoresRange = false;  ///< The whole page, whatever part was asked for.
         bool unknownSize = false;   ///< Sent in chunks, with no length given first.
+        int status = 200;           ///< Any other sends the content whole, as an error page.
     };
     /// Gives the whole page, or none for 404; `offset` is where the range that was asked for begins.
     using Site = std::function<std::optional<Page>(const std::string& path, std::size_t offset)>;

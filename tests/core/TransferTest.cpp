@@ -57,6 +57,17 @@ TEST_F(Transfers, AServerThatFallsSilentFailsTheCheckAndTheDownloadInTime) {
     EXPECT_EQ(readFile(path).value_or("").size(), 1000u);
 }
 
+TEST_F(Transfers, AnErrorPageIsNeitherTheTextNorPartOfTheFile) {
+    const Page error{.content = "1.3.apk", .status = 500};
+    EXPECT_FALSE(to(error).fetchText());
+    EXPECT_EQ(download(to(error)), Transfer::Outcome::NetworkFailed);
+    EXPECT_FALSE(fileExists(path));
+    // What had come is kept for the next try.
+    ASSERT_TRUE(replaceFile(path, "first part"));
+    EXPECT_EQ(download(to(error)), Transfer::Outcome::NetworkFailed);
+    EXPECT_EQ(readFile(path), "first part");
+}
+
 TEST_F(Transfers, AServerThatIgnoresTheRangeStartsTheFileAgain) {
     ASSERT_TRUE(replaceFile(path, "stale part"));
     EXPECT_EQ(download(to({.content = kContent, .ignoresRange = true})), Transfer::Outcome::Done);

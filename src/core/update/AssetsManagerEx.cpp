@@ -116,9 +116,13 @@ void AssetsManagerEx::startResUpdateThread() {
 }
 
 void AssetsManagerEx::callUncompress() {
+    if (storagePath_.empty()) return setState(UpdateState::Stopped);
     unpackProgress_.entry = unpackProgress_.entries = 0;
-    work(UpdateState::PatchUnpacking, [this](const std::stop_token& stop) {
-        const UnpackOutcome outcome = unpackPatch(storagePath_ + patchName_, storagePath_, unpackProgress_, stop);
+    // It is unpacking only once the archive has opened.
+    work(UpdateState::Idle, [this](const std::stop_token& stop) {
+        const UnpackOutcome outcome = unpackPatch(
+            storagePath_ + patchName_, storagePath_, unpackProgress_, [this] { state_ = UpdateState::PatchUnpacking; },
+            stop);
         // Left there, it would be resumed at its end, and fail again, at every start.
         if (outcome == UnpackOutcome::BadArchive) removeDownloadedZipFile();
         return outcome == UnpackOutcome::Done ? UpdateState::PatchUnpacked : UpdateState::Stopped;
@@ -148,7 +152,7 @@ bool AssetsManagerEx::checkApkUpdate() {
     if (packageVersionUrl_.empty()) return false;
     const std::optional<std::string> offered = transferOf(packageVersionUrl_).fetchText();
     packageCheckFailed_ = !offered;
-    if (!offered || !isNewerPackage(*offered, resources().getAppVersion())) return false;
+    if (!offered || offered->empty() || !isNewerPackage(*offered, resources().getAppVersion())) return false;
     packageName_ = packageFileName(resources().getAPKNamePrefix(), *offered);
     return isPlainFileName(packageName_);
 }

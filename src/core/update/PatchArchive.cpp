@@ -57,7 +57,7 @@ UnpackOutcome unpackEntry(unzFile zip, const std::string& folder) {
 }  // namespace
 
 UnpackOutcome unpackPatch(const std::string& archive, const std::string& folder, UnpackProgress& progress,
-                          const std::stop_token& stop) {
+                          const std::function<void()>& counted, const std::stop_token& stop) {
     const std::unique_ptr<void, int (*)(unzFile)> zip(unzOpen64(archive.c_str()), unzClose);
     unz_global_info64 contents;
     if (!zip || unzGetGlobalInfo64(zip.get(), &contents) != UNZ_OK || !std::in_range<int>(contents.number_entry)) {
@@ -65,6 +65,7 @@ UnpackOutcome unpackPatch(const std::string& archive, const std::string& folder,
         return UnpackOutcome::BadArchive;
     }
     progress.entries = static_cast<int>(contents.number_entry);
+    counted();
     for (int entry = 0; entry < progress.entries; ++entry) {
         if (stop.stop_requested()) return UnpackOutcome::NotWritten;
         progress.entry = entry;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <stop_token>
 #include <string>
 
@@ -15,9 +16,9 @@ struct UnpackProgress {
 enum class UnpackOutcome { Done, BadArchive, NotWritten };
 
 // The folder ends in "/". A file is replaced only by a whole entry with the right checksum, so an unpacking that was
-// cut short can simply be run again.
+// cut short can simply be run again. `counted` is called once the archive has been opened and its entries counted.
 UnpackOutcome unpackPatch(const std::string& archive, const std::string& folder, UnpackProgress& progress,
-                          const std::stop_token& stop);
+                          const std::function<void()>& counted, const std::stop_token& stop);
 
 // Open to all, whatever the process's creation mask, and without its parents. True also when it is there already.
 bool createOpenDirectory(const std::string& path);

@@ -3,6 +3,7 @@
 #include "base/CommonUtils.h"
 #include "base/File.h"
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "core/GlobalManager.h"
 #include "core/SceneManager.h"
 #include "core/UserDefaultEx.h"
@@ -22,6 +23,9 @@ constexpr std::int64_t kRetryMilliseconds = 1000;
 constexpr int kTouchPriority = 1;
 // From here on a package is remembered for deletion, in case the game is killed while the host installs it.
 constexpr float kNearlyDownloaded = 98;
+
+// In bytes, as the offer has always been cut.
+constexpr std::size_t kLongestOffer = 511;
 
 constexpr std::string_view kBackground = "100/900109.jpg";
 // In the private store: the packaged resources of this version have been copied.
@@ -202,8 +206,9 @@ void UpdateResLayer::checkUpdate() {
 
 void UpdateResLayer::checkForPatches() {
     if (!updater().checkUpdate()) return gotoStartupLayer();
-    dialog_->setContentString(fmt::format("{}{:.2f}{}", text("AUTO_UPDATE_TIP_RES1"), updater().totalRemainingSize(),
-                                          text("AUTO_UPDATE_TIP_RES2")));
+    const std::string offer = fmt::format("{}{:.2f}{}", text("AUTO_UPDATE_TIP_RES1"), updater().totalRemainingSize(),
+                                          text("AUTO_UPDATE_TIP_RES2"));
+    dialog_->setContentString(utf8::cutToBytes(offer, kLongestOffer));
     dialog_->setEnsureCancelBtns();
     dialog_->setVisible(true);
 }

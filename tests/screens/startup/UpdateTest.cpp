@@ -10,6 +10,7 @@
 #include "base/Text.h"
 #include "core/UserDefaultEx.h"
 #include "core/update/AssetsManagerEx.h"
+#include "engine/io/Files.h"
 #include "screens/startup/AskIfUpdate.h"
 #include "screens/startup/UpdateResLayer.h"
 #include "support/Game.h"
@@ -57,10 +58,13 @@ struct Update : GameTest {
 TEST_F(Update, AVersionsResourcesAreCopiedOnceAndAFailedCopyIsStartedAgain) {
     game.host.copiesFiles = true;
     game.host.failingCopies = 1;
+    // The first check waits for the screen's thirtieth frame.
     game.start();
-    game.step(27);
+    game.step(28);
     game.screenshot("update-checking");
     EXPECT_EQ(game.host.copiesAsked, 0);
+    game.step();
+    EXPECT_EQ(game.host.copiesAsked, 1);
     game.awaitText("%");
     game.awaitScene(SceneType::Login);
     EXPECT_EQ(game.host.copiesAsked, 2);
@@ -92,10 +96,17 @@ TEST_F(Update, WithoutAResourceFolderNothingIsDownloaded) {
     fs::current_path(game.storage.path());
     AssetsManagerEx nowhere("");
     nowhere.update();
-    fs::current_path(here);
     EXPECT_EQ(nowhere.state(), UpdateState::Stopped);
     EXPECT_TRUE(game.sandbox->downloadOffsets().empty());
     EXPECT_FALSE(fileExists(game.storage / patch) || fileExists("/" + patch));
+
+    // Nor is an archive that lies where a name without a folder would find it unpacked there.
+    game.storage.write(patch, *readFile(onServer(patch)));
+    nowhere.callUncompress();
+    game.await([&] { return nowhere.state() != UpdateState::Idle; });
+    fs::current_path(here);
+    EXPECT_EQ(nowhere.state(), UpdateState::Stopped);
+    EXPECT_FALSE(fileExists(game.storage / "a.txt"));
 }
 
 TEST_F(Update, TwoPatchesAreOfferedResumedUnpackedAndRecorded) {
@@ -118,6 +129,7 @@ TEST_F(Update, TwoPatchesAreOfferedResumedUnpackedAndRecorded) {
     EXPECT_EQ(applied(), first + ";" + second);
     EXPECT_FALSE(game.storageHas(first) || game.storageHas(second));
     EXPECT_FALSE(updater().checkUpdate());
+    EXPECT_EQ(engine::files().searchPaths().front(), updater().getStoragePath());
 }
 
 TEST_F(Update, AWholeArchiveOnDiskIsNotFetchedAgainAndATooLongOneIs) {

@@ -17,6 +17,7 @@ constexpr Vec2 kTaskShortcut{756, 440};
 constexpr Vec2 kEnterInstance{624, 52};
 constexpr Vec2 kCloseList{702, 458};
 constexpr Vec2 kUpTheStreet{700, 100};
+constexpr double kTally = 8;  // seconds, until the result screen has counted everything up
 constexpr int kStickyStart = 10001;
 constexpr int kMossyTrail = 101;
 
@@ -103,7 +104,7 @@ TEST_F(Journey, ANewcomerUpdatesCreatesAHeroAndWinsHisFirstTask) {
     shoot("instance-fight");
     const int coin = player().coin;
     ASSERT_TRUE(bot.winInstance());
-    game.wait(3);
+    game.wait(kTally);
     shoot("result");
     EXPECT_GT(player().coin, coin);
     EXPECT_EQ(task().status, sandbox::TaskStatus::Done);

@@ -50,9 +50,7 @@ constexpr bool canChangeAction(EntityActionType from, EntityActionType to) {
     using enum EntityActionType;
     if (to >= Attack && to <= Cast) return from < Attack;
     // A figure that is thrown, floats or lies cannot be staggered or pushed back as well.
-    if (to == Beaten || to == HitBack) {
-        return from != Cast && (from <= EntityActionType{13} || from == Beaten || from == HitBack);
-    }
+    if (to == Beaten || to == HitBack) return from != Cast && from <= HitBack;
     if (to == HitFly || to == HitFloat) return from != Cast;
     if (to == LieDown) return from != Cast && from != LieDown;
     return true;

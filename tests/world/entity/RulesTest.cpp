@@ -69,6 +69,23 @@ TEST(Steadiness, ABossGetsUsedToASkillForHalfAMinute) {
     EXPECT_FALSE(boss.absorbs(1, 100, weaknesses, true));
 }
 
+TEST(ActionChange, NoStaggerReachesAFigureInTheAirOrOnTheGroundAndNoBlowCutsACast) {
+    using enum EntityActionType;
+    const struct {
+        EntityActionType from, to;
+        bool allowed;
+    } cases[] = {
+        {Ready, Attack, true},     {Walk, Cast, true},      {Combo1, Combo2, false}, {Ready, Beaten, true},
+        {Beaten, HitBack, true},   {HitBack, Beaten, true}, {HitFly, Beaten, false}, {HitFloat, HitBack, false},
+        {LieDown, Beaten, false},  {Cast, Beaten, false},   {Cast, HitFly, false},   {LieDown, HitFloat, true},
+        {LieDown, LieDown, false}, {HitFly, LieDown, true}, {Cast, LieDown, false},
+    };
+    for (const auto& expected : cases) {
+        EXPECT_EQ(canChangeAction(expected.from, expected.to), expected.allowed)
+            << static_cast<int>(expected.from) << " to " << static_cast<int>(expected.to);
+    }
+}
+
 TEST(HitReaction, ARefusedEffectBecomesAStaggerOrNothing) {
     using enum EntityActionType;
     const auto reaction = [](AttackEffect effect, std::uint8_t flags, EntityActionType doing) {

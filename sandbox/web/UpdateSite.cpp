@@ -12,6 +12,8 @@ namespace fs = std::filesystem;
 constexpr std::string_view kPatches = "patches";
 constexpr std::string_view kPackages = "packages";
 constexpr std::string_view kPackageVersion = "package.txt";
+/// When it is there, it is offered as it stands in place of the list of "patches/".
+constexpr std::string_view kOwnVersionFile = "version.ini";
 /// The client finds a patch's stamp in the 18 characters that follow the first nine of its name.
 constexpr std::string_view kPatchPrefix = "resource_";
 constexpr double kBytesPerSizeUnit = 1024 * 1024;
@@ -67,6 +69,7 @@ std::vector<fs::path> UpdateSite::files(std::string_view kind) const {
 }
 
 std::string UpdateSite::versionFile() const {
+    if (std::optional<std::string> own = readFile(folder_ / kOwnVersionFile)) return *std::move(own);
     std::string text = "\ufeff[version]\r\n";
     for (const fs::path& patch : files(kPatches)) {
         const std::string stem = patch.stem().string();

@@ -229,6 +229,19 @@ TEST_F(Update, AnUntrustedServerIsNeverBelieved) {
     EXPECT_EQ(applied(), "");
 }
 
+TEST_F(Update, NamesOfTheServerThatLeaveTheFolderAreNeitherOfferedNorDownloaded) {
+    game.sandbox->publishPackage("9/../../x.apk", "x.apk", "evil");
+    const std::string patch = game.sandbox.publishPatch({{"a.txt", "a"}});
+    ASSERT_TRUE(replaceFile(game.sandbox.caFile().parent_path() / "updates/version.ini",
+                            "\ufeff[version]\r\n000000000000000001=../" + patch + ";1\r\n"));
+    game.start();
+    EXPECT_TRUE(game.awaitText(text("AUTO_UPDATE_TIP_RES1")));
+    game.tap(kOk);
+    awaitState(UpdateState::Stopped);
+    EXPECT_TRUE(game.sandbox->downloadOffsets().empty());
+    EXPECT_FALSE(fileExists(game.storage / patch));
+}
+
 TEST_F(Update, AnErrorPageIsNeitherAVersionNorAPatch) {
     const std::string patch = game.sandbox.publishPatch({{"a.txt", "a"}});
     changeServerFile("/patches/", "/nowhere/");

@@ -65,7 +65,7 @@ void MissionUILayer::uiSetup() {
     description_ =
         place(label("", bold(14).boxed({554, 49}, HAlign::Left, VAlign::Center)), {48, 108}).anchor(kLeftMiddle);
 
-    const auto storyMode = engine::create<engine::PictureItem>(picture("9901019"), picture("9901020"));
+    const auto storyMode = pictureItem({"9901019", "9901020"});
     storyMode->setPosition({63, 40});
     place(kit::UiRadioButton::radioWithItem(storyMode))->setSelectIndex(0);
     place(picture("98010032"), {99, 40});

@@ -13,7 +13,7 @@ constexpr float kAwardFontSize = 15;
 constexpr int kInputDepth = 5;
 
 engine::Ref<engine::MenuItem> modeItem(Vec2 at) {
-    auto item = engine::create<engine::PictureItem>(picture("9905017"), picture("9905018"));
+    auto item = pictureItem({"9905017", "9905018"});
     item->setPosition(at);
     return item;
 }

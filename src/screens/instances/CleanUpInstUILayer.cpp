@@ -24,13 +24,10 @@ constexpr int kAlreadyRunning = 4;
 constexpr std::uint8_t kCountdownOpacity = 200;
 
 enum PartTag {
-    kCountdown = 100,
+    kCountdownTag = 100,
     kTipsTag = 101,
-    kRunningCaption = 103,
-    kTurnList = 108,
-    kSpeedUpDialog = 110,
-    kTurnsCaption = 808,
-    kTurnsDigits = 809
+    kRunningCaptionTag = 103,
+    kTurnsCaptionTag = 808,
 };
 
 constexpr ResultTip kSpeedUpTips[] = {{1, "HANGUP_ERROR_YUANBAO"}};
@@ -64,8 +61,9 @@ void CleanUpInstUILayer::buildTurnList() {
     const auto tips = CleanupRightDownInfoWidget::createCleanupRightDownWidget(kListSize);
     for (const auto& [key, color] : kTips) tips->addContent(text(key), color, 18);
     tips_ = place(tips, kListCentre, kTipsTag).anchor(kMiddle);
-    turnList_ = place(kit::UiListBox::createWithSize(kListSize, 0, kit::UiStyleEnum::Vertical), kListCentre, kTurnList)
-                    .hidden();
+    turnList_ =
+        place(kit::UiListBox::createWithSize(kListSize, 0, kit::UiStyleEnum::Vertical), kListCentre, Tag::TurnList)
+            .hidden();
     turnList_->setItemAlignment(kit::UiListBox::Alignment::Center);
 }
 
@@ -79,11 +77,11 @@ void CleanUpInstUILayer::buildControls() {
 
 void CleanUpInstUILayer::buildProgress() {
     progress_ = place(engine::create<Node>()).hidden();
-    place(progress_, picture("12501004"), {483, 327}, kTurnsCaption);
-    turnsLeftDigits_ = place(progress_, yellowDigits(), {510, 327}, kTurnsDigits).anchor(kMiddle);
-    place(progress_, picture("9805068"), {482, 249}, kRunningCaption);
+    place(progress_, picture("12501004"), {483, 327}, kTurnsCaptionTag);
+    turnsLeftDigits_ = place(progress_, yellowDigits(), {510, 327}, Tag::TurnsLeft).anchor(kMiddle);
+    place(progress_, picture("9805068"), {482, 249}, kRunningCaptionTag);
     countdown_ =
-        place(progress_, TimerWidget::createTimer(kOrange, 0.6f), {482, 159}, kCountdown).opacity(kCountdownOpacity);
+        place(progress_, TimerWidget::createTimer(kOrange, 0.6f), {482, 159}, kCountdownTag).opacity(kCountdownOpacity);
     place(progress_, button(kDialogButton, "9805069"), {423, 62}, Tag::Stop);
     place(progress_, button(kDialogButton, "9805073"), {539, 62}, Tag::SpeedUp);
 }
@@ -163,7 +161,7 @@ void CleanUpInstUILayer::askToSpeedUp() {
     const std::string price = std::to_string(speedUpPrice(secondsLeft, pricePerMinute_));
     // The question stands in the dialog's title bar, and the body is left empty.
     DialogWidget* dialog = confirm("", &CleanUpInstUILayer::speedUp);
-    dialog->setTag(kSpeedUpDialog);
+    dialog->setTag(Tag::SpeedUpDialog);
     dialog->addTitleContent(text("HANGUP_TIP_SPEEDUP_HEAD") + price + text("HANGUP_TIP_SPEEDUP_TAIL"));
 }
 

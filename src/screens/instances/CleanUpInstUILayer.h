@@ -19,7 +19,15 @@ class UiListBox;
 class CleanUpInstUILayer : public BaseGameUILayer, public SweepScreen {
 public:
     static constexpr int kNone = -1;
-    enum class Tag { Start = 104, Stop = 105, SpeedUp = 106, Guide = 124 };
+    enum class Tag {
+        Start = 104,
+        Stop = 105,
+        SpeedUp = 106,
+        TurnList = 108,
+        SpeedUpDialog = 110,
+        Guide = 124,
+        TurnsLeft = 809
+    };
 
     bool init(int instanceId, int taskId);
 

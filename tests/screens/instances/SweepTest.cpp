@@ -18,9 +18,7 @@ using namespace std::chrono_literals;
 
 constexpr int kStart = 3501;
 constexpr int kSpeedUp = 3503;
-constexpr int kStartTag = 104;
-constexpr int kStopTag = 105;
-constexpr int kSpeedUpTag = 106;
+using Tag = CleanUpInstUILayer::Tag;
 constexpr int kMossyTrail = 101;
 
 // A blank at the end of a text of the pack is a no-break space.
@@ -50,9 +48,9 @@ protected:
     CleanUpInstUILayer* screen() { return game.find<CleanUpInstUILayer>(); }
     Sandbox::Hero hero() { return game.sandbox->hero(Game::kHeroName); }
 
-    Button* button(int tag) { return game.findTag<Button>(tag); }
-    void press(int tag) {
-        ASSERT_TRUE(button(tag)) << "button " << tag;
+    Button* button(engine::Tag tag) { return game.findTag<Button>(tag); }
+    void press(engine::Tag tag) {
+        ASSERT_TRUE(button(tag)) << "button " << tag.value;
         game.tap(&button(tag)->item());
     }
     // The server tells the client in a push of its own.
@@ -60,8 +58,8 @@ protected:
         game.sandbox->alterHero(Game::kHeroName, [&](Sandbox::Hero& h) { h.stamina = stamina; });
         game.await([&] { return player().stamina == stamina; });
     }
-    bool isRunning() { return button(kStopTag) && button(kSpeedUpTag) && !button(kStartTag); }
-    bool isIdle() { return button(kStartTag) && !button(kStopTag) && !button(kSpeedUpTag); }
+    bool isRunning() { return button(Tag::Stop) && button(Tag::SpeedUp) && !button(Tag::Start); }
+    bool isIdle() { return button(Tag::Start) && !button(Tag::Stop) && !button(Tag::SpeedUp); }
     // Empty while the field is hidden.
     std::string count() {
         const auto* field = game.find<TextFieldTTFWithCursor>();
@@ -86,7 +84,7 @@ TEST_F(Sweeping, ASweepRunsTurnByTurnAndCanBeFinishedAtOnce) {
     EXPECT_EQ(count(), "4");
     EXPECT_TRUE(game.shows(text("HANGUP_TIP_CANGET")) && game.shows(text("HANGUP_TIP_TIPTITILE")));
 
-    press(kStartTag);
+    press(Tag::Start);
     EXPECT_TRUE(isRunning());
     EXPECT_EQ(countdown(), "00:12:00");
     EXPECT_EQ(hero().stamina, 100);
@@ -104,10 +102,10 @@ TEST_F(Sweeping, ASweepRunsTurnByTurnAndCanBeFinishedAtOnce) {
 
     // The question stands in the dialog's title bar.
     const int yuanbao = hero().yuanbao;
-    press(kSpeedUpTag);
+    press(Tag::SpeedUp);
     const engine::Node* question = game.findText(worded(text("HANGUP_TIP_SPEEDUP_HEAD")));
     const engine::Node* bar = game.findPicture("9905016");
-    ASSERT_TRUE(question && bar && game.findTag<DialogWidget>(110));
+    ASSERT_TRUE(question && bar && game.findTag<DialogWidget>(Tag::SpeedUpDialog));
     EXPECT_EQ(question->parent(), bar->parent());
     EXPECT_TRUE(question->worldBox().intersects(bar->worldBox()));
     game.screenshot("sweep-speed-up");
@@ -119,15 +117,15 @@ TEST_F(Sweeping, ASweepRunsTurnByTurnAndCanBeFinishedAtOnce) {
     const engine::Node* newest = game.findText(turnTitle(4))->parent();
     float lowest = newest->worldBox().top();
     for (const auto& line : newest->children()) lowest = std::min(lowest, line->worldBox().y);
-    EXPECT_GE(lowest, game.findTag(108)->worldBox().y);
-    EXPECT_EQ(game.findTag<com::tavelin::UiListBox>(108)->getItemCount(), 4);
+    EXPECT_GE(lowest, game.findTag(Tag::TurnList)->worldBox().y);
+    EXPECT_EQ(game.findTag<com::tavelin::UiListBox>(Tag::TurnList)->getItemCount(), 4);
     EXPECT_LT(hero().yuanbao, yuanbao);
     EXPECT_EQ(player().yuanbao, hero().yuanbao);
     EXPECT_FALSE(hero().sweep.isRunning());
     game.screenshot("sweep-sped-up");
 
     // Another sweep may start at once.
-    press(kStartTag);
+    press(Tag::Start);
     EXPECT_TRUE(isRunning());
 }
 
@@ -135,13 +133,13 @@ TEST_F(Sweeping, TheSpeedUpCostsEveryMinuteBegunAndNeedsAMinutesYuanbao) {
     startWith([](Sandbox::Hero& h) { h.yuanbao = 1; });
     open();
     game.sandbox->answerNext(kStart, R"({"res":0,"totaltime":122,"yuanbao":2})");
-    press(kStartTag);
-    press(kSpeedUpTag);
+    press(Tag::Start);
+    press(Tag::SpeedUp);
     EXPECT_TRUE(game.shows(worded(text("HANGUP_TIP_SPEEDUP_HEAD")) + "6"));
     press(DialogWidget::kCancelTag);
 
     game.wait(1);
-    press(kSpeedUpTag);
+    press(Tag::SpeedUp);
     EXPECT_TRUE(game.shows(worded(text("HANGUP_TIP_SPEEDUP_HEAD")) + "4"));
     press(DialogWidget::kConfirmTag);
     EXPECT_TRUE(game.shows(text("HANGUP_ERROR_YUANBAO")));
@@ -152,9 +150,9 @@ TEST_F(Sweeping, TheSpeedUpCostsEveryMinuteBegunAndNeedsAMinutesYuanbao) {
 TEST_F(Sweeping, StoppingAsksFirstAndTheCloseButtonStopsBeforeItCloses) {
     startWith();
     open();
-    press(kStartTag);
+    press(Tag::Start);
 
-    press(kStopTag);
+    press(Tag::Stop);
     EXPECT_TRUE(game.shows(text("HANGUP_TIP_STOPORNOT")));
     press(DialogWidget::kCancelTag);
     EXPECT_TRUE(isRunning());
@@ -173,7 +171,7 @@ TEST_F(Sweeping, StoppingAsksFirstAndTheCloseButtonStopsBeforeItCloses) {
 TEST_F(Sweeping, AStopThatIsRefusedKeepsTheSweepAndTheScreen) {
     startWith();
     open();
-    press(kStartTag);
+    press(Tag::Start);
     game.sandbox->answerNext(3505, R"({"res":1})");
     game.tapPicture(kCloseButton.normal);
     press(DialogWidget::kConfirmTag);
@@ -184,28 +182,28 @@ TEST_F(Sweeping, AStopThatIsRefusedKeepsTheSweepAndTheScreen) {
 TEST_F(Sweeping, TheStaminaCapsTheTurnsOrIsOfferedForSale) {
     startWith([](Sandbox::Hero& h) { h.stamina = 12; });
     open();
-    press(kStartTag);
+    press(Tag::Start);
     ASSERT_EQ(game.sandbox->requests(kStart).size(), 1u);
     EXPECT_EQ(game.sandbox->requests(kStart)[0].body, R"({"id":101,"type":2,"count":2,"issell":0})");
     EXPECT_EQ(hero().stamina, 2);
 
-    press(kStopTag);
+    press(Tag::Stop);
     press(DialogWidget::kConfirmTag);
     EXPECT_EQ(count(), "2");
     setStamina(4);
-    press(kStartTag);
+    press(Tag::Start);
     EXPECT_TRUE(game.shows(worded(text("HANGUP_TIP_BUYTHEW_TITLE") + text("HANGUP_TIP_BUYTHEW_TAIL"))));
     EXPECT_EQ(game.sandbox->requests(kStart).size(), 1u);
     press(DialogWidget::kCancelTag);
 
     // Yes leads to the HUD's offer of stamina, and with what it buys the typed turns are ordered.
-    press(kStartTag);
+    press(Tag::Start);
     press(DialogWidget::kConfirmTag);
     ASSERT_TRUE(game.find<DialogWidget>());
     press(DialogWidget::kConfirmTag);
     EXPECT_TRUE(game.await([&] { return player().stamina > 4; }));
     typeCount("3");
-    press(kStartTag);
+    press(Tag::Start);
     ASSERT_EQ(game.sandbox->requests(kStart).size(), 2u);
     EXPECT_EQ(game.sandbox->requests(kStart)[1].body, R"({"id":101,"type":2,"count":3,"issell":0})");
 }
@@ -214,7 +212,7 @@ TEST_F(Sweeping, AllTheStaminaIsOrderedWithTheSecondMode) {
     startWith([](Sandbox::Hero& h) { h.stamina = 17; });
     open();
     game.tap(game.findPicture("9905017"));
-    press(kStartTag);
+    press(Tag::Start);
     ASSERT_EQ(game.sandbox->requests(kStart).size(), 1u);
     EXPECT_EQ(game.sandbox->requests(kStart)[0].body, R"({"id":101,"type":1,"count":0,"issell":0})");
     EXPECT_EQ(countdown(), "00:09:00");
@@ -236,12 +234,12 @@ TEST_F(Sweeping, TheServersRefusalsAreToldAndOnlyARunningSweepRuns) {
         SCOPED_TRACE(refusal.reply);
         open();
         game.sandbox->answerNext(kStart, refusal.reply);
-        press(kStartTag);
+        press(Tag::Start);
         EXPECT_EQ(refusal.tip.empty() || game.shows(text(refusal.tip)), true);
         EXPECT_EQ(isRunning(), refusal.runs);
         EXPECT_EQ(isIdle(), !refusal.runs);
         if (refusal.runs) {
-            EXPECT_EQ(game.findTag(809)->shownText(), "3");
+            EXPECT_EQ(game.findTag(Tag::TurnsLeft)->shownText(), "3");
         }
         screen()->removeFromParent();
         game.wait(2);
@@ -274,7 +272,7 @@ TEST_F(Sweeping, ASweepThatRanWhileHeWasAwayIsShownOnEntering) {
     EXPECT_TRUE(game.shows(turnTitle(1)));
     EXPECT_FALSE(game.shows(turnTitle(2)));
     EXPECT_EQ(countdown().substr(0, 6), "00:08:");  // 530 seconds left: three turns
-    EXPECT_EQ(game.findTag(809)->shownText(), "3");
+    EXPECT_EQ(game.findTag(Tag::TurnsLeft)->shownText(), "3");
 
     game.sandbox->advanceClock(170s);
     EXPECT_TRUE(game.awaitText(turnTitle(2)));

@@ -8,11 +8,9 @@
 namespace oblin {
 namespace {
 
-constexpr int kFirstCardTag = 138;
 constexpr int kDotSpacing = 17;
 
 enum Depth { kCard = 3, kFrame = 5, kDot = 9, kMarker = 10 };
-enum PartTag { kFrameTag = 100, kMarkerTag = 101, kFirstDotTag = 102 };
 
 }  // namespace
 

@@ -17,6 +17,8 @@ class UiSlidePage;
 class InstancePager : public Screen<engine::Node>, public PackDelegate {
 public:
     using Entry = InstancePages::Entry;
+    // The frame of the chosen card, the page marker, and the first of the page dots and of a page's cards.
+    static constexpr int kFrameTag = 100, kMarkerTag = 101, kFirstDotTag = 102, kFirstCardTag = 138;
 
     struct Listener {
         std::function<void()> touched;

@@ -3,6 +3,7 @@
 #include "model/player/CPersonalInfo.h"
 #include "screens/common/Screens.h"
 #include "screens/instances/CleanUpInstUILayer.h"
+#include "screens/instances/InstancePager.h"
 #include "screens/instances/MissionInfoWidget.h"
 #include "screens/instances/MissionUILayer.h"
 #include "support/Game.h"
@@ -16,10 +17,11 @@ namespace {
 constexpr int kSwitchMap = 6;
 constexpr int kEnterInstance = 112;
 constexpr int kOakvale = 100;
-constexpr int kFirstCardTag = 138;
-constexpr int kFrameTag = 100;
-constexpr int kSweepTag = 122;
-constexpr int kEnterTag = 123;
+constexpr int kFirstCardTag = InstancePager::kFirstCardTag;
+constexpr int kFrameTag = InstancePager::kFrameTag;
+constexpr int kFirstDot = InstancePager::kFirstDotTag;
+constexpr auto kSweepTag = MissionUILayer::Tag::Sweep;
+constexpr auto kEnterTag = MissionUILayer::Tag::Enter;
 // The pager's middle, on the screen.
 constexpr Vec2 kPager{395, 261};
 
@@ -38,9 +40,9 @@ protected:
     }
     MissionUILayer* screen() { return game.find<MissionUILayer>(); }
 
-    Button* button(int tag) { return game.findTag<Button>(tag); }
-    void press(int tag) {
-        ASSERT_TRUE(button(tag)) << "button " << tag;
+    Button* button(engine::Tag tag) { return game.findTag<Button>(tag); }
+    void press(engine::Tag tag) {
+        ASSERT_TRUE(button(tag)) << "button " << tag.value;
         game.tap(&button(tag)->item());
     }
     // On the page in view; the neighbours are filled too.
@@ -74,7 +76,7 @@ TEST_F(Selection, ItOpensOnTheHighestOpenInstanceAndTheChoiceFollowsThePage) {
     EXPECT_TRUE(game.shows("Lv.9") && game.shows("The Ogre King guards the border now"));
     EXPECT_FALSE(button(kSweepTag));  // not cleared yet, so the fight will tell its story
     EXPECT_TRUE(globals().instanceNotYetCleared);
-    EXPECT_TRUE(game.findTag(102) && game.findTag(103) && !game.findTag(104));
+    EXPECT_TRUE(game.findTag(kFirstDot) && game.findTag(kFirstDot + 1) && !game.findTag(kFirstDot + 2));
 
     // Back on the first page, its last open instance is the choice, and everything about it shows.
     swipe(300);
@@ -83,7 +85,7 @@ TEST_F(Selection, ItOpensOnTheHighestOpenInstanceAndTheChoiceFollowsThePage) {
     EXPECT_TRUE(game.shows("The only road to Ashford"));
     EXPECT_TRUE(button(kSweepTag) && button(kEnterTag));
     EXPECT_FALSE(globals().instanceNotYetCleared);
-    EXPECT_EQ(game.findTag(101)->position(), game.findTag(102)->position());
+    EXPECT_EQ(game.findTag(InstancePager::kMarkerTag)->position(), game.findTag(kFirstDot)->position());
 
     game.tap(card(2));
     game.screenshot("instances-first-page");

@@ -58,9 +58,10 @@ void AssetsManagerEx::setSearchPath() const {
     engine::files().setSearchPaths(paths);
 }
 
-void AssetsManagerEx::work(UpdateState running, std::function<UpdateState(std::stop_token)> job) {
+void AssetsManagerEx::work(std::function<UpdateState(std::stop_token)> job) {
     worker_ = {};
-    state_ = running;
+    // The worker says when it is under way.
+    state_ = UpdateState::Idle;
     worker_ = std::jthread([this, job = std::move(job)](std::stop_token stop) { state_ = job(std::move(stop)); });
 }
 
@@ -70,9 +71,10 @@ void AssetsManagerEx::download(const std::string& baseUrl, const std::string& fi
         return setState(UpdateState::Stopped);
     }
     downloadPercent_ = 0;
-    work(states.running, [this, states, transfer = transferOf(baseUrl + fileName),
-                          path = storagePath_ + fileName](std::stop_token stop) {
-        const Transfer::Outcome outcome = transfer.downloadTo(path, downloadPercent_, std::move(stop));
+    work([this, states, transfer = transferOf(baseUrl + fileName),
+          path = storagePath_ + fileName](std::stop_token stop) {
+        const Transfer::Outcome outcome =
+            transfer.downloadTo(path, downloadPercent_, std::move(stop), [&] { state_ = states.running; });
         if (outcome == Transfer::Outcome::FileFailed) {
             logError("{} cannot be written", path);
             return UpdateState::Stopped;
@@ -118,8 +120,7 @@ void AssetsManagerEx::startResUpdateThread() {
 void AssetsManagerEx::callUncompress() {
     if (storagePath_.empty()) return setState(UpdateState::Stopped);
     unpackProgress_.entry = unpackProgress_.entries = 0;
-    // It is unpacking only once the archive has opened.
-    work(UpdateState::Idle, [this](const std::stop_token& stop) {
+    work([this](const std::stop_token& stop) {
         const UnpackOutcome outcome = unpackPatch(
             storagePath_ + patchName_, storagePath_, unpackProgress_, [this] { state_ = UpdateState::PatchUnpacking; },
             stop);

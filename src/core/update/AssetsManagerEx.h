@@ -79,7 +79,8 @@ private:
     };
 
     void download(const std::string& baseUrl, const std::string& fileName, DownloadStates states);
-    void work(UpdateState running, std::function<UpdateState(std::stop_token)> job);
+    // The job publishes its own running state once its file is open, and returns the state it ends in.
+    void work(std::function<UpdateState(std::stop_token)> job);
 
     std::string storagePath_;
     std::string packageVersionUrl_;

@@ -26,8 +26,10 @@ public:
         file_.open(path, std::ios::binary | std::ios::app);
     }
 
-    Transfer::Outcome run(std::atomic<float>& percent, const std::stop_token& stop) {
+    Transfer::Outcome run(std::atomic<float>& percent, const std::stop_token& stop,
+                          const std::function<void()>& opened) {
         if (!file_) return Transfer::Outcome::FileFailed;
+        if (opened) opened();
         // Nothing is shown of a file whose size is not known.
         const auto report = [&](std::int64_t received, std::int64_t total) {
             const auto whole = static_cast<double>(total + offset_);
@@ -86,14 +88,14 @@ std::optional<std::string> Transfer::fetchText() const {
     return std::nullopt;
 }
 
-Transfer::Outcome Transfer::downloadTo(const std::string& path, std::atomic<float>& percent,
-                                       std::stop_token stop) const {
+Transfer::Outcome Transfer::downloadTo(const std::string& path, std::atomic<float>& percent, std::stop_token stop,
+                                       const std::function<void()>& opened) const {
     HttpRequest request(url, authorityFile);
     request.set(CURLOPT_PROTOCOLS_STR, "https");
     request.set(CURLOPT_CONNECTTIMEOUT, limits.downloadConnectSeconds);
     request.set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     request.set(CURLOPT_LOW_SPEED_TIME, limits.downloadSilenceSeconds);
-    return Download(request, path).run(percent, stop);
+    return Download(request, path).run(percent, stop, opened);
 }
 
 }  // namespace oblin

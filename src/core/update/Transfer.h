@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -27,8 +28,10 @@ struct Transfer {
 
     // Nothing when the transfer failed, which is also when the server answered with an error page.
     std::optional<std::string> fetchText() const;
-    // Over https only. It resumes a file that is there, and leaves what it got for the next try.
-    Outcome downloadTo(const std::string& path, std::atomic<float>& percent, std::stop_token stop) const;
+    // Over https only. It resumes a file that is there, and leaves what it got for the next try. `opened`, unless
+    // empty, is called once the file is open.
+    Outcome downloadTo(const std::string& path, std::atomic<float>& percent, std::stop_token stop,
+                       const std::function<void()>& opened = {}) const;
 };
 
 }  // namespace oblin

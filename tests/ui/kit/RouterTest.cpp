@@ -177,12 +177,15 @@ TEST_F(Router, GridsAreCentredAndDialogsSlideToTheirPlaces) {
     EXPECT_EQ(kit::UiHelper::getDimensionsSize({150, 20}, 100), Size(100, 60));
     EXPECT_EQ(kit::UiHelper::getDimensionsSize({200, 20}, 100), Size(100, 40));
 
-    // A rim stands half its own size off the corner of what it outlines.
+    // A rim is as much wider than what it outlines as it is thick on both sides, and stands half its own size off
+    // the corner of it.
+    constexpr int kRim = 3;
     const auto gem = picture("9905037");
     gem->setPosition({50, 60});
-    const auto rim = kit::UiHelper::createOutlineSprite(*gem, 3, kRed, 255);
-    EXPECT_EQ(rim->size(), Size(22, 22));
-    EXPECT_EQ(rim->position(), Vec2(61, 71));
+    const auto rim = kit::UiHelper::createOutlineSprite(*gem, kRim, kRed, 255);
+    const Size rimmed{gem->width() + 2 * kRim, gem->height() + 2 * kRim};
+    EXPECT_EQ(rim->size(), rimmed);
+    EXPECT_EQ(rim->position(), gem->position() + Vec2(rimmed.width / 2, rimmed.height / 2));
 }
 
 }  // namespace

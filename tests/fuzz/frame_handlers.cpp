@@ -12,6 +12,7 @@
 #include "base/Text.h"
 #include "fuzz/Harness.h"
 #include "model/chat/ChatMsg.h"
+#include "model/player/CPersonalInfo.h"
 #include "model/pvp/OnlineSyncData.h"
 #include "net/NetworkManager.h"
 #include "net/codec/ProtocolMgr.h"
@@ -362,6 +363,8 @@ void collectHandlers() {
 
 void setUp() {
     usePack();
+    // As in the game, where a hero is chosen before any of these commands; a user-information reply replaces it.
+    player().heroes = {{.id = 1, .level = 30, .occupation = 1}};
     collectHandlers();
 }
 

@@ -19,6 +19,10 @@ constexpr int kNewServerEventsOver = 2;
 constexpr int kVipBenefitKind = 6;
 constexpr int kFrameTag = 1;
 
+engine::Node* frameOf(Button* button) {
+    return button->childByTag(kFrameTag);
+}
+
 }  // namespace
 
 bool EventButtons::init() {
@@ -47,10 +51,6 @@ Button* EventButtons::addButton(std::string_view pictureName, HudTag tag) {
     Button* added = place(scaleButton(pictureName), kColumnTop, tag).hidden();
     place(added, picture("13401001"), {}, kFrameTag).z(-10);
     return added;
-}
-
-engine::Node* EventButtons::frameOf(Button* button) {
-    return button->childByTag(kFrameTag);
 }
 
 void EventButtons::onButtondown(Node* button) {

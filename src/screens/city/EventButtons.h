@@ -26,7 +26,6 @@ public:
 
 private:
     Button* addButton(std::string_view pictureName, HudTag tag);
-    static Node* frameOf(Button* button);
     void openFirstRecharge();
     void showInColumn(HudTag tag, bool shown);
     void resetActivityBtnPos();

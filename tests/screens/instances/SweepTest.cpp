@@ -10,6 +10,7 @@
 #include "ui/widgets/DialogWidget.h"
 #include "ui/widgets/TextFieldTTFWithCursor.h"
 #include "ui/widgets/TimerWidget.h"
+#include "ui/widgets/TipWidget.h"
 
 namespace oblin::test {
 namespace {
@@ -235,7 +236,11 @@ TEST_F(Sweeping, TheServersRefusalsAreToldAndOnlyARunningSweepRuns) {
         open();
         game.sandbox->answerNext(kStart, refusal.reply);
         press(Tag::Start);
-        EXPECT_EQ(refusal.tip.empty() || game.shows(text(refusal.tip)), true);
+        if (refusal.tip.empty()) {
+            EXPECT_FALSE(game.find<TipWidget>());
+        } else {
+            EXPECT_TRUE(game.shows(text(refusal.tip)));
+        }
         EXPECT_EQ(isRunning(), refusal.runs);
         EXPECT_EQ(isIdle(), !refusal.runs);
         if (refusal.runs) {

@@ -144,6 +144,19 @@ TEST_F(Update, AWholeArchiveOnDiskIsNotFetchedAgainAndATooLongOneIs) {
     EXPECT_EQ(game.readStorage("a.txt") + game.readStorage("b.txt"), "ab");
 }
 
+TEST_F(Update, AFailedTransferIsTriedAgainASecondLater) {
+    game.sandbox.publishPatch({{"a.txt", "a"}});
+    game.start();
+    game.awaitNode<AskIfUpdate>();
+    updater().setState(UpdateState::PatchDue);
+    game.step(59);
+    EXPECT_EQ(updater().state(), UpdateState::PatchDue);
+    game.step(5);
+    EXPECT_NE(updater().state(), UpdateState::PatchDue);
+    game.awaitScene(SceneType::Login);
+    EXPECT_EQ(game.readStorage("a.txt"), "a");
+}
+
 TEST_F(Update, RefusingAPatchEndsTheGame) {
     game.sandbox.publishPatch({{"a.txt", "a"}});
     startAndAnswer(kCancel);

@@ -1,6 +1,7 @@
 #include "support/CitySteps.h"
 
 #include "screens/city/FunctionRow.h"
+#include "screens/story/CDramaManager.h"
 #include "world/city/MainGameLayer.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
@@ -27,6 +28,16 @@ void walkTo(Game& game, Vec2 place) {
 void awaitArrival(Game& game) {
     EXPECT_TRUE(game.waitUntil([] { return !entities().getMe()->isDoing(EntityActionType::Walk); }, 15));
     game.settle();
+}
+
+void readStory(Game& game) {
+    constexpr Vec2 kOnTheStreet{600, 100};
+    constexpr int kMostPages = 40;
+    for (int taps = 0; taps < kMostPages && game.find<CDramaManager>(); ++taps) {
+        game.tap(kOnTheStreet);
+        game.wait(1.5);
+    }
+    EXPECT_FALSE(game.find<CDramaManager>()) << "the story did not end";
 }
 
 }  // namespace oblin::test

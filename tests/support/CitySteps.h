@@ -11,5 +11,7 @@ void tapFunction(Game& game, int functionId);
 void walkTo(Game& game, Vec2 place);
 // Until the hero stands and what that caused is answered.
 void awaitArrival(Game& game);
+// Taps on the street, which a story keeps to itself, until the story is over.
+void readStory(Game& game);
 
 }  // namespace oblin::test

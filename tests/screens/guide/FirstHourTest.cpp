@@ -8,7 +8,6 @@
 #include "screens/city/HudTag.h"
 #include "screens/common/CityHud.h"
 #include "screens/guide/CNewComerGuide.h"
-#include "screens/story/CDramaManager.h"
 #include "screens/system/SystemUiLayer_setting.h"
 #include "support/CitySteps.h"
 #include "support/FightBot.h"
@@ -47,12 +46,6 @@ protected:
         ASSERT_TRUE(game.waitUntil([this] { return guide() && guide()->childByTag(1); }, 40)) << guideStep();
         game.tap(target);
     }
-    void readStory() {
-        for (int taps = 0; taps < 40 && game.find<CDramaManager>(); ++taps) {
-            game.tap({600, 100});
-            game.wait(1.5);
-        }
-    }
     void awaitScreen(const ScreenSlot& slot) {
         ASSERT_TRUE(game.waitUntil([&] { return findScreen(slot) != nullptr; }, 40)) << slot.name;
         game.settle();
@@ -64,7 +57,7 @@ TEST_F(FirstHour, TheGuideLeadsFromTheStoryThroughTheFirstTaskAndThePlayerGoesOn
         hero.level = 1;
         hero.guides.clear();
     });
-    readStory();
+    readStory(game);
     ASSERT_TRUE(game.waitUntil([] { return CNewGuideIDList::getInstance()->active; }));
     game.screenshot("guide-first-step");
 
@@ -87,7 +80,7 @@ TEST_F(FirstHour, TheGuideLeadsFromTheStoryThroughTheFirstTaskAndThePlayerGoesOn
     ASSERT_TRUE(FightBot{game}.winInstance());
     leaveResultScreen(game);
     // A hero of level 1 hears it each time he comes into the city.
-    readStory();
+    readStory(game);
 
     // Back to the elder, who takes the task in: a level, and the task list flies into the menu.
     game.tap(kTaskShortcut);

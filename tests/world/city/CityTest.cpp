@@ -10,6 +10,7 @@
 #include "model/tasks/CTaskInfos.h"
 #include "screens/common/Screens.h"
 #include "screens/story/CDramaManager.h"
+#include "support/CitySteps.h"
 #include "support/Game.h"
 #include "ui/BaseGameUILayer.h"
 #include "world/city/CWarPetChatController.h"
@@ -319,10 +320,7 @@ TEST_F(City, ANewHeroReadsTheOpeningStoryBeforeTheHudShows) {
     game.screenshot("city-opening");
 
     const Vec2 start = hero().position();
-    for (int taps = 0; taps < 40 && game.find<CDramaManager>(); ++taps) {
-        game.tap({600, 100});
-        game.wait(1.5);
-    }
+    readStory(game);
     EXPECT_TRUE(globals().getMainGameUILayer()->isVisible());
     EXPECT_EQ(hero().position(), start) << "the story keeps the taps";
 }

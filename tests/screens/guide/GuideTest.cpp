@@ -32,15 +32,16 @@ class Guide : public GameTest {
 protected:
     void SetUp() override { game.startInCity(); }
 
-    void addGuide(int guideId, const std::vector<Step>& steps, int firstStep = 1) {
-        for (int number = firstStep; const Step& step : steps) {
+    // The steps are numbered `spacing`, twice that and so on, so that a spacing of 2 leaves gaps.
+    void addGuide(int guideId, const std::vector<Step>& steps, int spacing = 1) {
+        for (int number = spacing; const Step& step : steps) {
             db().execute(
                 "INSERT INTO tbl_new_comer_guide_init (ID, SN, OPEN_FUNC_ID, X, Y, AREA_TYPE, ARROW_TYPE, "
                 "SHOW_TYPE, FUNC_ID, CONTAIN) VALUES (@id, @sn, 310, @x, @y, @area, @arrow, @show, @func, "
                 "'Here')",
                 guideId, number, static_cast<int>(step.centre.x), static_cast<int>(step.centre.y), kSmallArea,
                 step.arrowType, step.showType, step.functionId);
-            number += firstStep;
+            number += spacing;
         }
     }
     // The others wait for a function that the hero has not opened.

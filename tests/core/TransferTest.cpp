@@ -71,13 +71,13 @@ TEST_F(Transfers, AnErrorPageIsNeitherTheTextNorPartOfTheFile) {
 TEST_F(Transfers, AServerThatIgnoresTheRangeStartsTheFileAgain) {
     ASSERT_TRUE(replaceFile(path, "stale part"));
     EXPECT_EQ(download(to({.content = kContent, .ignoresRange = true})), Transfer::Outcome::Done);
-    EXPECT_TRUE(readFile(path) == kContent) << readFile(path)->size();
+    EXPECT_TRUE(readFile(path) == kContent) << readFile(path).value_or("").size() << " bytes";
     EXPECT_EQ(percent, 100);
 }
 
 TEST_F(Transfers, WithoutALengthTheDownloadShowsNoProgress) {
     EXPECT_EQ(download(to({.content = kContent, .unknownSize = true})), Transfer::Outcome::Done);
-    EXPECT_TRUE(readFile(path) == kContent) << readFile(path)->size();
+    EXPECT_TRUE(readFile(path) == kContent) << readFile(path).value_or("").size() << " bytes";
     EXPECT_EQ(percent, 0);
 }
 

@@ -17,6 +17,8 @@
 #include "engine/scene/Stage.h"
 #include "model/city/HudTopics.h"
 #include "support/FightBot.h"
+#include "ui/WaittingLayer.h"
+#include "ui/widgets/DialogWidget.h"
 
 namespace oblin::test {
 namespace {
@@ -83,7 +85,9 @@ protected:
                 reportDeadEnd(seen, fmt::format("no touch has led anywhere for {} frames", kStuckFrames));
                 break;
             }
-            if (GetParam() == Place::Battle && !runningBattle() && game.isIn(SceneType::MainCity)) {
+            // Only where a player could reach the gate: in the city, with no dialog or spinner over it.
+            if (GetParam() == Place::Battle && !runningBattle() && game.isIn(SceneType::MainCity) &&
+                !game.find<DialogWidget>() && !game.find<WaittingLayer>()) {
                 if (frames_ - outOfTheFightSince > kFramesOutOfTheFight) enterFight();
             } else {
                 outOfTheFightSince = frames_;

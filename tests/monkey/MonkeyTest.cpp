@@ -123,8 +123,11 @@ private:
 
     void act() {
         enum Action { TapAnywhere, TapSomething, Drag, Hold, Type, Erase, Back, Away, Cut, Rest };
-        static const std::discrete_distribution<int> weights{35, 30, 8, 4, 4, 3, 4, 2, 1, 9};
-        const int action = std::discrete_distribution<int>(weights)(random_);
+        // In tenths. The battle's monkey cuts the line less, or he would spend his time finding his way back in.
+        static const std::discrete_distribution<int> kWeights{350, 300, 80, 40, 40, 30, 40, 20, 10, 90};
+        static const std::discrete_distribution<int> kBattleWeights{350, 300, 80, 40, 40, 30, 40, 20, 2, 90};
+        const int action =
+            std::discrete_distribution<int>(GetParam() == Place::Battle ? kBattleWeights : kWeights)(random_);
         if (tracing_) fmt::print(stderr, "monkey: frame {}: action {}\n", frames_, action);
         switch (action) {
             case TapAnywhere: tap(anywhere()); break;

@@ -81,9 +81,15 @@ protected:
                 screens_.insert(now);
                 unchangedSince = frames_;
             }
+            // Long unchanged, it is a dead end unless some tap proves otherwise.
             if (frames_ - unchangedSince > kStuckFrames) {
-                reportDeadEnd(seen, fmt::format("no touch has led anywhere for {} frames", kStuckFrames));
-                break;
+                if (!canLeave()) {
+                    reportDeadEnd(seen, fmt::format("nothing has changed for {} frames, and no tap leads anywhere",
+                                                    kStuckFrames));
+                    break;
+                }
+                seen = signature();
+                unchangedSince = frames_;
             }
             // Only where a player could reach the gate: in the city, with no dialog or spinner over it.
             if (GetParam() == Place::Battle && !runningBattle() && game.isIn(SceneType::MainCity) &&

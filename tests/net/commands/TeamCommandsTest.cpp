@@ -109,6 +109,7 @@ TEST_F(Teams, AFightRunsFromItsWavesToTheEndOfTheEvent) {
     EXPECT_EQ(std::tie(wave.at(0).resourceId, wave[0].name), std::tuple(41, "Slime"));
     EXPECT_TRUE(wave.at(1).name.empty() && wave[1].skillFactors.empty());
     EXPECT_EQ(fight.awards, (InstAwards{{1, {1, "", 6}}}));
+    // A wave push without an id keeps the known one, which the end of the fight sends back below.
     answer(2214, "{'ML':[]}");
 
     player().previousMapId = 200;

@@ -279,7 +279,9 @@ TEST_F(Update, ANewerPackageIsResumedAfterAnOutageAndReachesTheHost) {
 
     EXPECT_EQ(game.host.installedPackages, std::vector{game.storagePath("oblin_1.3.apk")});
     EXPECT_TRUE(game.readStorage("oblin_1.3.apk") == package);
-    EXPECT_EQ(game.sandbox->downloadOffsets().back(), 50'000u);
+    const std::vector<std::size_t> offsets = game.sandbox->downloadOffsets();
+    ASSERT_FALSE(offsets.empty());
+    EXPECT_EQ(offsets.back(), 50'000u);
     EXPECT_EQ(stored(AssetsManagerEx::kDownloadedPackageKey), "oblin_1.3.apk");
     game.step();
     EXPECT_TRUE(game.hasEnded());
@@ -329,11 +331,12 @@ TEST(UpdateRules, VersionsAndNames) {
     EXPECT_FALSE(isNewerPackage("1.10.apk", "1.9"));
     EXPECT_EQ(packageFileName("%s%n_%s", "1.3%s\nmore"), "1.3%s");
 
+    // An entry without a size has none, even when its name begins like a number.
     const PatchList list(
-        "\ufeff[version]\r\n000000000000000002=resource_000000000000000002.zip\r\n"
+        "\ufeff[version]\r\n000000000000000002=2resource000000000000000002.zip\r\n"
         "000000000000000001=resource_000000000000000001.zip;1.5\r\n3=../third;4\r\n");
     EXPECT_EQ(list.sizesLeftAfter({"short.zip"}), (std::vector{1.5f, 0.f, 4.f}));
-    const PatchList::Names two{list.nextAfter({}), "resource_000000000000000002.zip"};
+    const PatchList::Names two{list.nextAfter({}), "2resource000000000000000002.zip"};
     EXPECT_EQ(list.sizesLeftAfter(two), std::vector{4.f});
     EXPECT_FALSE(isPlainFileName(list.nextAfter(two)));
 }

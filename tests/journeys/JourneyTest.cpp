@@ -2,7 +2,6 @@
 // prologue, to his first task, won in its instance, and home again. Each screen leaves its picture in the gallery.
 #include "model/player/CPersonalInfo.h"
 #include "screens/startup/AskIfUpdate.h"
-#include "screens/story/CDramaManager.h"
 #include "support/CitySteps.h"
 #include "support/FightBot.h"
 #include "support/LoginSteps.h"
@@ -26,15 +25,6 @@ protected:
     void shoot(std::string_view screen) { game.screenshot(fmt::format("journey-{:02}-{}", ++shots_, screen)); }
     static Player& hero() { return *entities().getMe(); }
     sandbox::Task task() { return game.sandbox->hero(Game::kHeroName).tasks[kStickyStart]; }
-
-    // Taps turn the pages of a story until it is over.
-    void readTheStory() {
-        for (int taps = 0; taps < 40 && game.find<CDramaManager>(); ++taps) {
-            game.wait(1.5);
-            game.tap(kUpTheStreet);
-        }
-        EXPECT_FALSE(game.find<CDramaManager>());
-    }
 
 private:
     int shots_ = 0;
@@ -110,7 +100,7 @@ TEST_F(Journey, ANewcomerUpdatesCreatesAHeroAndWinsHisFirstTask) {
     EXPECT_EQ(task().status, sandbox::TaskStatus::Done);
 
     leaveResultScreen(game);
-    readTheStory();
+    readStory(game);
     game.wait(1);
     shoot("instances-again");
     EXPECT_EQ(game.sandbox->hero(Game::kHeroName).stars.count(kMossyTrail), 1u);

@@ -15,13 +15,11 @@ engine::Ref<CTextureWord> CTextureWord::create(int firstPicture, std::string_vie
 }
 
 engine::Ref<CTextureWord> CTextureWord::create(std::string_view sheet, int firstPicture, std::string_view characters,
-                                               int count, int spacing, bool flag, float scaleX, float scaleY) {
+                                               int, int spacing, bool, float scaleX, float scaleY) {
     engine::TexturePtr texture = engine::textures().load(sheet);
     engine::Ref<CTextureWord> word = texture ? create(firstPicture, characters, spacing, scaleX, scaleY) : nullptr;
     if (!word) return nullptr;
     word->sheet_ = std::move(texture);
-    word->count_ = count;
-    word->flag_ = flag;
     return word;
 }
 

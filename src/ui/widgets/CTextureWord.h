@@ -17,7 +17,7 @@ public:
     static engine::Ref<CTextureWord> create(int firstPicture, std::string_view characters, int spacing = 0,
                                             float scaleX = 1, float scaleY = 1);
     // The glyphs are drawn in one batch, so all of them must lie on the sheet: one that does not is reported and
-    // left out. Null when the sheet does not load. The count and the flag are only kept.
+    // left out. Null when the sheet does not load. The count and the flag change nothing.
     static engine::Ref<CTextureWord> create(std::string_view sheet, int firstPicture, std::string_view characters,
                                             int count, int spacing, bool flag, float scaleX, float scaleY);
     CTextureWord(int firstPicture, std::string_view characters, int spacing, Vec2 glyphScale);
@@ -43,8 +43,6 @@ private:
     std::string shown_;
     // Null for glyphs from anywhere.
     engine::TexturePtr sheet_;
-    int count_ = 0;
-    bool flag_ = false;
 };
 
 // The two common sets: "0123456789", and the same with "+-".

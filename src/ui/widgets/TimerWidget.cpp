@@ -8,10 +8,9 @@
 
 namespace oblin {
 
-engine::Ref<TimerWidget> TimerWidget::createTimer(Color color, float scale, std::uint8_t opacity) {
+engine::Ref<TimerWidget> TimerWidget::createTimer(Color color, float scale, std::uint8_t) {
     auto clock = engine::create<TimerWidget>();
     if (!clock) return nullptr;
-    clock->opacity_ = opacity;
     clock->setTimerStyle(color, scale);
     return clock;
 }

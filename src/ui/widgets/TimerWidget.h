@@ -12,7 +12,7 @@ class BitmapLabel;
 
 class TimerWidget : public engine::Node {
 public:
-    // The label stands at opacity 200 whatever is asked; the opacity is only kept.
+    // The label stands at opacity 200 whatever is asked; the opacity changes nothing.
     static engine::Ref<TimerWidget> createTimer(Color color, float scale, std::uint8_t opacity = 200);
     bool init();
 
@@ -43,7 +43,6 @@ private:
     double elapsed_ = 0;
     double total_ = 0;
     int shownSeconds_ = 0;
-    std::uint8_t opacity_ = 200;
 };
 
 }  // namespace oblin

@@ -17,7 +17,7 @@ public:
     static engine::Ref<GameTipsWidget> create() { return engine::create<GameTipsWidget>(); }
     GameTipsWidget();
 
-    // Top to bottom. The two flags are taken and ignored, as callers of other screens pass them.
+    // Top to bottom. The two flags change nothing.
     void addString(std::string_view line, Color color = kWhite, bool = false, bool = false);
     // Left to right.
     void addButton(const engine::Ref<Button>& button);

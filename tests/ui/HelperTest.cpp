@@ -66,6 +66,19 @@ TEST_F(Waiting, ATaggedLayerOutlastsOtherAnswers) {
     EXPECT_FALSE(game.find<WaittingLayer>());
 }
 
+TEST_F(Waiting, EachStopTakesDownOneWaitAndLeavesATaggedLayer) {
+    constexpr enumWaitingTag kMail{10013};
+    Helper::showWaitingByTag(kMail);
+    waitForServer();
+    waitForServer(Helper::WAITING_LONG);
+    stopWaiting();
+    EXPECT_TRUE(game.findTag<WaittingLayer>(Helper::kWaitingTag)) << "two waits need two stops";
+    stopWaiting();
+    EXPECT_FALSE(game.findTag<WaittingLayer>(Helper::kWaitingTag));
+    EXPECT_TRUE(game.findTag<WaittingLayer>(kMail));
+    EXPECT_EQ(game.shownTexts(), "");
+}
+
 TEST_F(Waiting, AnAnswerTakesTheLayerDownAndShowsItsCodesTip) {
     static constexpr ResultTip kTips[] = {{21, "WAR_PET_FIVE_ATT_JIN"}, {kAnyOtherCode, "WAR_PET_FIVE_ATT_MU"}};
     for (const auto& [code, tipKey] : {ResultTip{0, ""}, kTips[0], {5, kTips[1].textKey}}) {

@@ -251,7 +251,7 @@ void FightingUILayer::onGetInsAwardCompleted(const InstLogic2UIMsg* message) {
     InstSucceedMsg result = message->success;
     result.awards = CurInstInfo::getInstance()->awards;
     if (const CRoleInfo* hero = player().mainHero()) result.heroName = hero->name;
-    Helper::hideWaitting();
+    stopWaiting();
     screen->setSucceedDialog(result);
 }
 

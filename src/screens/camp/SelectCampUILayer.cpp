@@ -35,13 +35,12 @@ void SelectCampUILayer::askToJoin(int camp) {
 
 // Without an answer the choice stays pending, and the next city offers it again.
 void SelectCampUILayer::join() {
-    Helper::showWaitting(Helper::WAITING_SOON, text("TIP_ERROR_SERVER_TIMEOUT"),
-                         {this, &SelectCampUILayer::closeWithCleanUp});
-    network().postJoinCamp(chosenCamp_);
+    waitThenSend(Helper::WAITING_SOON, {this, &SelectCampUILayer::closeWithCleanUp},
+                 [this] { network().postJoinCamp(chosenCamp_); });
 }
 
 void SelectCampUILayer::onJoinAnswered(const NotifyData* data) {
-    Helper::hideWaitting();
+    stopWaiting();
     if (!data || !data->is(CampEvent::Joined)) return;
     const auto* answer = data->as<CampResult>();
     if (check(answer, "the answer to joining a camp is unreadable")) {

@@ -30,7 +30,7 @@ void StaminaPurchase::onClickThewBuyOK() {
 }
 
 void StaminaPurchase::onBought(const ThewInfo* purchase) const {
-    Helper::hideWaitting();
+    stopWaiting();
     if (!check(purchase, "an unreadable answer to buying stamina")) return;
     if (purchase->result == 0) {
         Helper::showTip(fmt::format("{} {}", text("THEWBUY_SUCCESS_BUY"), offer_.staminaGained));

@@ -91,8 +91,8 @@ void CleanUpInstUILayer::setInstAndTask(int instanceId, int taskId) {
     taskId_ = taskId;
     if (instanceId == kNone) return;
     order_->showTurns(suggestedTurns(taskId));
-    Helper::showWaitting(Helper::WAITING_NORMAL, text("TIP_ERROR_SERVER_TIMEOUT"), {this, &Node::removeFromParent});
-    network().postGetInstHangUpInfo(instanceId, taskId);
+    waitThenSend(Helper::WAITING_NORMAL, {this, &Node::removeFromParent},
+                 [instanceId, taskId] { network().postGetInstHangUpInfo(instanceId, taskId); });
 }
 
 void CleanUpInstUILayer::setGuide() {
@@ -168,8 +168,7 @@ void CleanUpInstUILayer::askToSpeedUp() {
 void CleanUpInstUILayer::speedUp() {
     // The full price is the server's to check.
     if (player().yuanbao < pricePerMinute_) return showTipOf("HANGUP_ERROR_YUANBAO");
-    Helper::showWaitting(Helper::WAITING_LONG, text("TIP_ERROR_SERVER_TIMEOUT"));
-    network().postHangUpNewSpeedUp(instanceId_);
+    waitThenSend(Helper::WAITING_LONG, {}, [this] { network().postHangUpNewSpeedUp(instanceId_); });
 }
 
 void CleanUpInstUILayer::askToStop() {
@@ -177,14 +176,14 @@ void CleanUpInstUILayer::askToStop() {
 }
 
 void CleanUpInstUILayer::stop() {
-    Helper::showWaitting(Helper::WAITING_LONG, text("TIP_ERROR_SERVER_TIMEOUT"), {this, &CleanUpInstUILayer::stayOpen});
-    network().postHangUpStop(instanceId_);
+    waitThenSend(Helper::WAITING_LONG, {this, &CleanUpInstUILayer::stayOpen},
+                 [this] { network().postHangUpStop(instanceId_); });
 }
 
 // ---- What the server says.
 
 void CleanUpInstUILayer::notifyCenterCallBack(const NotifyData* event) {
-    Helper::hideWaitting();
+    stopWaiting();
     if (!event) return;
     switch (event->type<SweepEvent>()) {
         case SweepEvent::InstanceInfo: return onInstanceInfo(event->as<HangUp_Inst_New>());

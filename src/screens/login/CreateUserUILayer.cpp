@@ -135,7 +135,7 @@ void CreateUserUILayer::requestRole(int uid) {
 
 void CreateUserUILayer::onGetUInfoCompleted(const NetworkState* state) {
     if (state && state->ok()) return network().postLineInfoProtocol();
-    Helper::hideWaitting();
+    stopWaiting();
     state && state->code == kSlotIsEmpty ? showCreation() : recover();
 }
 

@@ -222,7 +222,7 @@ void ServiceSelectUILayer::LOGIN() {
 }
 
 void ServiceSelectUILayer::closeWatting() {
-    Helper::hideWaitting();
+    stopWaiting();
 }
 
 void ServiceSelectUILayer::onLoginCallback(const NetworkState* state) {

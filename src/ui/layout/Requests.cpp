@@ -26,15 +26,19 @@ void waitForServer(int milliseconds, WeakCallback onTimeout) {
     Helper::showWaitting(milliseconds, text("TIP_ERROR_SERVER_TIMEOUT"), std::move(onTimeout));
 }
 
-bool finishRequest(int code, std::span<const ResultTip> tips) {
+void stopWaiting() {
     Helper::hideWaitting();
+}
+
+bool finishRequest(int code, std::span<const ResultTip> tips) {
+    stopWaiting();
     showResultTip(code, tips);
     return NetworkState{code}.ok();
 }
 
 bool finishRequest(const NetworkState* state, std::span<const ResultTip> tips) {
     if (state) return finishRequest(state->code, tips);
-    Helper::hideWaitting();
+    stopWaiting();
     return false;
 }
 

@@ -33,6 +33,8 @@ bool showResultTip(int code, std::span<const ResultTip> tips);
 void waitForServer(WeakCallback onTimeout = {});
 // For an answer that is given up on sooner or later: Helper::WAITING_LONG and the like.
 void waitForServer(int milliseconds, WeakCallback onTimeout = {});
+// Takes one waiting layer down and leaves what the answer says to the screen. Each wait needs its own.
+void stopWaiting();
 
 // The layer goes up first, so that even an answer given at once finds it there to take down.
 void waitThenSend(auto send) {

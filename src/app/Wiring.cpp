@@ -25,6 +25,7 @@
 #include "screens/worldmap/WorldMapLayer.h"
 #include "ui/Helper.h"
 #include "ui/animation/AnimXMLCache.h"
+#include "ui/layout/Requests.h"
 
 namespace oblin {
 namespace {
@@ -79,10 +80,8 @@ void wireScreens() {
 
 class NetworkScreens : public NetworkDelegate {
     void showTip(const std::string& words) override { Helper::showTip(words); }
-    void showWaiting(int milliseconds) override {
-        Helper::showWaitting(milliseconds, text("TIP_ERROR_SERVER_TIMEOUT"));
-    }
-    void hideWaiting() override { Helper::hideWaitting(); }
+    void showWaiting(int milliseconds) override { waitForServer(milliseconds); }
+    void hideWaiting() override { stopWaiting(); }
     bool isLoginSceneRunning() const override {
         return dynamic_cast<LoginScene*>(engine::Stage::instance().runningScene()) != nullptr;
     }

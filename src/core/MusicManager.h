@@ -36,6 +36,12 @@ public:
     void playStartupBGMusic();
     // Silences what is still playing once the switch is off.
     void playClickMenuEffect();
+    // These moments have no sound of their own: buttons, loading and paging are silent, and a fight preloads its
+    // effects from its own tables.
+    void playButtonClickSound() {}
+    void playLoadingBGMusic() {}
+    void playSlidePageSound() {}
+    void preloadFightingEffects() {}
 };
 
 inline MusicManager& music() {

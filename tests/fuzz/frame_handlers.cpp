@@ -6,14 +6,48 @@
 //
 // An input is the frame's bytes, or, so that the fuzzer may reach the lists deep inside a reply, a command and a JSON
 // document in the words of the command tests: "2300 {'RL':[{'SN':'Ann','SID':5}]}".
+//
+// Every input starts from the state that the handlers find once they are collected, so that a fault replays from its
+// own file: the stores, the player among them, and the shared client state are put back first.
 #include <thread>
 
 #include "base/CommonUtils.h"
 #include "base/Text.h"
+#include "core/GlobalManager.h"
+#include "core/SceneManager.h"
 #include "fuzz/Harness.h"
+#include "model/account/CVIPInfo.h"
+#include "model/activity/CurActivityInfo.h"
+#include "model/activity/DianShi.h"
+#include "model/activity/NewServerActivities.h"
+#include "model/arena/ArenaOffline.h"
+#include "model/awards/AwardCentre.h"
+#include "model/bag/BagInfo.h"
 #include "model/chat/ChatMsg.h"
+#include "model/chat/Marquee.h"
+#include "model/city/CPlayersInfo.h"
+#include "model/city/CWorldList.h"
+#include "model/equipment/CRockInfos.h"
+#include "model/equipment/GemInfo.h"
+#include "model/fate/CFateInfos.h"
+#include "model/friends/Friends.h"
+#include "model/guild/FactionShop.h"
+#include "model/guildwar/CurFacFightingInfo.h"
+#include "model/instance/CInstInfos.h"
+#include "model/instance/CTownDemonChapters.h"
+#include "model/instance/CurInstInfo.h"
+#include "model/login/CCreateRoleInfos.h"
+#include "model/login/ServiceInfo.h"
+#include "model/mail/Mailbox.h"
+#include "model/pets/CWarPetInfo.h"
 #include "model/player/CPersonalInfo.h"
+#include "model/popup/CPopWinList.h"
+#include "model/pvp/OnlinePvp.h"
 #include "model/pvp/OnlineSyncData.h"
+#include "model/settings/systemSettingInfo.h"
+#include "model/shop/Merchant.h"
+#include "model/tasks/CTaskInfos.h"
+#include "model/team/CurPveInstInfo.h"
 #include "net/NetworkManager.h"
 #include "net/codec/ProtocolMgr.h"
 #include "net/socket/FrameSplitter.h"
@@ -27,7 +61,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::size_t kCommandOffset = 8;
-// Handlers that send again leave requests waiting in the socket client, which is renewed now and then.
 constexpr int kRunsPerClient = 256;
 
 const ReplyHandler kIgnore = [](const Reply&) {};
@@ -314,6 +347,42 @@ const std::function<void()> kRequests[] = {
 
 std::multimap<int, tvel::CallBackInfo> handlers;
 
+// Each puts one piece of state back to what it was when it was kept.
+std::vector<std::function<void()>> restorers;
+
+template <class Value>
+void keep(Value& value) {
+    restorers.push_back([&value, start = value] { value = start; });
+}
+
+// A store is reached through its instance each time, since client code may release it.
+template <class... Stores>
+void keepStores() {
+    (restorers.push_back([start = *Singleton<Stores>::getInstance()] { *Singleton<Stores>::getInstance() = start; }),
+     ...);
+}
+
+void keepStartState() {
+    keepStores<Arena_OnlinePvpInfo, ArenaHandleData, ArenaOfflineInfo, BagInfo, CBuyBackGoods, CCreateRoleInfos,
+               CFateInfos, CGoodsInfos, CInstInfos, CPersonalInfo, CPlayersInfo, CPopWinList, CRockInfos, CTaskInfos,
+               CTownDemonChapters, CVIPInfo, CWarPetInfo, CWorldList, CurActivityInfo, CurAwardInfo, CurFacFightingInfo,
+               CurInstInfo, CurNewServerActivitiesInfo, CurPveInstInfo, DianShi, Friends, GemInfo, GlobalManager,
+               ServiceInfo, putAndSendEmailInfo, systemSettingInfo>();
+    keep(Marquee::g_arrTexts);
+    keep(FactionShopLists::g_arrMdInfos);
+    keep(FactionShopLists::g_arrMdBuyInfos);
+}
+
+void restoreStartState() {
+    for (const auto& restore : restorers) restore();
+    // A scene switch leaves its wish in the scene manager, which has nothing worth keeping.
+    SceneManager::releaseInstance();
+    // Handlers that send again leave requests waiting in the socket client. They only ever write into it, so what it
+    // holds changes nothing that they do, and since a new one costs a thread it is renewed only now and then.
+    static int runs = 0;
+    if (++runs % kRunsPerClient == 0) tvel::SocketClient::destroyInstance();
+}
+
 struct Split {
     std::vector<Frame> frames;
     bool broken = false;
@@ -366,9 +435,11 @@ void setUp() {
     // As in the game, where a hero is chosen before any of these commands; a user-information reply replaces it.
     player().heroes = {{.id = 1, .level = 30, .occupation = 1}};
     collectHandlers();
+    keepStartState();
 }
 
 void run(std::string_view input) {
+    restoreStartState();
     Frame frame = frameOf(input);
     const Split atOnce = split(frame, std::max<std::size_t>(frame.size(), 1));
     expect(split(frame, 1 + frame.size() % 7) == atOnce, "a stream cuts otherwise when it comes in pieces");
@@ -386,8 +457,6 @@ void run(std::string_view input) {
     for (auto handler = first; handler != last; ++handler) {
         handler->second({.kind = tvel::TvelResponse::Kind::Reply, .success = true, .command = command, .frame = frame});
     }
-    static int runs = 0;
-    if (++runs % kRunsPerClient == 0) tvel::SocketClient::destroyInstance();
 }
 
 }  // namespace oblin::fuzz

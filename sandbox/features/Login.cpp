@@ -59,6 +59,7 @@ std::string suggestName(Server& server, NamePart sex) {
 
 Json startPlaying(Session& session, Hero& hero) {
     session.play(hero);
+    session.server.turnDay(hero);
     rest(hero, session.server.now());
     const Json& figures = session.view.figures = figuresOf(session.world, hero);
 
@@ -153,7 +154,7 @@ Json createRole(Session& session, const Json& request) {
 
 Hero& addHero(Server& server, Hero hero) {
     hero.restingSince = server.now();
-    rest(hero, server.now());
+    server.turnDay(hero);
     learnSkills(server.world, hero);
     return server.accounts.add(hero);
 }

@@ -7,7 +7,6 @@ namespace sandbox {
 namespace {
 
 constexpr std::int64_t kSecondsPerPoint = 5 * 60;
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr int kFreeRevivesPerDay = 3;
 
 enum PurchaseResult { kTooFewYuanbao = 1, kNoPurchaseLeft = 2 };
@@ -31,15 +30,16 @@ void rest(Hero& hero, std::int64_t now) {
     const std::int64_t grown = std::clamp<std::int64_t>((now - hero.restingSince) / kSecondsPerPoint, 0, room);
     hero.stamina += static_cast<int>(grown);
     hero.restingSince = grown == room ? now : std::min(hero.restingSince + grown * kSecondsPerPoint, now);
-
-    const std::int64_t today = now / kSecondsPerDay;
-    if (std::exchange(hero.day, today) == today) return;
-    hero.staminaPurchases = 0;
-    hero.freeRevives = kFreeRevivesPerDay;
 }
 
 Feature staminaFeature() {
-    return {.commands = {{175, buy}}, .settle = [](Session& session) { rest(session.hero(), session.server.now()); }};
+    return {.commands = {{175, buy}},
+            .settle = [](Session& session) { rest(session.hero(), session.server.now()); },
+            .newDay =
+                [](Hero& hero, Server&) {
+                    hero.staminaPurchases = 0;
+                    hero.freeRevives = kFreeRevivesPerDay;
+                }};
 }
 
 }  // namespace sandbox

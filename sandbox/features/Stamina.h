@@ -9,7 +9,7 @@ namespace sandbox {
 inline constexpr int kFullStamina = 200;
 inline constexpr int kStaminaPerRun = 5;
 
-/// Adds the stamina that has grown until `now`, and renews the daily allowances.
+/// Adds the stamina that has grown until `now`.
 void rest(Hero& hero, std::int64_t now);
 
 }  // namespace sandbox

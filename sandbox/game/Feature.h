@@ -9,6 +9,7 @@ namespace sandbox {
 
 class Server;
 class Session;
+struct Hero;
 
 /// Returns the reply, or `kNoReply`. One that throws, as `request.at` does on a missing key, refuses the request.
 using Handler = Json (*)(Session& session, const Json& request);
@@ -32,6 +33,9 @@ struct Feature {
     void (*tick)(Server&) = nullptr;
     /// Runs when a hero stops playing, while he is still the session's.
     void (*leave)(Session&) = nullptr;
+    /// Renews what a hero is allowed or has counted for a day. Runs once for each day of the clock that he lives,
+    /// before anything reads those counts: before a request is handled and before any feature settles.
+    void (*newDay)(Hero&, Server&) = nullptr;
 };
 
 /// In the order in which they settle.

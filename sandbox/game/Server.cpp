@@ -23,6 +23,14 @@ std::int64_t Server::now() const {
     return stoppedClock_.value_or(std::time(nullptr));
 }
 
+void Server::turnDay(Hero& hero) {
+    const std::int64_t day = today();
+    if (std::exchange(hero.day, day) == day) return;
+    for (const Feature& feature : features) {
+        if (feature.newDay) feature.newDay(hero, *this);
+    }
+}
+
 void Server::tick() {
     lastTick_ = std::exchange(thisTick_, now());
     for (const Feature& feature : features) {

@@ -19,12 +19,18 @@ struct Walker {
     std::int64_t nextStep = 0;
 };
 
+inline constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
+
 class Server {
 public:
     explicit Server(const Options& options);
 
     /// Seconds since 1970.
     std::int64_t now() const;
+    /// Days since 1970.
+    std::int64_t today() const { return now() / kSecondsPerDay; }
+    /// If the clock has entered a day that `hero` has not lived yet, lets every feature renew his daily counts.
+    void turnDay(Hero& hero);
     void setClock(std::int64_t seconds) { stoppedClock_ = seconds; }
     /// Does what has become due.
     void tick();

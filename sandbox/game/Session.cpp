@@ -15,7 +15,10 @@ Session::~Session() {
 
 void Session::receive(std::string_view bytes) {
     stream_ += bytes;
-    while (const std::optional<Frame> request = takeRequest(stream_)) settle({request->command, answer(*request)});
+    while (const std::optional<Frame> request = takeRequest(stream_)) {
+        if (isPlaying()) server.turnDay(*hero_);
+        settle({request->command, answer(*request)});
+    }
 }
 
 Json Session::answer(const Frame& request) {
@@ -41,6 +44,7 @@ void Session::pushAfterReply(int command, Json body) {
 
 void Session::settle(const Frame& reply) {
     if (isPlaying()) {
+        server.turnDay(*hero_);
         for (const Feature& feature : server.features) {
             if (feature.settle) feature.settle(*this);
         }

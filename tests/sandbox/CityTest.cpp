@@ -81,6 +81,20 @@ TEST_F(InCity, StaminaIsBoughtWithinTheDaysLimitAndGrowsBack) {
     EXPECT_EQ(Client(sandbox.ports().game).enterCity(uid)["STRENGTH"], 200);
 }
 
+TEST_F(InCity, ANewDayRenewsTheAllowancesOnceAndBeforeTheFirstRequestReadsThem) {
+    sandbox->alterHero("Ann", [](auto& hero) {
+        hero.staminaPurchases = 4;
+        hero.freeRevives = 0;
+    });
+    EXPECT_EQ(client.ask(175)["RES"], 2);
+    sandbox->setClock(sandbox->now() + 24 * 3600);
+    EXPECT_EQ(client.ask(175)["ST_T"], 1) << "the day turns before the purchase is weighed";
+    EXPECT_EQ(ann().freeRevives, 3);
+    sandbox.restart();
+    Client again(sandbox.ports().game);
+    EXPECT_EQ(again.enterCity(uid)["ST_T"], 1) << "a restart within the day renews nothing";
+}
+
 TEST_F(InCity, SkillsOpenByLevelAndChangeSlots) {
     EXPECT_EQ(client.ask(24, {{"ID", 210001}})["RES"], 2);
     EXPECT_EQ(client.ask(23, {{"TYPE", 0}, {"POS", 1}, {"ID", 210004}})["RES"], 1);

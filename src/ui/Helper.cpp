@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "core/GlobalManager.h"
+#include "core/Ladder.h"
 #include "core/ResourceManager.h"
 #include "core/SQLiteManager.h"
 #include "engine/draw/Animation.h"
@@ -30,7 +31,7 @@ void addWaiting(engine::Node* parent, engine::Tag tag, int milliseconds, std::st
                 WeakCallback onTimeout = {}) {
     if (!parent) return;
     const auto layer = WaittingLayer::create(timeoutText);
-    parent->addChild(layer, kWaitingTag, tag);
+    parent->addChild(layer, ladder::kWaiting, tag);
     if (milliseconds != WAITING_INFINITY)
         layer->timeOutAfter(static_cast<float>(milliseconds) / 1000, std::move(onTimeout));
 }
@@ -102,12 +103,12 @@ void showTip(std::string_view message) {
 }
 
 void flyText(std::span<const GoodsFly> goods) {
-    constexpr int kTagAndZ = 4096;
+    constexpr int kTag = 4096;
     if (goods.empty() || !runningScene()) return;
     std::vector<CFlyingTextInfo> lines;
     for (const auto& [goodsId, count] : goods) lines.emplace_back().initByGoodsID(goodsId, count);
     const auto flying = CFlyingText::create(std::move(lines));
-    runningScene()->addChild(flying, kTagAndZ, kTagAndZ);
+    runningScene()->addChild(flying, ladder::kFlyingGoods, kTag);
     flying->startToFly();
 }
 

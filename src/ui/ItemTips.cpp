@@ -1,5 +1,6 @@
 #include "ui/ItemTips.h"
 
+#include "core/Ladder.h"
 #include "engine/scene/Stage.h"
 #include "model/goods/BagView.h"
 #include "ui/Helper.h"
@@ -19,7 +20,7 @@ void showPlainTip(int goodsId, Vec2 point, Size touchedSize, GameTipDelegate* de
         tip->addString(description);
     tip->setDelegate(delegate);
     tip->showTips(point, touchedSize);
-    engine::Stage::instance().runningScene()->addChild(tip, kTag, kTag);
+    engine::Stage::instance().runningScene()->addChild(tip, ladder::kItemTip, kTag);
 }
 
 }  // namespace

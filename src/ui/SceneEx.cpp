@@ -1,5 +1,6 @@
 #include "ui/SceneEx.h"
 
+#include "core/Ladder.h"
 #include "model/login/LoginTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "ui/layout/Requests.h"
@@ -30,9 +31,8 @@ SceneEx::SceneEx() {
 }
 
 void SceneEx::iniExt() {
-    constexpr int kMarqueeZ = 20;
     const auto board = CRollingBoard::create();
-    addChild(board, kMarqueeZ);
+    addChild(board, ladder::kMarquee);
     board->scheduleToRolling();
 }
 

@@ -1,6 +1,7 @@
 #include "app/scenes/CNewPackagingScene.h"
 
 #include "core/GlobalManager.h"
+#include "core/Ladder.h"
 #include "screens/battle/FightingUILayer.h"
 #include "screens/story/CNewPackagingUILayer.h"
 
@@ -14,7 +15,7 @@ constexpr int kTitleCardTag = 4;
 bool CNewPackagingScene::init() {
     // Before the layers, which may look at it while they are built.
     globals().inCity = false;
-    if (!addBattleAndHud() || !addChild(engine::create<CNewPackagingUILayer>(), kTitleCardTag, kTitleCardTag))
+    if (!addBattleAndHud() || !addChild(engine::create<CNewPackagingUILayer>(), ladder::kTitleCard, kTitleCardTag))
         return false;
     iniExt();
     return true;

@@ -1,5 +1,6 @@
 #include "app/scenes/FightingScene.h"
 
+#include "core/Ladder.h"
 #include "core/SceneManager.h"
 #include "screens/battle/FightingUILayer.h"
 #include "screens/story/CDramaManager.h"
@@ -20,9 +21,9 @@ bool FightingScene::init() {
 }
 
 bool FightingScene::addBattleAndHud() {
-    battle_ = addChild(FightingGameLayer::createFightingGameLayer(), kGameLayerTag, kGameLayerTag);
+    battle_ = addChild(FightingGameLayer::createFightingGameLayer(), ladder::kWorld, kGameLayerTag);
     if (!battle_) return false;
-    hud_ = addChild(engine::create<FightingUILayer>(), kHudTag, kHudTag);
+    hud_ = addChild(engine::create<FightingUILayer>(), ladder::kHud, kHudTag);
     if (!hud_) return false;
 
     observe(kDramaDue, &FightingScene::onDramaDue);
@@ -32,7 +33,7 @@ bool FightingScene::addBattleAndHud() {
 
 void FightingScene::onDramaDue(const NotifyData* drama) {
     hud_->setVisible(false);
-    if (drama) addChild(engine::create<CDramaManager>(drama->type()), kDramaTag, kDramaTag);
+    if (drama) addChild(engine::create<CDramaManager>(drama->type()), ladder::kFightStory, kDramaTag);
 }
 
 void FightingScene::onDramaClosed() {

@@ -2,6 +2,7 @@
 
 #include "core/CNewGuideIDList.h"
 #include "core/GlobalManager.h"
+#include "core/Ladder.h"
 #include "core/SceneManager.h"
 #include "model/battle/BattleTopics.h"
 #include "model/city/HudTopics.h"
@@ -18,14 +19,13 @@ namespace {
 using engine::create;
 
 constexpr int kOpeningStory = 10131;
-// Each is a z-order too.
 constexpr int kGuideTag = 10000;
 constexpr int kStoryTag = 100003;
 
 }  // namespace
 
 bool MainGameScene::init() {
-    addChild(create<MainGameUILayer>(), kHudTag, kHudTag);
+    addChild(create<MainGameUILayer>(), ladder::kHud, kHudTag);
     if (!addCity()) return false;
     iniExt();
 
@@ -37,7 +37,7 @@ bool MainGameScene::init() {
 }
 
 bool MainGameScene::addCity() {
-    return addChild(MainGameLayer::createMainCity(), kGameLayerTag, kGameLayerTag) != nullptr;
+    return addChild(MainGameLayer::createMainCity(), ladder::kWorld, kGameLayerTag) != nullptr;
 }
 
 void MainGameScene::switchMap() {
@@ -50,7 +50,7 @@ void MainGameScene::addNewGuideLayer(int guideId) {
     // Before the start, which may be the guide's end as well.
     CNewGuideIDList::getInstance()->currentId = guideId;
     CNewGuideIDList::getInstance()->active = true;
-    addChild(create<CNewComerGuide>(), kGuideTag, kGuideTag)->setGuideID(guideId);
+    addChild(create<CNewComerGuide>(), ladder::kGuide, kGuideTag)->setGuideID(guideId);
 }
 
 void MainGameScene::showHud(bool shown) {
@@ -67,7 +67,7 @@ void MainGameScene::uncoverHud() {
 void MainGameScene::openStory() {
     post(kPopUpsAllowed, false);
     showHud(false);
-    addChild(create<CDramaManager>(kOpeningStory), kStoryTag, kStoryTag);
+    addChild(create<CDramaManager>(kOpeningStory), ladder::kOpeningStory, kStoryTag);
 }
 
 void MainGameScene::onStoryClosed() {

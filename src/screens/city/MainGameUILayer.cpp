@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/CNewGuideIDList.h"
 #include "core/GlobalManager.h"
+#include "core/Ladder.h"
 #include "core/notify/Only.h"
 #include "model/battle/BattleTopics.h"
 #include "model/city/CityTopics.h"
@@ -30,7 +31,6 @@ namespace {
 
 using engine::create;
 
-constexpr int kBannerZ = 4;
 constexpr int kLostConnectionZ = -201;
 constexpr int kPetGuide = 1000;
 constexpr int kReinforceGuide = 1100;
@@ -275,7 +275,7 @@ void MainGameUILayer::onPlayerChanged(const PlayerChange* change) {
 
 void MainGameUILayer::showBanner(const engine::Ref<Node>& banner, HudTag tag) {
     removeChildByTag(tag);
-    addChild(banner, kBannerZ, tag);
+    addChild(banner, ladder::onHost::kBanner, tag);
 }
 
 void MainGameUILayer::onInvited(const PVEinvitation& invitation) {

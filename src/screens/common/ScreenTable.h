@@ -12,6 +12,7 @@
 #include <type_traits>
 
 #include "base/Singleton.h"
+#include "core/Ladder.h"
 #include "core/notify/Topic.h"
 #include "engine/scene/Node.h"
 
@@ -32,7 +33,7 @@ struct ScreenSlot {
     std::string_view name;
     int tag = engine::Tag::kNone;
     Placement placement = Placement::Centred;
-    int z = 1;
+    int z = ladder::onHost::kPanel;
     WhenOpen whenOpen = WhenOpen::Keep;
 };
 

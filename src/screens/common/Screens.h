@@ -2,6 +2,7 @@
 // `GlobalManager` closes the tags 148 to 151 together, and likewise 154 to 189.
 #pragma once
 
+#include "core/Ladder.h"
 #include "core/SceneManager.h"
 #include "model/popup/CPopWinList.h"
 #include "model/team/CurPveInstInfo.h"
@@ -80,30 +81,30 @@ struct ChatViewArgs {
 namespace screen {
 
 using enum Placement;
-inline constexpr int kPopUpZ = 3;
+using namespace ladder::onHost;
 
 // ---- The day's business.
 inline constexpr ScreenId<> kTaskList{{"task list", 157}};
-inline constexpr ScreenId<> kDailyTasks{{"daily tasks", engine::Tag::kNone, Own, 2}};  // a page of the task list
+inline constexpr ScreenId<> kDailyTasks{{"daily tasks", engine::Tag::kNone, Own, kPage}};  // a page of the task list
 inline constexpr ScreenId<> kNpcTalk{{"townsperson's talk", 159}};
 inline constexpr ScreenId<InstanceSelectionArgs> kInstanceSelection{{"instance selection", 158}};
 inline constexpr ScreenId<SweepArgs> kSweep{{"sweep", 149}};
 inline constexpr ScreenId<> kWorldMap{{"world map", engine::Tag::kNone, Itself}};
 inline constexpr ScreenId<> kCampChoice{{"camp choice", 156}};
 inline constexpr ScreenId<> kSystemMenu{{"system menu", 179}};
-inline constexpr ScreenId<> kSettings{{"settings", engine::Tag::kNone, Centred, 100}};
+inline constexpr ScreenId<> kSettings{{"settings", engine::Tag::kNone, Centred, kTopPanel}};
 inline constexpr ScreenId<NoticeArgs> kSystemNotice{{"system notice", 185}};
 
 // ---- Pop-ups, of which one shows at a time.
 inline constexpr ScreenSlot kAnyPopUp{"pop-up", 150};
-inline constexpr ScreenId<COpenFuncStruct> kFunctionPopUp{{"new function", kAnyPopUp.tag, PopUp, kPopUpZ}};
-inline constexpr ScreenId<GoodsPopUpArgs> kGoodsPopUp{{"new goods", kAnyPopUp.tag, PopUp, kPopUpZ}};
-inline constexpr ScreenId<OnlineAwardPopUpArgs> kOnlineAwardPopUp{{"online award", kAnyPopUp.tag, PopUp, kPopUpZ}};
-inline constexpr ScreenId<> kGetStrongerPopUp{{"get stronger", kAnyPopUp.tag, PopUp, kPopUpZ}};
+inline constexpr ScreenId<COpenFuncStruct> kFunctionPopUp{{"new function", kAnyPopUp.tag, PopUp, kPopUp}};
+inline constexpr ScreenId<GoodsPopUpArgs> kGoodsPopUp{{"new goods", kAnyPopUp.tag, PopUp, kPopUp}};
+inline constexpr ScreenId<OnlineAwardPopUpArgs> kOnlineAwardPopUp{{"online award", kAnyPopUp.tag, PopUp, kPopUp}};
+inline constexpr ScreenId<> kGetStrongerPopUp{{"get stronger", kAnyPopUp.tag, PopUp, kPopUp}};
 
 // ---- The hero.
 inline constexpr ScreenId<BagArgs> kBag{{"bag", 163}};
-inline constexpr ScreenId<> kAttributes{{"attributes", 174, Centred, 1, WhenOpen::Replace}};
+inline constexpr ScreenId<> kAttributes{{"attributes", 174, Centred, kPanel, WhenOpen::Replace}};
 inline constexpr ScreenId<> kSkills{{"skills", 168}};
 inline constexpr ScreenId<> kReinforce{{"reinforce", 160}};
 inline constexpr ScreenId<> kRockFillIn{{"rock fill-in", 166}};
@@ -114,7 +115,7 @@ inline constexpr ScreenId<> kSpiritSlots{{"spirit slots", 164}};
 inline constexpr ScreenId<> kWarPets{{"war pets", 186}};
 inline constexpr ScreenId<> kTitles{{"titles", 169}};
 inline constexpr ScreenId<> kReputation{{"reputation", 175}};
-inline constexpr ScreenId<MerchantArgs> kMerchant{{"merchant", 161, Centred, 1, WhenOpen::Replace}};
+inline constexpr ScreenId<MerchantArgs> kMerchant{{"merchant", 161, Centred, kPanel, WhenOpen::Replace}};
 
 // ---- Events and awards.
 inline constexpr ScreenId<> kActivities{{"activities", 170}};
@@ -135,12 +136,12 @@ inline constexpr ScreenId<RankingArgs> kRankings{{"rankings", 173}};
 inline constexpr ScreenId<> kGuild{{"guild", 148, Own}};
 inline constexpr ScreenId<> kGuildWarMap{{"guild-war map", 151, Own}};
 inline constexpr ScreenId<> kTeamLobby{{"team lobby", 178}};
-inline constexpr ScreenId<TeamRoomArgs> kTeamRoom{{"team room", engine::Tag::kNone, Centred, 2}};
-inline constexpr ScreenId<PVEinvitation> kTeamInvitation{{"team invitation", engine::Tag::kNone, Centred, 2}};
+inline constexpr ScreenId<TeamRoomArgs> kTeamRoom{{"team room", engine::Tag::kNone, Centred, kPage}};
+inline constexpr ScreenId<PVEinvitation> kTeamInvitation{{"team invitation", engine::Tag::kNone, Centred, kPage}};
 
 // ---- Chat, also on the HUDs of other scenes.
 inline constexpr ScreenId<ChatHubArgs> kChatHub{{"chat hub", 9797, Own}};
-inline constexpr ScreenId<ChatViewArgs> kChatStrip{{"chat strip", 142, Own, 0}};
+inline constexpr ScreenId<ChatViewArgs> kChatStrip{{"chat strip", 142, Own, kParts}};
 inline constexpr ScreenId<ChatViewArgs> kChatRoom{{"chat room", 167}};
 
 }  // namespace screen

@@ -1,5 +1,6 @@
 #include "ui/widgets/DialogWidget.h"
 
+#include "core/Ladder.h"
 #include "ui/Layout.h"
 
 namespace oblin {
@@ -64,8 +65,7 @@ void DialogWidget::addContent(std::string_view message, Color color, std::string
 }
 
 void DialogWidget::showDialog(Node* parent) {
-    constexpr int kAboveAll = 999;
-    if (parent) place(parent, engine::Ref(this), middleOf(parent) - middleOf(this)).z(kAboveAll);
+    if (parent) place(parent, engine::Ref(this), middleOf(parent) - middleOf(this)).z(ladder::onHost::kDialog);
 }
 
 void DialogWidget::onButtondown(Node* button) {

@@ -2,6 +2,7 @@
 
 #include "core/Ladder.h"
 #include "core/SceneManager.h"
+#include "model/login/LoginTopics.h"
 #include "screens/battle/FightingUILayer.h"
 #include "screens/story/CDramaManager.h"
 #include "world/battle/FightingGameLayer.h"
@@ -28,6 +29,11 @@ bool FightingScene::addBattleAndHud() {
 
     observe(kDramaDue, &FightingScene::onDramaDue);
     observe(kDramaClosed, &FightingScene::onDramaClosed);
+    // The offer of a new login stands on the HUD, which a drama hides.
+    observe(kConnectionLost, [this] {
+        removeChildByTag(kDramaTag);
+        hud_->setVisible(true);
+    });
     return true;
 }
 

@@ -26,6 +26,8 @@ public:
 
     // Null before the first step and after the end.
     Scene* runningScene() const { return running_; }
+    // The one that the next step shows: the replacement when one is due.
+    Scene* upcomingScene() const { return next_ ? next_.get() : running_.get(); }
     // Both take effect at the next step; of two replacements the last wins.
     void replaceScene(Ref<Scene> scene);
     void end() { endRequested_ = true; }

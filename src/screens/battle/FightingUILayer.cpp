@@ -17,6 +17,7 @@
 #include "world/entity/EntityManager.h"
 #include "world/entity/MessageDispatcher.h"
 #include "world/entity/Player.h"
+#include "world/map/BaseGameLayer.h"
 #include "world/skill/SkillTables.h"
 
 namespace oblin {
@@ -240,6 +241,7 @@ InstAwardEndLayer* FightingUILayer::victoryScreen() const {
 }
 
 void FightingUILayer::onShowInstSuccess() {
+    if (lineLost_) return;
     closeExitDialog();
     for (const engine::Ref<Node>& child : children()) child->setVisible(child.get() == connectionDialog_);
     place(InstAwardEndLayer::createSucceedDialog(), {}, Tag::Victory).z(kResultZ);
@@ -256,7 +258,7 @@ void FightingUILayer::onGetInsAwardCompleted(const InstLogic2UIMsg* message) {
 }
 
 void FightingUILayer::onShowInstFailed(const InstFailedMsg* failure) {
-    if (!failure) return;
+    if (!failure || lineLost_) return;
     closeExitDialog();
     removeChildByTag(Tag::ReviveOffer);
     if (failure->noRevive) player().currentMapId = player().previousMapId;
@@ -298,14 +300,24 @@ void FightingUILayer::showChangeScreenTip(const NetworkState* state) {
     exitButton_->setEnable(true);
 }
 
+// Whatever the fight still offers needs the server: its controls, the exit and the result panels. The dialog is left
+// as the one thing that asks, and the fight is over.
 void FightingUILayer::onConnectionLost() {
     connected_ = false;
+    lineLost_ = true;
+    closeExitDialog();
+    for (const Tag panel : {Tag::ReviveOffer, Tag::Defeat, Tag::Victory}) removeChildByTag(panel);
+    setUITouchEnable(false);
+    onEnabelButtons(false);
+    endTouchJoy();
     if (!connectionDialog_) connectionDialog_ = alert(text("TIP_CONNECTION_LOST"), &FightingUILayer::reconnect);
+    setTouchEnabledBelow(this, false, connectionDialog_.get());
 }
 
 // The game layer carries on from the login's answer.
 void FightingUILayer::reconnect() {
-    if (!std::exchange(connected_, true)) network().postLoginProtocol();
+    if (std::exchange(connected_, true)) return;
+    if (BaseGameLayer* world = globals().getCurrentBaseGameLayer()) world->logInAgain();
 }
 
 }  // namespace oblin

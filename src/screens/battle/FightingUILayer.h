@@ -91,6 +91,8 @@ private:
     engine::Weak<DialogWidget> connectionDialog_;
     bool inputAccepted_ = true;
     bool connected_ = true;
+    // From the first loss on, for good.
+    bool lineLost_ = false;
 };
 
 }  // namespace oblin

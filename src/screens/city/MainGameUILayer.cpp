@@ -25,6 +25,7 @@
 #include "ui/widgets/DialogWidget.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
+#include "world/map/BaseGameLayer.h"
 
 namespace oblin {
 namespace {
@@ -290,7 +291,9 @@ void MainGameUILayer::onConnectionLost() {
     for (const auto& child : std::vector(children())) {
         if (dynamic_cast<DialogWidget*>(child.get())) child->removeFromParent();
     }
-    confirm(text("TIP_CONNECTION_LOST"), [] { network().postLoginProtocol(); })->setZ(kLostConnectionZ);
+    confirm(text("TIP_CONNECTION_LOST"), [] {
+        if (BaseGameLayer* city = globals().getCurrentBaseGameLayer()) city->logInAgain();
+    })->setZ(kLostConnectionZ);
 }
 
 }  // namespace oblin

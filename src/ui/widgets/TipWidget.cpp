@@ -36,7 +36,8 @@ void TipWidget::fitBackground() {
 void TipWidget::show(bool fade) {
     const Size screen = Helper::visibleSize();
     setZ(2);
-    place(engine::Stage::instance().runningScene(), engine::Ref(this), {screen.width * 0.5f, screen.height * 0.7f},
+    // A tip given as the scene changes is for the scene that will be seen.
+    place(engine::Stage::instance().upcomingScene(), engine::Ref(this), {screen.width * 0.5f, screen.height * 0.7f},
           kTag);
     if (fade) fadeOut();
 }

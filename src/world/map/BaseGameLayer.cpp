@@ -56,6 +56,7 @@ bool BaseGameLayer::init() {
     observe(kPlayerDataChanged, &BaseGameLayer::onPushCompleteUInfoChageResp);
     observe(kLoginAnswered, &BaseGameLayer::onLoginCallback);
     observe(kRoleOperationAnswered, &BaseGameLayer::onOperRolesCompleted);
+    observe(kConnectionFailed, &BaseGameLayer::backToLogin);
 
     network().setPushOpenSkill();
     network().setPushIsBagFull();
@@ -75,6 +76,7 @@ void BaseGameLayer::onExit() {
     // The layer outlives its time on stage, and the next login is the login screen's business.
     stopObserving(kLoginAnswered);
     stopObserving(kRoleOperationAnswered);
+    stopObserving(kConnectionFailed);
     releaseWorld();
     resources().removeUnusedResources();
 }
@@ -238,12 +240,33 @@ void BaseGameLayer::onPushCompleteUInfoChageResp(const NotifyData* data) {
     post(kPlayerChangeRelayed, change ? *change : PlayerChange::None);
 }
 
+// ---- Logging in again.
+
+void BaseGameLayer::logInAgain() {
+    waitThenSend(Helper::WAITING_TEN_S, {this, &BaseGameLayer::backToLogin}, [] { network().postLoginProtocol(); });
+}
+
+// A game server that cannot be reached says nothing, and only the wait's end tells.
 void BaseGameLayer::onLoginCallback(const NetworkState* state) {
-    if (finishRequest(state, kLoginTips)) network().postGetRoleInfoProtocol();
+    if (!state) return;
+    if (state->ok()) {
+        stopWaiting();
+        return waitThenSend(Helper::WAITING_TEN_S, {this, &BaseGameLayer::backToLogin},
+                            [] { network().postGetRoleInfoProtocol(); });
+    }
+    // The tip goes to the login scene, where the player can try again.
+    backToLogin();
+    finishRequest(state, kLoginTips);
 }
 
 void BaseGameLayer::onOperRolesCompleted(const NetworkState* state) {
-    if (state && state->ok()) scenes().showLoginScene(LoginLayer::ServerListAgain);
+    if (!state) return;
+    stopWaiting();
+    backToLogin();
+}
+
+void BaseGameLayer::backToLogin() {
+    scenes().showLoginScene(LoginLayer::ServerListAgain);
 }
 
 }  // namespace oblin

@@ -69,6 +69,10 @@ public:
     // The player's map id when the layer came on stage.
     int entryMapId() const { return entryMapId_; }
 
+    // After a lost connection. Whatever the servers answer, or if they never do, the way ends at the server list:
+    // a world without its server has nothing left to offer.
+    void logInAgain();
+
 protected:
     // Runs when the layer comes on stage.
     virtual void preloadRes() {}
@@ -93,6 +97,7 @@ private:
     void onPushCompleteUInfoChageResp(const NotifyData* change);
     void onLoginCallback(const NetworkState* state);
     void onOperRolesCompleted(const NetworkState* state);
+    void backToLogin();
 
     MapScenery* map_ = nullptr;
     MapLayout layout_;

@@ -11,6 +11,7 @@
 #include "screens/battle/FightingUILayer.h"
 #include "screens/battle/result/InstAwardEndLayer.h"
 #include "support/FightBot.h"
+#include "support/LoginSteps.h"
 #include "ui/ItemTips.h"
 #include "ui/Layout.h"
 #include "ui/widgets/ProgressEx.h"
@@ -40,6 +41,10 @@ protected:
         return scenes().pendingType() == SceneType::MainCity || game.isIn(SceneType::MainCity);
     }
     static Player& hero() { return *entities().getMe(); }
+    long dialogs() const {
+        return std::ranges::count_if(game.shownNodes(),
+                                     [](engine::Node* node) { return dynamic_cast<DialogWidget*>(node) != nullptr; });
+    }
 };
 
 TEST_F(FightHud, TheDesktopsKeysWalkAttackAndCast) {
@@ -124,18 +129,50 @@ TEST_F(FightHud, TheExitDialogEndsTheSlowMotionAndCanBeCancelled) {
     EXPECT_EQ(sent(kLeaveInstance), 0);
 }
 
-TEST_F(FightHud, ALostConnectionIsAnnouncedOnceAndLogsInOnce) {
+TEST_F(FightHud, ALostLineInALostFightLeavesOnlyTheWayBackToTheServerList) {
+    enterFight();
+    die();
+    const Vec2 revive = game.findPicture("9805052")->worldBox().center();
+    game.sandbox.stop();
+    game.awaitText(text("TIP_CONNECTION_LOST"));
+    EXPECT_FALSE(game.find<InstAwardEndLayer>()) << "its buttons would ask the server that is gone";
+    game.screenshot("battle-connection-lost");
+
+    // Neither the panel's place, nor the controls, nor the exit answer while the dialog asks.
+    for (const Vec2 place : {revive, kExit, Vec2{733, 61}}) game.tap(place);
+    EXPECT_EQ(dialogs(), 1);
+    EXPECT_FALSE(game.find<InstAwardEndLayer>());
+
+    tapPicture(kOkCaption);
+    ASSERT_TRUE(game.awaitScene(SceneType::Login));
+    game.sandbox.start();
+    game.awaitServerList();
+    logInTo(game);
+}
+
+// Whether the login is refused or admitted, the fight is not resumed: the server list is where a login begins.
+class LoginAfterALostLine : public FightHud, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(LoginAfterALostLine, EndsAtTheServerListAndIsSentOnce) {
+    const std::string_view refusal = GetParam();
     enterFight();
     const std::size_t logins = sent(kLogin);
     game.sandbox->cutConnections();
     game.awaitText(text("TIP_CONNECTION_LOST"));
     post(kConnectionLost);
-    game.sandbox->answerNext(kLogin, R"({"RES":12})");
+    EXPECT_EQ(dialogs(), 1);
+    if (!refusal.empty()) game.sandbox->answerNext(kLogin, std::string(refusal));
     tapPicture(kOkCaption);
-    EXPECT_FALSE(game.shows(text("TIP_CONNECTION_LOST")));
     game.tap({733, 61});
+    ASSERT_TRUE(game.awaitScene(SceneType::Login));
     EXPECT_EQ(sent(kLogin), logins + 1);
+    if (!refusal.empty()) {
+        EXPECT_TRUE(game.shows(text("TIP_VERSION_TOO_OLD"))) << game.shownTexts();
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(, LoginAfterALostLine, testing::Values(R"({"RES":12})", ""),
+                         [](const auto& refusal) { return refusal.param.empty() ? "Admitted" : "Refused"; });
 
 TEST_F(FightHud, TheFreeReviveIsSpentFirstThenYuanbaoAndARefusalKeepsThePanel) {
     enterFight();

@@ -187,6 +187,9 @@ class LostConnection : public HudTest {
 protected:
     void cutAndAcceptNewLogin() {
         game.sandbox->cutConnections();
+        acceptNewLogin();
+    }
+    void acceptNewLogin() {
         ASSERT_TRUE(game.awaitText(text("TIP_CONNECTION_LOST")));
         EXPECT_FALSE(game.shows(text("THEWBUY_WORD_HEAD")));
         EXPECT_EQ(globals().openPanelCount, 0);
@@ -219,6 +222,16 @@ TEST_F(LostConnection, ItTakesThePlaceOfTheHudsOpenQuestion) {
     press(HudTag::BuyStamina);
     cutAndAcceptNewLogin();
     EXPECT_TRUE(game.sandbox->requests(kBuyStamina).empty());
+}
+
+// A city whose server is gone cannot answer anything, so the offer does not leave the player in it.
+TEST_F(LostConnection, AnOfferTakenWhileTheServerIsStillDownLeadsToTheServerList) {
+    game.startInCity();
+    game.sandbox.stop();
+    acceptNewLogin();
+    game.sandbox.start();
+    game.awaitServerList();
+    logInTo(game);
 }
 
 TEST_F(LostConnection, TheOpeningStoryGivesWayToTheOffer) {

@@ -3,12 +3,14 @@
 #include "core/CNewGuideIDList.h"
 #include "core/GlobalManager.h"
 #include "core/SQLiteManager.h"
+#include "engine/scene/Stage.h"
 #include "model/city/CityTopics.h"
 #include "model/friends/Friends.h"
 #include "model/login/LoginTopics.h"
 #include "model/player/PlayerTopics.h"
 #include "net/NetworkManager.h"
 #include "support/Game.h"
+#include "ui/SceneEx.h"
 #include "world/entity/CWarPet.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
@@ -128,10 +130,7 @@ TEST_F(GameLayer, NewsFromTheServerIsShownOrHandedOn) {
 TEST_F(GameLayer, ANewLoginLeadsToTheServerListOnceAndTheOldLayerIgnoresTheNext) {
     const engine::Ref<BaseGameLayer> cached = layer;
     layer->createHero({100, 100});
-    post(kLoginAnswered, NetworkState{4});
-    EXPECT_TRUE(game.shows(text("TIP_VERSION_TOO_OLD")));
-
-    network().postLoginProtocol();
+    layer->logInAgain();
     game.awaitScene(SceneType::Login);
     EXPECT_FALSE(entities().getMe());
 
@@ -139,6 +138,21 @@ TEST_F(GameLayer, ANewLoginLeadsToTheServerListOnceAndTheOldLayerIgnoresTheNext)
     post(kLoginAnswered, NetworkState{0});
     game.settle();
     EXPECT_LE(game.sandbox->requests(kRoleList).size(), asked + 1) << "only the server list may answer";
+}
+
+// The tip of a refusal is for the server list, where the player can choose again.
+TEST_F(GameLayer, ARefusedOrFailedNewLoginLeadsToTheServerListAtOnce) {
+    post(kLoginAnswered, NetworkState{4});
+    game.step();
+    EXPECT_TRUE(game.isIn(SceneType::Login));
+    EXPECT_TRUE(game.shows(text("TIP_VERSION_TOO_OLD")));
+
+    engine::Stage::instance().replaceScene(engine::create<SceneEx>());
+    game.step();
+    game.show(engine::create<BaseGameLayer>());
+    post(kConnectionFailed, tvel::TvelResponse{});
+    game.step();
+    EXPECT_TRUE(game.isIn(SceneType::Login));
 }
 
 TEST_F(GameLayer, OffTheStageItAnswersNoLogin) {

@@ -28,6 +28,20 @@ void SceneManager::showScene(SceneType type, SceneActionType, bool) {
     putUp(getLoadingScene());
 }
 
+bool SceneManager::hasBuilder(SceneType type) const {
+    const auto found = table.game.find(type);
+    return found != table.game.end() && found->second;
+}
+
+bool SceneManager::showBuiltScene(SceneType type) {
+    if (!hasBuilder(type)) {
+        logInfo("Scene {} is not part of this game; staying", static_cast<int>(type));
+        return false;
+    }
+    showScene(type);
+    return true;
+}
+
 void SceneManager::showLoginScene(LoginLayer layer) {
     pending_ = SceneType::NoSwitch;
     putUp(getLoginSceneAndSwitchLayer(layer));

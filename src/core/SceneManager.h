@@ -60,6 +60,10 @@ public:
 
     // A second request for the switch under way is ignored; one for another scene starts the loading again.
     void showScene(SceneType type, SceneActionType action = {}, bool flag = false);
+    // For shortcuts into features that may not be built yet: a scene without a builder is logged and not switched to,
+    // so the player stays where he is. False then.
+    bool showBuiltScene(SceneType type);
+    bool hasBuilder(SceneType type) const;
     // Without a loading scene; it calls off a switch under way.
     void showLoginScene(LoginLayer layer = LoginLayer::ServerList);
     SceneType pendingType() const { return pending_; }

@@ -95,6 +95,20 @@ TEST_F(SceneSwitch, ASceneThatCannotBeBuiltEndsAtTheLoginScene) {
     EXPECT_EQ(logins, 3);
 }
 
+TEST_F(SceneSwitch, AShortcutToASceneWithoutABuilderStaysInTheCity) {
+    switchTo(SceneType::MainCity);
+    scenes().table.game[SceneType::OnlinePvpLobby] = nullptr;
+    for (const SceneType type : {SceneType::TownDemon, SceneType::OnlinePvpLobby}) {
+        EXPECT_FALSE(scenes().showBuiltScene(type));
+        game.step(200);
+        EXPECT_EQ(running(), scenes().getMainGameScene());
+        EXPECT_EQ(scenes().pendingType(), SceneType::NoSwitch);
+    }
+    EXPECT_TRUE(scenes().showBuiltScene(SceneType::InstanceFight));
+    finishLoading();
+    EXPECT_EQ(*events, "+city-city+fight");
+}
+
 TEST_F(SceneSwitch, ClosingDialogsGoesByTagAndNeverBuildsACity) {
     globals().closeAllSys();
     EXPECT_EQ(*events, "");

@@ -62,7 +62,7 @@ Node* CityOpeners::StartUP_PVEUi() {
 }
 
 void CityOpeners::openTownDemonUI() {
-    scenes().showScene(SceneType::TownDemon, {}, true);
+    scenes().showBuiltScene(SceneType::TownDemon);
 }
 
 void CityOpeners::openPlayerAttUILayer() {

@@ -62,6 +62,15 @@ protected:
     ~TaskListScreen() = default;
 };
 
+class AwardCentreScreen {
+public:
+    // Shows the page of that kind of award.
+    virtual void setSelectItem(int item) = 0;
+
+protected:
+    ~AwardCentreScreen() = default;
+};
+
 class SweepScreen {
 public:
     virtual void showOffLineInfo(const HangUp_OffLineInfo& sweep) = 0;

@@ -103,12 +103,11 @@ void showTip(std::string_view message) {
 }
 
 void flyText(std::span<const GoodsFly> goods) {
-    constexpr int kTag = 4096;
     if (goods.empty() || !runningScene()) return;
     std::vector<CFlyingTextInfo> lines;
     for (const auto& [goodsId, count] : goods) lines.emplace_back().initByGoodsID(goodsId, count);
     const auto flying = CFlyingText::create(std::move(lines));
-    runningScene()->addChild(flying, ladder::kFlyingGoods, kTag);
+    runningScene()->addChild(flying, ladder::kFlyingGoods, kFlyingGoodsTag);
     flying->startToFly();
 }
 

@@ -52,6 +52,8 @@ inline constexpr int WAITING_NORMAL = 2000;
 inline constexpr int WAITING_SOON = 1000;
 inline constexpr int WAITING_INFINITY = -1;
 inline constexpr int kWaitingTag = 99991;
+// The goods that fly up when they are won, a child of the running scene.
+inline constexpr int kFlyingGoodsTag = 4096;
 
 // Each call adds a layer to the running scene, and each hideWaitting() takes one down.
 void showWaitting(int milliseconds, std::string_view timeoutText, WeakCallback onTimeout = {});

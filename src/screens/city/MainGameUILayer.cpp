@@ -274,6 +274,10 @@ void MainGameUILayer::onPlayerChanged(const PlayerChange* change) {
     }
 }
 
+bool MainGameUILayer::showsBanner() const {
+    return childByTag(HudTag::LevelUpBanner) || childByTag(HudTag::FightPowerBanner);
+}
+
 void MainGameUILayer::showBanner(const engine::Ref<Node>& banner, HudTag tag) {
     removeChildByTag(tag);
     addChild(banner, ladder::onHost::kBanner, tag);

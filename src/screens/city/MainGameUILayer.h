@@ -44,6 +44,7 @@ public:
     void openMoreStrongUILayer() override;
     void openSystemNoticeUILayer() override;
     void createOnlineAwardBtn() override;
+    bool showsBanner() const override;
     void openOnLineAwardUILayer();
 
     // ---- Presses.

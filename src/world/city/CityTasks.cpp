@@ -43,6 +43,11 @@ void showTaskStateAni(const Banner& banner) {
         .run(act::sequence({playFrames(banner.frames), act::delay(1), act::removeSelf()}));
 }
 
+bool onScene(int tag) {
+    const engine::Node* scene = engine::Stage::instance().runningScene();
+    return scene && scene->childByTag(tag);
+}
+
 void flyAwards(const CTaskInfo& task) {
     std::vector<GoodsFly> goods{{currency::kCoin, task.coinAward},
                                 {currency::kExperience, task.experienceAward},
@@ -97,6 +102,10 @@ void CityTasks::showTaskUILayer() {
         break;
     }
     post(kCityHudEvent, NotifyData{CityHudEvent::OpenNpcTalk, talkState});
+}
+
+bool CityTasks::isAnnouncing() {
+    return onScene(kAcceptedBanner.tag) || onScene(kCompletedBanner.tag) || onScene(Helper::kFlyingGoodsTag);
 }
 
 void CityTasks::acceptTaskCallback(const TaskKind* step) {

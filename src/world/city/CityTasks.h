@@ -13,6 +13,8 @@ public:
 
     // Selects the most pressing task of the player's current NPC, and has the HUD open the talk board.
     static void showTaskUILayer();
+    // Whether the running scene still shows that a task was taken or handed in.
+    static bool isAnnouncing();
 
 private:
     void acceptTaskCallback(const TaskKind* step);

@@ -18,6 +18,8 @@ public:
     virtual void openSystemNoticeUILayer() = 0;
     // The online award waits behind a blinking button instead.
     virtual void createOnlineAwardBtn() = 0;
+    // A banner of a new level or of a stronger hero is crossing the screen.
+    virtual bool showsBanner() const = 0;
 
 protected:
     ~PopUpHost() = default;

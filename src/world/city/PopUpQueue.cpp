@@ -7,6 +7,7 @@
 #include "model/goods/BagView.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/popup/CPopWinList.h"
+#include "world/city/CityTasks.h"
 #include "world/city/GuideHost.h"
 #include "world/city/PopUpHost.h"
 
@@ -57,8 +58,9 @@ void PopUpQueue::checkInFrames() {
         &PopUpQueue::checkSystemNotice, &PopUpQueue::checkMoreStrong,
     };
     PopUpHost* hud = PopUpHost::current();
+    if (!hud || hud->showsBanner() || CityTasks::isAnnouncing()) return;
     for (const auto check : kChecks) {
-        if (hud && canPopupDlg()) (this->*check)(*hud);
+        if (canPopupDlg()) (this->*check)(*hud);
     }
 }
 

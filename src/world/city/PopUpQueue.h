@@ -12,8 +12,10 @@ class PopUpQueue : public Observing<engine::Node> {
 public:
     bool init();
 
+    // No window is up and no guide runs.
     static bool canPopupDlg();
-    // Once a frame. Without a HUD everything goes on waiting.
+    // Once a frame. Without a HUD everything goes on waiting, and so it does while a task's end, its awards or a
+    // banner are on screen, which the player reads first.
     void checkInFrames();
 
 private:

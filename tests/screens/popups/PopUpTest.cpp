@@ -1,10 +1,14 @@
 #include "core/CNewGuideIDList.h"
 #include "core/GlobalManager.h"
 #include "model/player/CPersonalInfo.h"
+#include "model/player/PlayerTopics.h"
+#include "screens/city/HudTag.h"
 #include "screens/city/MainGameUILayer.h"
 #include "screens/guide/CNewComerGuide.h"
 #include "screens/popups/COpenFuncUILayer.h"
-#include "support/Game.h"
+#include "support/CitySteps.h"
+#include "ui/Helper.h"
+#include "world/city/CityTasks.h"
 #include "world/city/PopUpHost.h"
 #include "world/city/PopUpQueue.h"
 
@@ -21,6 +25,7 @@ constexpr int kIconTag = 9;
 constexpr Vec2 kOnlyButton{400, 160};
 constexpr Vec2 kLeftButton{350, 160};
 constexpr Vec2 kRightButton{450, 160};
+constexpr Vec2 kTaskShortcut{756, 440};
 
 class PopUps : public GameTest {
 protected:
@@ -186,6 +191,45 @@ TEST_F(PopUps, EveryWindowLowersItsFlagHoweverItIsTakenAway) {
         away();
         EXPECT_FALSE(queue().campShown);
     }
+}
+
+// The first task's hand-in: its end, its awards and the new level are told before the window of a new function, and
+// none covers another.
+using HandIn = GameTest;
+
+TEST_F(HandIn, TheNewsOfAHandInIsToldBeforeTheNextWindowAndOneAtATime) {
+    game.startInCity([](Sandbox::Hero& hero) { hero.tasks[10001].status = sandbox::TaskStatus::Done; });
+    const auto window = [&] { return game.find<COpenFuncUILayer>(); };
+    const auto banner = [&] {
+        const engine::Node* hud = screenHost();
+        return hud && (hud->childByTag(HudTag::LevelUpBanner) || hud->childByTag(HudTag::FightPowerBanner));
+    };
+    game.tap(kTaskShortcut);
+    awaitArrival(game);
+    game.tapText("A Sticky Start");
+    game.tapText("Glad to help.");
+    // As when the award makes a level and the level opens a function.
+    post(kPlayerChangeRelayed, PlayerChange::Level);
+    CPopWinList::getInstance()->openedFunctions = {{PopupKind::Function, 44}};
+
+    bool toldTheTask = false;
+    bool toldTheLevel = false;
+    for (int frame = 0; frame < 60 * 8 && !window(); ++frame) {
+        game.step();
+        toldTheTask |= CityTasks::isAnnouncing();
+        if (frame == 60) game.screenshot("popup-hand-in");
+        toldTheLevel |= banner();
+    }
+    EXPECT_TRUE(toldTheTask);
+    EXPECT_TRUE(toldTheLevel);
+    ASSERT_TRUE(window());
+    EXPECT_FALSE(CityTasks::isAnnouncing() || banner());
+    EXPECT_FALSE(game.findTag(Helper::kFlyingGoodsTag));
+    game.wait(1);
+    game.screenshot("popup-after-hand-in");
+    const engine::Weak<engine::Node> shown = window();
+    game.tap(kOnlyButton);
+    EXPECT_TRUE(game.waitUntil([&] { return !shown; })) << "its button is reachable";
 }
 
 }  // namespace

@@ -15,11 +15,13 @@ Feature walkerFeature();
 Feature instanceFeature();
 Feature chatFeature();
 Feature campFeature();
+Feature teamFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
-    return {loginFeature(), staminaFeature(), sweepFeature(),  attributesFeature(), taskFeature(), functionFeature(),
-            skillFeature(), sceneFeature(),   walkerFeature(), instanceFeature(),   chatFeature(), campFeature()};
+    return {loginFeature(),    staminaFeature(), sweepFeature(), attributesFeature(), taskFeature(),
+            functionFeature(), skillFeature(),   sceneFeature(), walkerFeature(),     instanceFeature(),
+            chatFeature(),     campFeature(),    teamFeature()};
 }
 
 }  // namespace sandbox

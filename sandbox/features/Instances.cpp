@@ -36,22 +36,6 @@ Json certainAwards(World& world, int instance) {
     return Json::array({{{"type", 0}, {"detail", goodsList(yieldOf(world, instance))}}});
 }
 
-Json monsterOf(World& world, const Json& row, int level) {
-    const auto [life, attack, defence] = Strength(world, level, row);
-    Json monster{{"ID", row.at("ID")}, {"TY", row.at("TYPE")},     {"LEVEL", level},
-                 {"LIFE", life},       {"SPEED", row.at("SPEED")}, {"PA", row.at("PA")}};
-    for (const char* key : {"N_ATK", "S_ATK", "M_ATK"}) monster[key] = attack;
-    for (const char* key : {"N_DEF", "S_DEF", "M_DEF"}) monster[key] = defence;
-    for (const char* rating :
-         {"ANTI_OB", "OUTBREAK", "TOUGH", "HIT", "DODGE", "RESIST", "PIERCE", "BISHA", "ADDHURT", "DECHURT"}) {
-        monster[rating] = 0.0;
-    }
-    // The ways in which a blow may throw it about.
-    for (const char* reaction : {"IF", "IDA", "IJ", "ITK", "IT", "SJ"})
-        monster[reaction] = row.at("TYPE") == kMachine ? 0 : 1;
-    return monster;
-}
-
 Json monstersOf(World& world, int instance) {
     Json monsters = Json::array();
     int index = 0;
@@ -123,6 +107,22 @@ Json revive(Session& session, const Json& request) {
 }
 
 }  // namespace
+
+Json monsterOf(World& world, const Json& row, int level) {
+    const auto [life, attack, defence] = Strength(world, level, row);
+    Json monster{{"ID", row.at("ID")}, {"TY", row.at("TYPE")},     {"LEVEL", level},
+                 {"LIFE", life},       {"SPEED", row.at("SPEED")}, {"PA", row.at("PA")}};
+    for (const char* key : {"N_ATK", "S_ATK", "M_ATK"}) monster[key] = attack;
+    for (const char* key : {"N_DEF", "S_DEF", "M_DEF"}) monster[key] = defence;
+    for (const char* rating :
+         {"ANTI_OB", "OUTBREAK", "TOUGH", "HIT", "DODGE", "RESIST", "PIERCE", "BISHA", "ADDHURT", "DECHURT"}) {
+        monster[rating] = 0.0;
+    }
+    // The ways in which a blow may throw it about.
+    for (const char* reaction : {"IF", "IDA", "IJ", "ITK", "IT", "SJ"})
+        monster[reaction] = row.at("TYPE") == kMachine ? 0 : 1;
+    return monster;
+}
 
 Goods yieldOf(World& world, int instance) {
     const Json& row = rowOf(world, instance);

@@ -7,6 +7,8 @@ namespace sandbox {
 
 inline constexpr int kMostStars = 3;
 
+/// A monster of `tbl_monster_conf` as a fight's list carries it, with the strength of the level.
+Json monsterOf(World& world, const Json& row, int level);
 /// What one clearing yields, fought or swept.
 Goods yieldOf(World& world, int instance);
 /// Gives the yield, keeps the best of his stars, and counts the clearing for his tasks.

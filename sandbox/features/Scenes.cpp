@@ -1,5 +1,7 @@
 #include "sandbox/features/Scenes.h"
 
+#include "sandbox/features/Team.h"
+
 namespace sandbox {
 namespace {
 
@@ -74,7 +76,8 @@ Json switchScene(Session& session, const Json& request) {
         returnToCity(session);
     } else if (to == kAwayFromMaps) {
         moveTo(session, kNowhere);
-    } else if (isCity(session.world, to) || (to != kNowhere && to == session.hero().run)) {
+    } else if (isCity(session.world, to) || (to != kNowhere && to == session.hero().run) ||
+               (to == kTeamFightMap && isInTeamFight(session))) {
         moveTo(session, to);
     } else {
         return {{"res", 1}};

@@ -17,7 +17,7 @@ SANDBOX_SAVED(Skill, level, slot)
 SANDBOX_SAVED(Sweep, instance, mode, turns, turnsDone, startedAt)
 SANDBOX_SAVED(Hero, uid, account, name, occupation, level, experience, vip, camp, pet, title, coin, yuanbao, yueli,
               honour, reputation, goods, stamina, restingSince, day, staminaPurchases, freeRevives, city, x, y, run,
-              sweep, tasks, stars, skills, passiveSkills, functions, guides)
+              sweep, teamFights, teamDay, tasks, stars, skills, passiveSkills, functions, guides)
 
 namespace {
 

@@ -1,7 +1,9 @@
 // The state that the login and game servers share. It is touched by one thread only.
 #pragma once
 
+#include <any>
 #include <random>
+#include <typeindex>
 
 #include "sandbox/Sandbox.h"
 #include "sandbox/game/Accounts.h"
@@ -51,6 +53,14 @@ public:
     const Hero* findAnyone(const std::string& name);
     void pushToAll(int command, const Json& body) const;
 
+    /// What a feature keeps while the server runs, and forgets as a real server does when it stops: one of each type.
+    template <class State>
+    State& state() {
+        std::any& slot = states_[typeid(State)];
+        if (!slot.has_value()) slot.emplace<State>();
+        return std::any_cast<State&>(slot);
+    }
+
     World world;
     Accounts accounts;
     const std::vector<Feature> features = allFeatures();
@@ -61,6 +71,7 @@ public:
 
 private:
     std::map<int, Command> commands_;
+    std::map<std::type_index, std::any> states_;
     std::optional<std::int64_t> stoppedClock_;
     std::int64_t lastTick_;
     std::int64_t thisTick_;

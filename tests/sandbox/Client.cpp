@@ -6,6 +6,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include "base/cipher/Md5.h"
+
 namespace oblin::test {
 namespace {
 
@@ -96,18 +98,18 @@ bool Client::isClosed() {
     return size == 0 || errno == ECONNRESET;
 }
 
-Json Client::askUserInformation(int uid) {
-    // What md5sum gives for "a1_tavelin_20260101000000_sandboxkey".
+Json Client::askUserInformation(int uid, const std::string& account) {
+    // For "a1", md5sum gives 2f51ae5306ebb324869b3754e0aeebb8.
     return ask(2, {{"PID", "tavelin"},
-                   {"AC", "a1"},
+                   {"AC", account},
                    {"PUID", uid},
-                   {"IMEI", "a1"},
+                   {"IMEI", account},
                    {"TIME", "20260101000000"},
-                   {"SIGN", "2f51ae5306ebb324869b3754e0aeebb8"}});
+                   {"SIGN", md5Hex(account + "_tavelin_20260101000000_sandboxkey")}});
 }
 
-Json Client::enterCity(int uid) {
-    const Json info = askUserInformation(uid).at("UINFO");
+Json Client::enterCity(int uid, const std::string& account) {
+    const Json info = askUserInformation(uid, account).at("UINFO");
     ask(5);
     ask(6, {{"to", info.at("cjid")}});
     tell(26);

@@ -30,10 +30,10 @@ public:
     std::vector<int> pending() const;
     bool isClosed();
 
-    /// Command 2 with a good signature for the account "a1".
-    Json askUserInformation(int uid);
-    /// Logs a hero of "a1" in and brings him into his city, HUD and all. Returns his user information.
-    Json enterCity(int uid);
+    /// Command 2 with a good signature for the account.
+    Json askUserInformation(int uid, const std::string& account = "a1");
+    /// Logs a hero of the account in and brings him into his city, HUD and all. Returns his user information.
+    Json enterCity(int uid, const std::string& account = "a1");
     /// Enters, wins and leaves an instance; returns the award reply.
     Json clear(int instance, int stars);
 

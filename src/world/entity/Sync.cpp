@@ -23,14 +23,19 @@ bool sendSyncWalk(int entityId, Vec2 target) {
     return sendMessage(entityId, entityId, MessageId{kFirstId + kWalkCode}, target);
 }
 
-void replaySync(const OnlineSyncData& record) {
+void replaySync(const OnlineSyncData& record, const SyncHooks& hooks) {
     const int actor = record.entityId;
+    const auto deliver = [&](int receiver, const ArenaSkillInfo& entry) {
+        sendSync(actor, receiver, {hooks.recode ? hooks.recode(entry.code, receiver) : entry.code, entry.value});
+    };
     if (record.x != OnlineSyncData::kUnset && record.y != OnlineSyncData::kUnset) {
         sendSyncWalk(actor, {record.x, record.y});
     }
-    for (const ArenaSkillInfo& done : record.skills) sendSync(actor, actor, done);
+    for (const ArenaSkillInfo& done : record.skills) {
+        if (!hooks.ownEntry || !hooks.ownEntry(record, done)) deliver(actor, done);
+    }
     for (const TargetHurtInfo& target : record.targets) {
-        for (const ArenaSkillInfo& suffered : target.hits) sendSync(actor, target.targetId, suffered);
+        for (const ArenaSkillInfo& suffered : target.hits) deliver(target.targetId, suffered);
     }
 }
 

@@ -1,6 +1,8 @@
 // The action codes of real-time fights, and the replay of a record that another client sent.
 #pragma once
 
+#include <functional>
+
 #include "model/pvp/OnlineSyncData.h"
 #include "world/entity/Message.h"
 
@@ -43,7 +45,15 @@ inline bool sendSync(int sender, int receiver, SyncCode code, int value = 0) {
 }
 bool sendSyncWalk(int entityId, Vec2 target);
 
+// What a kind of fight changes in the replay of a record.
+struct SyncHooks {
+    // Takes one of the entity's own entries in place of the replay; false lets the replay have it.
+    std::function<bool(const OnlineSyncData& record, const ArenaSkillInfo& entry)> ownEntry;
+    // The code that an entry becomes for its receiver.
+    std::function<int(int code, int receiver)> recode;
+};
+
 // The walk, then what the entity did, then what its targets suffered.
-void replaySync(const OnlineSyncData& record);
+void replaySync(const OnlineSyncData& record, const SyncHooks& hooks = {});
 
 }  // namespace oblin

@@ -49,7 +49,8 @@ GlyphAtlas::Glyph GlyphAtlas::pack(const GlyphImage& glyph) {
     const Vec2 bottomLeft{column_, shelfTop_ + image.height};
     column_ += image.width;
     shelfBottom_ = std::max(shelfBottom_, shelfTop_ + image.height);
-    return {page_, {glyph.corner, size}, {bottomLeft * kTexel, Size{size.width, -size.height} * kTexel}};
+    return {
+        page_, {glyph.corner, size}, {bottomLeft * kTexel, Size{size.width, -size.height} * kTexel}, glyph.coloured};
 }
 
 }  // namespace oblin::engine

@@ -14,6 +14,7 @@ public:
         TexturePtr page;  // null for a blank
         Rect place;       // in pixels from the pen
         Rect texCoords;
+        bool coloured = false;
     };
 
     static GlyphAtlas& instance();

@@ -28,7 +28,7 @@ void GlyphMesh::draw(Renderer& renderer, const Affine& world, const Source& sour
     if (const Vec2 scale = renderer.pixelScale() * magnification(world); scale != builtAt_) build(source, scale);
     for (Page& page : pages_) {
         page.material.blend = blend;
-        renderer.draw(page.material, page.quads, world, color);
+        renderer.draw(page.material, page.quads, world, page.coloured ? kWhite.withAlpha(color.a) : color);
     }
 }
 
@@ -45,10 +45,14 @@ void GlyphMesh::build(const Source& source, Vec2 scale) {
         key.code = character.code;
         key.shift = in64ths(x - pen.x);
         const GlyphAtlas::Glyph glyph = GlyphAtlas::instance().glyph(key);
+
         if (!glyph.page) continue;
 
-        auto page = std::ranges::find(pages_, glyph.page, [](const Page& each) { return each.material.texture; });
-        if (page == pages_.end()) page = pages_.insert(page, Page{.material = {.texture = glyph.page}});
+        auto page = std::ranges::find_if(pages_, [&](const Page& each) {
+            return each.material.texture == glyph.page && each.coloured == glyph.coloured;
+        });
+        if (page == pages_.end())
+            page = pages_.insert(page, Page{.material = {.texture = glyph.page}, .coloured = glyph.coloured});
         const Affine toPoints{.a = 1 / scale.x, .d = 1 / scale.y};
         page->quads.push_back(Quad::of(toPoints.bounds(glyph.place.moved(pen)), glyph.texCoords));
     }

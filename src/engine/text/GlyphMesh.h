@@ -31,6 +31,7 @@ private:
     struct Page {
         Material material;
         std::vector<Quad> quads;
+        bool coloured = false;  // keeps its own colours, and takes only the text's opacity
     };
 
     void build(const Source& source, Vec2 scale);

@@ -1,4 +1,5 @@
-// The three outline fonts behind every font name: regular, bold, and a fallback for the characters those lack.
+// The fonts behind every font name: regular and bold outlines, a fallback for the characters those lack, and colour
+// pictures for the emoji that none of them has.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,7 @@ struct FontFiles {
     std::string regular = "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf";
     std::string bold = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf";
     std::string fallback = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    std::string emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 };
 
 // One rendering of a character. Lengths are in 64ths of a pixel.
@@ -32,8 +34,9 @@ struct GlyphKey {
 };
 
 struct GlyphImage {
-    Image image;  // premultiplied white, inside a clear border of one pixel; empty for a blank
-    Vec2 corner;  // its bottom left, in pixels from the pen
+    Image image;            // premultiplied, inside a clear border of one pixel; empty for a blank
+    Vec2 corner;            // its bottom left, in pixels from the pen
+    bool coloured = false;  // drawn as it is; otherwise it is white, and takes the text's colour
 };
 
 class Typefaces {
@@ -44,7 +47,8 @@ public:
     // For a host whose fonts lie elsewhere; call it before any text is made.
     void setFiles(FontFiles files);
 
-    // As a share of the font size. Control characters, and all characters when no font opens, have none.
+    // As a share of the font size. Control characters, the joiners and selectors of emoji, and all characters when no
+    // font opens, have none.
     float advance(char32_t code, bool bold);
     GlyphImage rasterise(const GlyphKey& key);
 
@@ -60,15 +64,18 @@ private:
     struct Found {
         FT_FaceRec_* face = nullptr;
         unsigned index = 0;
+        bool coloured = false;
     };
 
     FT_FaceRec_* open(Slot& slot);
     Found find(char32_t code, bool bold);
+    GlyphImage rasteriseColoured(const Found& found, const GlyphKey& key);
 
     std::unique_ptr<FT_LibraryRec_, Close> library_;
     Slot regular_;
     Slot bold_;
     Slot fallback_;
+    Slot emoji_;
 };
 
 }  // namespace oblin::engine

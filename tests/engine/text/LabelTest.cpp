@@ -138,10 +138,37 @@ TEST_F(BitmapLabels, BadFontsGiveNull) {
     for (const char* file : {"absent.fnt", "noise.fnt", "bare.fnt"}) EXPECT_FALSE(create<BitmapLabel>("1", file));
 }
 
+// What a player types shows as typed, in whatever colour the label has.
+TEST_F(Labels, EmojiAreDrawnInTheirOwnColoursAndTheirJoinersAreInvisible) {
+    Label* label = put(create<Label>("\U0001F600", "Arial", 40), {100, 100});
+    EXPECT_GT(label->width(), 40);
+    EXPECT_LT(label->width(), 60);
+    const Rect ink = inkOnScreen();
+    EXPECT_GT(ink.width, 30);
+    EXPECT_GT(ink.height, 30);
+    const auto yellowAtTheMiddle = [&] {
+        const Color middle = pixel(ink.center());
+        return middle.r > 200 && middle.g > 150 && middle.b < 100;
+    };
+    EXPECT_TRUE(yellowAtTheMiddle());
+    label->setTint({40, 90, 255});
+    EXPECT_TRUE(yellowAtTheMiddle()) << "not tinted";
+
+    const auto widthOf = [](const char* text) { return create<Label>(text, "Arial", 40)->width(); };
+    const float heart = widthOf("\u2764");
+    for (const char* joined : {"\u2764\uFE0F", "\u2764\u200D"}) EXPECT_EQ(widthOf(joined), heart);
+    label->setText("A\U0001F600");
+    EXPECT_GT(label->width(), widthOf("A") + 40) << "in a line of letters too";
+    Label* plate =
+        put(create<Label>("Lv.3 Ann\U0001F409\u2764\uFE0F\U0001F44D\U0001F3FD", "Arial-BoldMT", 17), {10, 20});
+    plate->setOutline(kBlack, 1);
+    screenshot("label-emoji");
+}
+
 TEST_F(Labels, AFontFileThatIsNoFontIsReportedAndDrawsNothing) {
     addFile("noise.ttf", "noise");
     log.expect("noise.ttf");
-    Typefaces::instance().setFiles({"noise.ttf", "noise.ttf", "noise.ttf"});
+    Typefaces::instance().setFiles({"noise.ttf", "noise.ttf", "noise.ttf", "noise.ttf"});
     put(create<Label>("text", "Arial", 20));
     EXPECT_EQ(inkOnScreen(), Rect());
     Typefaces::instance().setFiles({});

@@ -46,6 +46,10 @@ bool isInside(const CTeleport* gate, Vec2 place) {
     return gate && gate->getCollideRect().contains(place);
 }
 
+bool isOn(const CTeleport* gate, Vec2 place) {
+    return gate && gate->getTouchRect().contains(place);
+}
+
 void walkToTalkTo(NPC& npc) {
     player().currentNpc = npc.getNPCStruct();
     globals().walkTargetMode = kWalkToTalk;
@@ -147,6 +151,13 @@ void MainGameLayer::update(float dt) {
     if (!choosingWay_ && !isLeaving_) popUps_->checkInFrames();
 }
 
+void MainGameLayer::reorderZ() {
+    BaseGameLayer::reorderZ();
+    for (CTeleport* gate : {instanceGate_, worldGate_}) {
+        if (gate) gate->setZ(static_cast<int>(band().height - gate->depth()));
+    }
+}
+
 // ---- Walking.
 
 bool MainGameLayer::onTouchBegan(const engine::Touch& touch) {
@@ -155,7 +166,12 @@ bool MainGameLayer::onTouchBegan(const engine::Touch& touch) {
     if (isLeaving_) return true;
 
     endAutoWalk();
-    const Vec2 target = layout().clampToBand(touch.location - position());
+    const Vec2 touched = touch.location - position();
+    Vec2 target = layout().clampToBand(touched);
+    // A touch on the gate above the ring means the gate too, whose ring is then the way in.
+    for (const CTeleport* gate : {instanceGate_, worldGate_}) {
+        if (isOn(gate, touched) && !isInside(gate, target)) target = gate->position();
+    }
     if (NPC* npc = Townspeople::collideNPC(target)) walkToTalkTo(*npc);
     walkTo(target);
     if (CTargetPoint* marker = addChild(CTargetPoint::createTargetPoint(target))) {

@@ -22,6 +22,7 @@ public:
 
 private:
     void update(float dt) override;
+    void reorderZ() override;
     void onEnter() override;
     void onEnterFinished() override;
     void onExit() override;

@@ -1,5 +1,7 @@
 #include "world/entity/CTeleport.h"
 
+#include <algorithm>
+
 #include "ui/animation/FrameAnimationUnit.h"
 #include "ui/layout/Place.h"
 
@@ -16,6 +18,15 @@ bool CTeleport::init(int id, Vec2 position, std::string_view animation) {
                 .anchor({0.5, 0.15})
                 .with([&](FrameAnimationUnit& gate) { gate.playAnimation(animation, false); });
     return true;
+}
+
+Rect CTeleport::getTouchRect() const {
+    if (!gate_) return {};
+    const Rect body = gate_->boundingBox().moved(position());
+    const Rect ring = getCollideRect();
+    const float left = std::min(body.x, ring.x);
+    const float bottom = std::min(body.y, ring.y);
+    return {left, bottom, std::max(body.right(), ring.right()) - left, std::max(body.top(), ring.top()) - bottom};
 }
 
 }  // namespace oblin

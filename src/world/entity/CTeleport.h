@@ -14,6 +14,10 @@ public:
     bool handleMessage(const Message& /*message*/) override { return false; }
     // On the map; empty for a gate whose package did not load.
     Rect getCollideRect() const { return gate_ ? Rect{-78, -40, 156, 65}.moved(position()) : Rect{}; }
+    // The ring and the gate standing on it: a touch there means the gate.
+    Rect getTouchRect() const;
+    // Whoever stands on the ring is drawn in front of the gate, as if it stood at the ring's far edge.
+    float depth() const { return getCollideRect().top(); }
 
 private:
     engine::Node* gate_ = nullptr;

@@ -17,6 +17,7 @@
 #include "world/city/MainGameLayer.h"
 #include "world/city/Townspeople.h"
 #include "world/entity/CTargetPoint.h"
+#include "world/entity/CTeleport.h"
 #include "world/entity/CWarPet.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/NPC.h"
@@ -246,6 +247,33 @@ TEST_F(City, EachGateOpensItsScreenAndPopUpsWaitUntilThatIsClosed) {
     closeScreen(screen::kInstanceSelection);
     game.step(2);
     EXPECT_TRUE(findScreen(screen::kAnyPopUp));
+}
+
+TEST_F(City, AGateIsEnteredWhereverItIsTouchedAndWhoStandsInItIsInFront) {
+    game.startInCity();
+    int worldMaps = 0;
+    registerScreen(screen::kWorldMap, [&] {
+        ++worldMaps;
+        return engine::Ref<engine::Node>();
+    });
+    const auto gates = entities().getEntitysFromType<CTeleport>(EntityType::Teleport);
+    const auto red = std::ranges::find(gates, kRedGate, [](const auto& gate) { return gate->position(); });
+    ASSERT_NE(red, gates.end());
+    const CTeleport* gate = red->get();
+    const Vec2 aboveTheRing{kRedGate.x + 20, gate->getCollideRect().top() + 60};
+    ASSERT_TRUE(gate->getTouchRect().contains(aboveTheRing));
+
+    walk(aboveTheRing);
+    EXPECT_EQ(worldMaps, 1);
+    EXPECT_EQ(hero().position(), kRedGate);
+    EXPECT_GT(hero().z(), gate->z());
+    game.screenshot("city-in-the-gate");
+
+    walk(kRedGate + Vec2{0, 20});
+    EXPECT_EQ(worldMaps, 2) << "anywhere on the ring";
+    EXPECT_GT(hero().z(), gate->z());
+    walk({kRedGate.x + 150, gate->getCollideRect().top() + 10});
+    EXPECT_LT(hero().z(), gate->z()) << "farther up the street than its ring";
 }
 
 TEST_F(City, APanelThatOpensHaltsTheHeroAndKeepsTouchesFromTheStreet) {

@@ -23,7 +23,7 @@ CREATE TABLE srv_class (
     OCCUPATION INTEGER PRIMARY KEY, LIFE INTEGER, ATTACK INTEGER, DEFENCE INTEGER, OUTBREAK REAL, DODGE REAL, RESIST REAL);
 INSERT INTO srv_class VALUES
     (0, 120, 100, 125, 0.10, 0.03, 0.12),
-    (1,  90, 115,  90, 0.12, 0.05, 0.03),
+    (1, 100, 115,  95, 0.12, 0.05, 0.03),
     (2, 100, 100, 100, 0.20, 0.12, 0.03);
 
 -- Suggested names are a first and a last part; SEX 0 is a boy's first part, 1 a girl's, 2 a last part.

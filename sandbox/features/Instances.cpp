@@ -16,8 +16,9 @@ constexpr int kYuanbaoPerRevive = 10;
 
 constexpr int kMonstersAtOnce = 5;
 constexpr int kScreenWidth = 800;
-/// Where in its wave's screen each of the first monsters waits. The others come from either side as the fight goes on.
-constexpr std::array<std::pair<int, int>, 3> kAmbush{{{640, 110}, {540, 50}, {580, 175}}};
+/// Where in its wave's screen each of the first monsters waits: in front of the hero, and clear of the stick and the
+/// skill buttons. The others come from either side as the fight goes on.
+constexpr std::array<std::pair<int, int>, 3> kAmbush{{{500, 110}, {420, 55}, {460, 170}}};
 constexpr std::pair kMachineSpot{430, 120};
 constexpr int kMachine = 3;
 

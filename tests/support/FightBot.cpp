@@ -189,12 +189,17 @@ std::optional<int> FightBot::readySkillSlot(const Player& hero) const {
 
 // ---- Thumbs. They go straight to the dispatcher, so that both can move within one frame.
 
-void FightBot::steer(Vec2 direction) {
+void FightBot::steer(Vec2 gap) {
+    const Player& hero = *entities().getMe();
     // A stick that was hidden when the thumb came down has not taken it.
-    if (entities().getMe()->isDoing(EntityActionType::Ready)) lift(Thumb::Left);
+    if (hero.isDoing(EntityActionType::Ready)) lift(Thumb::Left);
     hold(Thumb::Left, kStick);
-    thumbs_[0] = kStick + direction.normalized() * kStickTravel;
+    thumbs_[0] = kStick + gap.normalized() * kStickTravel;
     TouchDispatcher::instance().moved(static_cast<int>(Thumb::Left), *thumbs_[0]);
+    // A short way is a flick: even a slow thumb does not walk him past a crate until the next look.
+    const float perFrame = hero.getMoveSpeed() / kFramesPerSecond;
+    const int frames = perFrame > 0 ? static_cast<int>(std::ceil(gap.length() / perFrame)) : reactionFrames;
+    stickLetGoAt_ = frames < reactionFrames ? frame_ + std::max(frames, 1) : -1;
 }
 
 void FightBot::hold(Thumb thumb, Vec2 point) {
@@ -222,7 +227,7 @@ void FightBot::liftBoth() {
 
 void FightBot::passFrame() {
     stepFrame ? stepFrame() : game_.step();
-    ++frame_;
+    if (++frame_ == stickLetGoAt_) lift(Thumb::Left);
 }
 
 }  // namespace oblin::test

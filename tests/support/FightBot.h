@@ -1,5 +1,5 @@
-// A player who fights by touch alone: one thumb on the stick, the other on the buttons. He goes for the nearest
-// monster, uses every skill as soon as it is ready, and never dodges.
+// A player who fights by touch alone, at a newcomer's pace: one thumb on the stick, the other on the buttons. He goes
+// for the nearest monster, uses every skill as soon as it is ready, and never dodges.
 //
 //   game.startLoggedIn();
 //   enterInstance(game, 101);
@@ -34,8 +34,8 @@ public:
     explicit FightBot(Game& game) : game_(game) {}
 
     bool usesSkills = true;
-    // From one decision to the next; 18 is about a newcomer's pace.
-    int reactionFrames = 6;
+    // From one decision to the next: a newcomer's pace.
+    int reactionFrames = 18;
     // In place of game.step(), for whoever watches or times the frames.
     std::function<void()> stepFrame;
 
@@ -55,7 +55,8 @@ private:
     void walkTo(const Player& hero, Vec2 point);
     std::optional<int> readySkillSlot(const Player& hero) const;
 
-    void steer(Vec2 direction);
+    // Holds the stick toward the gap, and lets go once the hero should have covered it.
+    void steer(Vec2 gap);
     void hold(Thumb thumb, Vec2 point);
     void lift(Thumb thumb);
     void tap(Vec2 point);
@@ -66,6 +67,7 @@ private:
     std::array<std::optional<Vec2>, 2> thumbs_;
     std::array<int, 5> skillReadyAt_{};  // frames
     int frame_ = 0;
+    int stickLetGoAt_ = -1;
 };
 
 }  // namespace oblin::test

@@ -24,7 +24,7 @@ CREATE TABLE srv_class (
 INSERT INTO srv_class VALUES
     (0, 120, 100, 125, 0.10, 0.03, 0.12),
     (1, 100, 115,  95, 0.12, 0.05, 0.03),
-    (2, 100, 100, 100, 0.20, 0.12, 0.03);
+    (2, 100, 100, 105, 0.20, 0.12, 0.03);
 
 -- Suggested names are a first and a last part; SEX 0 is a boy's first part, 1 a girl's, 2 a last part.
 CREATE TABLE srv_name (SEX INTEGER, TEXT TEXT);

@@ -9,8 +9,8 @@ CREATE TABLE tbl_monster_conf (
     ENTITY_RECT TEXT DEFAULT '{{-30,0},{60,80}}', RID TEXT, HEAD_ICON TEXT, FIGHT_HEAD_ICON TEXT);
 INSERT INTO tbl_monster_conf (ID, NAME, TYPE, LIFE, ATTACK, pugong, juegong, SPEED, ATTACKRATE, ATTACKWAIT, READYWAIT) VALUES
     (4000, 'Moss Slime',         1,  34,  75, '40001', '',             90, 70,  450, 500),
-    (4002, 'Goblin Raider',      1,  52,  84, '40021', '40022',       140, 80,  300, 350),
-    (4004, 'Dusk Wolf',          1,  42,  80, '40041', '40042',       200, 85,  250, 400),
+    (4002, 'Goblin Raider',      1,  52,  80, '40021', '40022',       140, 80,  300, 350),
+    (4004, 'Dusk Wolf',          1,  42,  74, '40041', '40042',       200, 85,  250, 400),
     (4007, 'Bone Archer',        1,  36,  74, '40071', '',            100, 75,  800, 500),
     (4008, 'Sporecap',           1,  68,  86, '40081', '40082',        80, 80,  350, 400),
     (4009, 'Cinder Imp',         1,  36,  74, '40091', '',            140, 75,  750, 500),

@@ -8,14 +8,14 @@ CREATE TABLE tbl_monster_conf (
     ALARMRADIU INTEGER DEFAULT 900, PATHTIME INTEGER DEFAULT 900, PA INTEGER DEFAULT 0,
     ENTITY_RECT TEXT DEFAULT '{{-30,0},{60,80}}', RID TEXT, HEAD_ICON TEXT, FIGHT_HEAD_ICON TEXT);
 INSERT INTO tbl_monster_conf (ID, NAME, TYPE, LIFE, ATTACK, pugong, juegong, SPEED, ATTACKRATE, ATTACKWAIT, READYWAIT) VALUES
-    (4000, 'Moss Slime',         1,  34,  75, '40001', '',             90, 70,  450, 500),
-    (4002, 'Goblin Raider',      1,  52,  80, '40021', '40022',       140, 80,  300, 350),
-    (4004, 'Dusk Wolf',          1,  42,  74, '40041', '40042',       200, 85,  250, 400),
-    (4007, 'Bone Archer',        1,  36,  74, '40071', '',            100, 75,  800, 500),
-    (4008, 'Sporecap',           1,  68,  86, '40081', '40082',        80, 80,  350, 400),
-    (4009, 'Cinder Imp',         1,  36,  74, '40091', '',            140, 75,  750, 500),
-    (5015, 'Grum the Ogre King', 2, 460, 110, '50151', '50152,50153', 110, 85,  400, 500),
-    (5016, 'Morvane the Lich',   2, 420, 105, '50161', '50162,50163',  95, 85,  400, 500),
+    (4000, 'Moss Slime',         1,  34,  72, '40001', '',             90, 70,  450, 500),
+    (4002, 'Goblin Raider',      1,  52,  76, '40021', '40022',       140, 80,  300, 350),
+    (4004, 'Dusk Wolf',          1,  42,  70, '40041', '40042',       200, 85,  250, 400),
+    (4007, 'Bone Archer',        1,  36,  68, '40071', '',            100, 75,  800, 500),
+    (4008, 'Sporecap',           1,  68,  80, '40081', '40082',        80, 80,  350, 400),
+    (4009, 'Cinder Imp',         1,  36,  68, '40091', '',            140, 75,  750, 500),
+    (5015, 'Grum the Ogre King', 2, 460, 102, '50151', '50152,50153', 110, 85,  400, 500),
+    (5016, 'Morvane the Lich',   2, 420,  98, '50161', '50162,50163',  95, 85,  400, 500),
     (4100, 'Flame Totem',        3, 100,  80, '41001', '',              1,  0, 2500,   0),
     (4101, 'Spike Trap',         3, 100,  80, '41011', '',              1,  0, 2500,   0);
 UPDATE tbl_monster_conf SET RID = ID, HEAD_ICON = ID, FIGHT_HEAD_ICON = ID;

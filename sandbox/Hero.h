@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace sandbox {
 
@@ -36,6 +37,16 @@ struct Sweep {
 
     bool isRunning() const { return turnsDone < turns; }
     bool operator==(const Sweep&) const = default;
+};
+
+struct DailyTask {
+    int uid = 0;
+    int id = 0;
+    bool accepted = false;
+    int progress = 0;
+    bool finished = false;
+
+    bool operator==(const DailyTask&) const = default;
 };
 
 struct Hero {
@@ -77,6 +88,18 @@ struct Hero {
     std::map<int, int> passiveSkills;  ///< Id -> level, from 0.
     std::set<int> functions;
     std::set<int> guides;  ///< Those he has been sent.
+
+    // The day's pastimes. What counts for a day starts afresh with it.
+    std::vector<DailyTask> dailyTasks;  ///< On offer today, and the one he holds, until it is claimed.
+    int dailyTaskUids = 0;              ///< The last uid given out.
+    int dailyTasksLeft = 0;             ///< That may still be claimed today.
+    std::map<int, int> doneToday;       ///< Function -> times today: tasks claimed, stones struck, instances won.
+    int magic = 0;
+    std::int64_t magicSince = 0;  ///< When the next magic began to grow.
+    int stoneGrade = 1;           ///< 1 to 5.
+    int magicPurchases = 0;       ///< Today's.
+    int lotteryDraws = 0;         ///< Today's.
+    std::set<int> lotteryWon;     ///< Today's, by the award's uid.
 
     int sex() const { return occupation % 2; }
     bool operator==(const Hero&) const = default;

@@ -16,12 +16,16 @@ Feature instanceFeature();
 Feature chatFeature();
 Feature campFeature();
 Feature teamFeature();
+Feature dailyTaskFeature();
+Feature clickStoneFeature();
+Feature scheduleFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
-    return {loginFeature(),    staminaFeature(), sweepFeature(), attributesFeature(), taskFeature(),
-            functionFeature(), skillFeature(),   sceneFeature(), walkerFeature(),     instanceFeature(),
-            chatFeature(),     campFeature(),    teamFeature()};
+    return {loginFeature(),  staminaFeature(),   sweepFeature(),      attributesFeature(),
+            taskFeature(),   functionFeature(),  skillFeature(),      sceneFeature(),
+            walkerFeature(), instanceFeature(),  chatFeature(),       campFeature(),
+            teamFeature(),   dailyTaskFeature(), clickStoneFeature(), scheduleFeature()};
 }
 
 }  // namespace sandbox

@@ -3,6 +3,7 @@
 #include "sandbox/features/Attributes.h"
 #include "sandbox/features/Stamina.h"
 #include "sandbox/features/Tasks.h"
+#include "sandbox/features/Today.h"
 #include "sandbox/game/Server.h"
 
 namespace sandbox {
@@ -138,6 +139,7 @@ void win(World& world, Hero& hero, int instance, int stars) {
     grant(world, hero, yieldOf(world, instance));
     hero.stars[instance] = std::max(hero.stars[instance], stars);
     creditTasks(world, hero, instance);
+    countToday(world, hero, Deed::InstanceWon);
 }
 
 Feature instanceFeature() {

@@ -28,11 +28,6 @@ const std::map<int, Json>& specialRefusals() {
         {201, {{"NUMBERS", 0}, {"YBCOST", 0}}},
         {1400, {{"TYPE", 1}}},  // friend requests: this is the answer to the player's own
         {1404, {{"TYPE", 1}}},
-        {2500, {{"RES", 3}}},  // click-stone
-        {2501, {{"RES", 2}}},
-        {2502, {{"RES", 2}}},
-        {2503, {{"RES", 2}}},
-        {2504, {{"RES", 2}}},
         {3000, {{"RES", 2}}},  // gems
         {3001, {{"RES", 2}}},
         {4104, {{"RES", 4102}}},  // pets: no such card, no such pet
@@ -46,14 +41,10 @@ const std::map<int, Json>& specialRefusals() {
         {2400, {{"CT", 0}, {"C", 0}, {"L", 0}, {"ND", 0}}},  // online award
         {2403, {{"CUR", 0}, {"IR", 1}}},                     // login award
         {2608, {{"AF", 1}}},                                 // arena's daily award
-        {2907, {{"RES", 0}, {"S", 1}}},                      // daily tasks
-        {3226, {{"res", 0}, {"st", 1}}},                     // guild war: the icon would glow after 0
-        {3702, {{"F", 0}}},                                  // schedule
         {3901, {{"RES", 2}}},                                // new-server events
         {4200, {{"RES", 0}, {"C", 2}}},                      // first recharge
         {4302, {{"RES", 0}, {"NL", Json::array()}}},         // limited-time funds
         {4700, {{"RES", 0}, {"L", Json::array()}}},          // benefits
-        {5006, {{"res", 0}, {"st", 1}}},                     // online PvP
     };
     return kReplies;
 }

@@ -27,6 +27,7 @@ public:
         std::set<int> functions;
         std::set<int> skills;
         std::map<int, Task> tasks;
+        std::map<int, Json> states;  ///< By command: the state that it last reported.
     };
 
     Session(Server& server, Connection& connection, Stage stage);
@@ -37,6 +38,8 @@ public:
     void push(int command, const Json& body);
     /// For news that makes sense to the client only once it has read the reply under way.
     void pushAfterReply(int command, Json body);
+    /// Pushes a state that has changed since the client last asked for it or heard of it, while the city listens.
+    void pushChange(int command, const Json& body);
     /// Lets every feature settle, saves the hero, then sends `reply` if there is one.
     void settle(const Frame& reply = {});
 

@@ -81,14 +81,14 @@ TEST_F(InCity, StaminaIsBoughtWithinTheDaysLimitAndGrowsBack) {
     EXPECT_EQ(Client(sandbox.ports().game).enterCity(uid)["STRENGTH"], 200);
 }
 
-TEST_F(InCity, ANewDayRenewsTheAllowancesOnceAndBeforeTheFirstRequestReadsThem) {
+TEST_F(InCity, ANewDayRenewsTheAllowancesOnceAndARestartKeepsThem) {
     sandbox->alterHero("Ann", [](auto& hero) {
         hero.staminaPurchases = 4;
         hero.freeRevives = 0;
     });
     EXPECT_EQ(client.ask(175)["RES"], 2);
     sandbox->setClock(sandbox->now() + 24 * 3600);
-    EXPECT_EQ(client.ask(175)["ST_T"], 1) << "the day turns before the purchase is weighed";
+    EXPECT_EQ(client.ask(175)["ST_T"], 1);
     EXPECT_EQ(ann().freeRevives, 3);
     sandbox.restart();
     Client again(sandbox.ports().game);
@@ -126,7 +126,7 @@ TEST_F(InCity, RaisingASkillTakesItsWholePriceOrNothing) {
 
 TEST_F(InCity, ACampIsOfferedAtEachLoginUntilOneIsJoined) {
     sandbox->alterHero("Ann", [](auto& hero) { hero.level = 10; });
-    EXPECT_EQ(column(client.pushes(20), "id"), (std::vector{1, 109}));
+    EXPECT_EQ(column(client.pushes(20), "id"), (std::vector{1, 42, 109, 306, 309, 312}));
     client.enterCity(uid);
     EXPECT_EQ(column(client.pushes(20), "id"), std::vector{1});
 

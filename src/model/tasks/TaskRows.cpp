@@ -54,7 +54,8 @@ const std::string& taskLineText(const CTaskInfo& task) {
 
 std::string taskProgressText(const CTaskInfo& task, TaskKind kind) {
     const int done = kind == TaskKind::HandIn ? task.targetCount : kind == TaskKind::InProgress ? task.progress : 0;
-    return task.targetCount > 0 && done >= 0 ? formatText("(%d/%d)", done, task.targetCount) : std::string();
+    // Set apart from the name that it follows.
+    return task.targetCount > 0 && done >= 0 ? formatText(" (%d/%d)", done, task.targetCount) : std::string();
 }
 
 }  // namespace oblin

@@ -10,7 +10,8 @@ bool RuleBoard::init() {
     }
 
     timePanel_ = place(engine::create<Node>(), {351, 400}).hidden();
-    clock_ = {placeDigits(timePanel_, 5, 20), placeDigits(timePanel_, 42, 56), placeDigits(timePanel_, 78, 96)};
+    // The hundredths keep the pitch of the seconds: four points further out, they read as two numbers.
+    clock_ = {placeDigits(timePanel_, 5, 20), placeDigits(timePanel_, 42, 56), placeDigits(timePanel_, 78, 92)};
     place(timePanel_, picture("9805474"), {30, 5});
     place(timePanel_, picture("9805474"), {66, 5});
 

@@ -93,7 +93,8 @@ void UpdateResLayer::buildScreen() {
     downloadingLabel_ = place(label(text("AUTO_UPDATE_TIP_DOWNLOADING"), words), {730, 65}).hidden();
     unpackingLabel_ = place(label(text("AUTO_UPDATE_TIP_UNCOMPRESSING"), words), {730, 65}).hidden();
 
-    const Node* caption = place(label(text("AUTO_UPDATE_TIP_CUR_VERSION"), regular(15)), {45, 20});
+    const Node* caption =
+        place(label(text("AUTO_UPDATE_TIP_CUR_VERSION"), regular(15)), {45, 20}).anchor(kLeftMiddle).get();
     place(label(resources().getAppVersion(), regular(15)), {caption->width() + 65, 20});
     tapToLogIn_ = place(label(text("AUTO_UPDATE_TIP_LOGIN_CLICK"), words), {400, 40}).hidden();
 }

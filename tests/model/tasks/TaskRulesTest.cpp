@@ -25,7 +25,7 @@ TEST(TaskRows, ProgressFollowsTheKind) {
         int target;
         std::string_view shown;
     } cases[] = {
-        {Offered, 2, 3, "(0/3)"}, {InProgress, 2, 3, "(2/3)"}, {HandIn, 0, 3, "(3/3)"},
+        {Offered, 2, 3, " (0/3)"}, {InProgress, 2, 3, " (2/3)"}, {HandIn, 0, 3, " (3/3)"},
         {InProgress, -1, 3, ""},  {HandIn, 0, 0, ""},
     };
     for (const auto& [kind, progress, target, shown] : cases) {

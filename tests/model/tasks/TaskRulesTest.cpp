@@ -26,7 +26,7 @@ TEST(TaskRows, ProgressFollowsTheKind) {
         std::string_view shown;
     } cases[] = {
         {Offered, 2, 3, " (0/3)"}, {InProgress, 2, 3, " (2/3)"}, {HandIn, 0, 3, " (3/3)"},
-        {InProgress, -1, 3, ""},  {HandIn, 0, 0, ""},
+        {InProgress, -1, 3, ""},   {HandIn, 0, 0, ""},
     };
     for (const auto& [kind, progress, target, shown] : cases) {
         CTaskInfo task;

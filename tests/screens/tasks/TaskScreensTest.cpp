@@ -61,8 +61,9 @@ TEST_F(TaskList, ACardTellsTheWholeTask) {
     open(screen::kTaskList);
     game.screenshot("tasks-list");
 
-    for (const char* words : {"[Errand]", "Jelly Business (2/3)", "Pippa", "Clear Mossy Trail three times", "Moss Jelly",
-                              "120", "900", "[Story]", "Howls at Dusk (1/1)", "Elder Rowan", "Captain Hale"}) {
+    for (const char* words :
+         {"[Errand]", "Jelly Business (2/3)", "Pippa", "Clear Mossy Trail three times", "Moss Jelly", "120", "900",
+          "[Story]", "Howls at Dusk (1/1)", "Elder Rowan", "Captain Hale"}) {
         EXPECT_TRUE(game.shows(words)) << words;
     }
 }

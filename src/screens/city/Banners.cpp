@@ -40,8 +40,15 @@ Ref<Node> powerChange(int change) {
 Ref<Node> levelUpBanner(int level) {
     auto banner = engine::create<Node>();
     place(banner, picture("1350801011"), {362, 149});
-    CNaughtyNum* number = place(banner, CNaughtyNum::create(kLevelDigits, level, {472, 149}, 32, 1.35f));
-    place(banner, picture("1350801012"), {472 + number->getWidth() + 10, 149});
+    constexpr Vec2 kNumberAt{472, 149};
+    constexpr float kSpacing = 32;
+    constexpr float kScale = 1.35f;
+    CNaughtyNum* number = place(banner, CNaughtyNum::create(kLevelDigits, level, kNumberAt, kSpacing, kScale));
+    // The digits stand centred on points that their scale spreads, so the sign follows the last one's right edge.
+    const std::size_t digits = number->shownText().size();
+    const float lastDigitWidth = number->children().empty() ? 0 : number->children().back()->width() * kScale;
+    const float numberRight = kNumberAt.x + static_cast<float>(digits - 1) * kSpacing * kScale + lastDigitWidth / 2;
+    place(banner, picture("1350801012"), {numberRight, kNumberAt.y}).anchor(kLeftMiddle);
     number->cleanUpfromParentWithDelayTime(2);
     return banner;
 }

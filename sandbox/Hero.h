@@ -28,6 +28,18 @@ struct Skill {
     bool operator==(const Skill&) const = default;
 };
 
+/// A grid of the bag, or a slot of the worn equipment. A piece of equipment fills one alone.
+struct BagGrid {
+    int goods = 0;  ///< 0: empty.
+    int count = 0;
+    int piece = 0;           ///< The instance id of a piece of equipment.
+    int level = 1;           ///< Its reinforce level.
+    std::vector<int> rocks;  ///< The goods ids of the rocks in its holes.
+
+    bool isEmpty() const { return goods == 0 || count <= 0; }
+    bool operator==(const BagGrid&) const = default;
+};
+
 struct Sweep {
     int instance = 0;  ///< 0: there is none, running or unreported.
     int mode = 0;
@@ -66,7 +78,11 @@ struct Hero {
     int yueli = 0;
     int honour = 0;
     int reputation = 0;
-    std::map<int, int> goods;  ///< Goods id -> count, currencies apart.
+    std::map<int, int> goods;  ///< Goods id -> count, currencies and what lies in the bag apart.
+    std::vector<BagGrid> bag;  ///< Grid 1 first; shorter until something was put in.
+    int openGrids = 24;
+    std::map<int, BagGrid> worn;  ///< By slot, 1 to 6.
+    int lastPiece = 0;            ///< The instance id given last.
 
     int stamina = 120;
     std::int64_t restingSince = 0;  ///< When the next point of stamina began to grow.

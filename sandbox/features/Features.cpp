@@ -19,13 +19,14 @@ Feature teamFeature();
 Feature dailyTaskFeature();
 Feature clickStoneFeature();
 Feature scheduleFeature();
+Feature bagFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
-    return {loginFeature(),  staminaFeature(),   sweepFeature(),      attributesFeature(),
-            taskFeature(),   functionFeature(),  skillFeature(),      sceneFeature(),
-            walkerFeature(), instanceFeature(),  chatFeature(),       campFeature(),
-            teamFeature(),   dailyTaskFeature(), clickStoneFeature(), scheduleFeature()};
+    return {loginFeature(),    staminaFeature(), sweepFeature(), attributesFeature(), taskFeature(),
+            functionFeature(), skillFeature(),   sceneFeature(), walkerFeature(),     instanceFeature(),
+            chatFeature(),     campFeature(),    teamFeature(),  dailyTaskFeature(),  clickStoneFeature(),
+            scheduleFeature(), bagFeature()};
 }
 
 }  // namespace sandbox

@@ -1,5 +1,6 @@
 #include "sandbox/features/Goods.h"
 
+#include "sandbox/features/Bag.h"
 #include "sandbox/game/World.h"
 
 namespace sandbox {
@@ -54,14 +55,15 @@ Json goodsList(const Goods& goods) {
 }
 
 void grant(World& world, Hero& hero, const Goods& goods) {
-    for (const auto& [id, count] : goods) holding(hero, id) += count;
+    for (const auto& [id, count] : goods)
+        liesInBag(id) ? putIntoBag(hero, id, count) : void(holding(hero, id) += count);
     levelUp(world, hero);
 }
 
 int charge(Hero& hero, const Goods& price) {
     Hero after = hero;
     for (const auto& [id, count] : price) {
-        if ((holding(after, id) -= count) < 0) return id;
+        if (liesInBag(id) ? !takeFromBag(after, id, count) : (holding(after, id) -= count) < 0) return id;
     }
     std::erase_if(after.goods, [](const auto& entry) { return entry.second == 0; });
     hero = std::move(after);

@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 
 #include "sandbox/features/Attributes.h"
+#include "sandbox/features/Bag.h"
 #include "sandbox/features/Functions.h"
 #include "sandbox/features/Skills.h"
 #include "sandbox/features/Stamina.h"
@@ -64,7 +65,10 @@ Json startPlaying(Session& session, Hero& hero) {
     const Json& figures = session.view.figures = figuresOf(session.world, hero);
 
     Json role = figures.at("ROLE");
-    role.update({{"NAME", hero.name}, {"SEX", hero.sex()}, {"OCCU", hero.occupation}, {"EQUIPLIST", Json::array()}});
+    role.update({{"NAME", hero.name},
+                 {"SEX", hero.sex()},
+                 {"OCCU", hero.occupation},
+                 {"EQUIPLIST", wornList(session.world, hero)}});
     Json info{{"UID", hero.uid},
               {"SEX", hero.sex() != 0},
               {"CAMPID", hero.camp},
@@ -156,6 +160,7 @@ Hero& addHero(Server& server, Hero hero) {
     hero.restingSince = server.now();
     server.turnDay(hero);
     learnSkills(server.world, hero);
+    packStartingBag(server.world, hero);
     return server.accounts.add(hero);
 }
 

@@ -30,8 +30,7 @@ const std::map<int, Json>& specialRefusals() {
         {1404, {{"TYPE", 1}}},
         {3000, {{"RES", 2}}},  // gems
         {3001, {{"RES", 2}}},
-        {4104, {{"RES", 4102}}},  // pets: no such card, no such pet
-        {4106, {{"RES", 4100}}},
+        {4106, {{"RES", 4100}}},  // pets: no such pet
         {4107, {{"RES", 4100}}},
         {4108, {{"RES", 4100}}},
 

@@ -14,13 +14,14 @@ namespace sandbox {
 
 SANDBOX_SAVED(Task, status, progress)
 SANDBOX_SAVED(Skill, level, slot)
+SANDBOX_SAVED(BagGrid, goods, count, piece, level, rocks)
 SANDBOX_SAVED(Sweep, instance, mode, turns, turnsDone, startedAt)
 SANDBOX_SAVED(DailyTask, uid, id, accepted, progress, finished)
 SANDBOX_SAVED(Hero, uid, account, name, occupation, level, experience, vip, camp, pet, title, coin, yuanbao, yueli,
-              honour, reputation, goods, stamina, restingSince, day, staminaPurchases, freeRevives, city, x, y, run,
-              sweep, teamFights, teamDay, tasks, stars, skills, passiveSkills, functions, guides, dailyTasks,
-              dailyTaskUids, dailyTasksLeft, doneToday, magic, magicSince, stoneGrade, magicPurchases, lotteryDraws,
-              lotteryWon)
+              honour, reputation, goods, bag, openGrids, worn, lastPiece, stamina, restingSince, day, staminaPurchases,
+              freeRevives, city, x, y, run, sweep, teamFights, teamDay, tasks, stars, skills, passiveSkills, functions,
+              guides, dailyTasks, dailyTaskUids, dailyTasksLeft, doneToday, magic, magicSince, stoneGrade,
+              magicPurchases, lotteryDraws, lotteryWon)
 
 namespace {
 

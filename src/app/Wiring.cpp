@@ -10,6 +10,8 @@
 #include "engine/scene/Stage.h"
 #include "host/Host.h"
 #include "net/NetworkDelegate.h"
+#include "screens/bag/PlayerBagItemFactory.h"
+#include "screens/bag/PlayerBagUILayer.h"
 #include "screens/camp/SelectCampUILayer.h"
 #include "screens/chat/ChatCenter.h"
 #include "screens/chat/ChatWidgetLayer.h"
@@ -24,6 +26,7 @@
 #include "screens/tasks/TaskUILayer.h"
 #include "screens/worldmap/WorldMapLayer.h"
 #include "ui/Helper.h"
+#include "ui/ItemTips.h"
 #include "ui/animation/AnimXMLCache.h"
 #include "ui/layout/Requests.h"
 
@@ -64,8 +67,16 @@ void wireChatScreens() {
     });
 }
 
+void wireHeroScreens() {
+    registerScreen(screen::kBag, [](const BagArgs& args) { return engine::create<PlayerBagUILayer>(args.page); });
+    ItemTips::setPresenter([](int goodsId, Vec2 point, Size touchedSize, GameTipDelegate* delegate) {
+        BagView::showBagTips(goodsId, point, touchedSize, delegate);
+    });
+}
+
 void wireScreens() {
     wireInstanceScreens();
+    wireHeroScreens();
     wireChatScreens();
     registerPopUpScreens();
     registerScreen<CTaskListLayer>(screen::kTaskList);

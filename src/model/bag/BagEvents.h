@@ -92,4 +92,7 @@ enum class BagEvent {
 };
 inline constexpr Topic<NotifyData> kBagEvent{170};
 
+/// The bag has sold something.
+inline constexpr Topic<> kSoldFromBag{110};
+
 }  // namespace oblin

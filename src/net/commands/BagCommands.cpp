@@ -2,8 +2,8 @@
 
 #include "base/Singleton.h"
 #include "core/GlobalManager.h"
+#include "model/bag/BagRules.h"
 #include "model/city/CityTopics.h"
-#include "model/goods/BagView.h"
 #include "model/goods/GoodsId.h"
 #include "model/player/PlayerTopics.h"
 #include "net/Command.h"
@@ -41,16 +41,8 @@ BagPageItemInfo readGrid(const Fields& fields) {
     const Fields content = fields.at("ITEMINFO");
     if (!content.update("MID", item.goodsId)) return item;
     item.count = content.getIntField("COUNT");
-    switch (goodsKindOf(item.goodsId)) {
-        case GoodsKind::Material:
-        case GoodsKind::PetCard:
-        case GoodsKind::Exchange:
-            item.material.goodsId = item.goodsId;
-            BagView::getMaterialInfo(item.material);
-            break;
-        case GoodsKind::Equipment: item.equip = readEquip(content); break;
-        default: break;
-    }
+    // The server describes a piece of equipment itself; the rest is named by its id alone.
+    goodsKindOf(item.goodsId) == GoodsKind::Equipment ? void(item.equip = readEquip(content)) : describeContent(item);
     return item;
 }
 

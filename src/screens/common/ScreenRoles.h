@@ -33,6 +33,25 @@ protected:
     ~BagScreen() = default;
 };
 
+// The rock panels beside the bag, which a rock's tip feeds.
+class RockMergeScreen {
+public:
+    // The rock of that key of CRockInfos goes into the merge box.
+    virtual void putRockInBox(int rockKey) = 0;
+
+protected:
+    ~RockMergeScreen() = default;
+};
+
+class RockFillInScreen {
+public:
+    // Into the chosen equipment. False when no request went out, as when none is chosen.
+    virtual bool fillInRock(int type, int grade) = 0;
+
+protected:
+    ~RockFillInScreen() = default;
+};
+
 class ReinforceScreen {
 public:
     // The equipment has arrived.

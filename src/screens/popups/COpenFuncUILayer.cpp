@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
-#include "core/SQLiteManager.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/DrawActions.h"
 
 #include "engine/draw/SpriteSheet.h"
 #include "engine/draw/TextureCache.h"
 #include "model/city/HudTopics.h"
+#include "model/player/PersonEquiplItem.h"
 #include "net/NetworkManager.h"
 #include "screens/common/CityHud.h"
 #include "screens/common/Hints.h"
@@ -82,10 +82,6 @@ engine::AnimationPtr shineAnimation() {
         }
     }
     return engine::animations().add(kName, std::move(shine));
-}
-
-int slotOf(int equipmentId) {
-    return db().first("SELECT POSITION FROM tbl_bag_equipmaterial_conf WHERE ID=@id", equipmentId).getInt("POSITION");
 }
 
 }  // namespace
@@ -175,7 +171,7 @@ void COpenFuncUILayer::onButtondown(Node* button) {
         case Part::Accept:
             if (isActiveSkill()) network().postEquipSkill(skillId_, kFirstFreeSkillSlot, 0);
             break;
-        case Part::PutOn: network().postLoadItem(bagGrid_, kMainHero, slotOf(id_)); break;
+        case Part::PutOn: network().postLoadItem(bagGrid_, kMainHero, PersonEquiplItem::getPosValue(id_)); break;
         case Part::OpenGift: network().postOpenGiftBag(bagGrid_); break;
         case Part::CallPet:
             Helper::showWaitingByTag(kPetWait);

@@ -1,0 +1,52 @@
+#include "screens/bag/ItemTipExchange.h"
+
+#include "core/SQLiteManager.h"
+#include "model/bag/BagRequests.h"
+#include "model/goods/BagView.h"
+#include "model/goods/Decoders.h"
+#include "net/NetworkManager.h"
+#include "ui/Layout.h"
+
+namespace oblin {
+namespace {
+
+enum Tag { kOpen = 0, kClose = 1 };
+
+// The heading of each kind of award; a kind without one lists its goods alone.
+std::string_view headingOf(int kind) {
+    if (kind == 0) return "BAG_ITEMTIP_TITLE_OPEN_TO_GET";
+    if (kind == 1 || kind == 2) return "BAG_ITEMTIP_TITLE_OPEN_MAY_GET";
+    return {};
+}
+
+}  // namespace
+
+void ItemTipExchange::initTipInfo() {
+    const CMaterialInfo& exchange = item().material;
+    addLine(exchange.name, Helper::getColorByQuality(exchange.quality));
+    addLevelLine(exchange.level, kWhite);
+    AwardMap contents;
+    Helper::decodeAward(
+        db().first("select CONFIG from tbl_bag_exchange_conf where ID=@id", exchange.goodsId).getText("CONFIG"),
+        contents);
+    for (const auto& [kind, award] : contents) {
+        if (const std::string_view heading = headingOf(kind); !heading.empty()) addLine(text(heading));
+        for (const auto& [goodsId, count] : award.goods) {
+            std::string name;
+            if (!BagView::getNameByID(name, goodsId)) continue;
+            addLine(formatText("  %s  +%d", name, count), Helper::getColorByQuality(BagView::qualityOf(goodsId)));
+        }
+    }
+    if (withActions_) addButton("9805015", kOpen);
+}
+
+bool ItemTipExchange::onPressed(int tag) {
+    if (tag == kOpen) {
+        waitForAnswer();
+        bagRequests().giftGrid = wireGrid();
+        network().postOpenGiftBag(wireGrid());
+    }
+    return tag == kOpen || tag == kClose;
+}
+
+}  // namespace oblin

@@ -1,0 +1,44 @@
+// The bag's first tab: five pages of the player's goods, what a touch on a grid offers, and the grids that the
+// server's answers change.
+#pragma once
+
+#include "model/bag/BagEvents.h"
+#include "screens/bag/BagTab.h"
+
+namespace oblin {
+
+struct NetworkState;
+
+class ItemsTab : public BagTab {
+public:
+    bool init();
+
+    void build(PlayerBagUILayer& bag) override;
+    void onGridClick(engine::Node* slot, Vec2 point) override;
+    void onPageChanged(int page) override;
+    void onBagEvent(const NotifyData& event) override;
+
+private:
+    void requestPage(int page);
+    void arrange();
+    // The grid's page must be the one shown.
+    void reloadItem(const BagPageItemInfo& item);
+    void reloadPage(int page);
+    // Null when its page is not loaded.
+    BagPageItemInfo* grid(int wireGrid);
+
+    void onPage(const BagPageInfo* reply, bool arranged);
+    void onUnlocked(const Bag_OpenLattice& unlock);
+    void onSold(const Bag_SellItem* sale);
+    void onEquipped(int result);
+    void onUsed(int result);
+    void onGiftOpened(const Bag_Gift_Info& gift);
+    void onBought(const Bag_BuyGoods& goods);
+    void onPetExchanged(const BagPageItemInfo& exchange);
+    void onPetExchangeRefused(const NetworkState* state);
+
+    PlayerBagUILayer* bag_ = nullptr;
+    int lastClicked_ = -1;  ///< The server's number of the grid touched last.
+};
+
+}  // namespace oblin

@@ -1,0 +1,87 @@
+// The player's bag: a frame with four tabs (items, gems, a third that its function opens, spirits), a pager of five
+// pages of sixteen grids shared by the first two, and the slides that make room for the panels beside it.
+#pragma once
+
+#include <functional>
+
+#include "screens/common/ScreenRoles.h"
+#include "ui/BaseGameUILayer.h"
+#include "ui/widgets/Delegates.h"
+
+namespace oblin {
+
+class BagTab;
+class PackWidget;
+class TabButton;
+namespace com::tavelin {
+class UiSlidePage;
+}
+
+class PlayerBagUILayer : public BaseGameUILayer,
+                         public BagScreen,
+                         public TabDelegate,
+                         public PackDelegate,
+                         public GameTipDelegate {
+public:
+    enum Tab { Items = 0, Gems = 1, Third = 2, Spirits = 3 };
+    enum class Tag { Attributes = 34, Arrange = 35, TabStrip = 44 };
+    static constexpr int kPages = 5;
+    using TabMaker = std::function<engine::Ref<BagTab>()>;
+
+    // The tabs that are not the items' show nothing until their makers are set.
+    static void setTabMaker(Tab tab, TabMaker make);
+
+    bool init(int tab);
+
+    void setDJBagTab() { switchTo(Items); }
+    void setBSBagTab() { switchTo(Gems); }
+    void setYSBagTab() { switchTo(Spirits); }
+
+    void moveToTarget(int place) override;
+    void showSpiritLoadUILayer() override;
+    void showPlayerAttAni() override { moveToTarget(kRightHalf); }
+    void backToOriginPos();
+
+    // ---- For the tabs.
+    // The pager of five grids, made anew; it goes when the tab does.
+    com::tavelin::UiSlidePage* createSlidePage();
+    com::tavelin::UiSlidePage* slidePage() const { return slidePage_; }
+    // Null without a pager.
+    PackWidget* packOf(int page) const;
+    int currentPage() const { return currentPage_; }
+    Node* spiritPanel() const { return spiritPanel_; }
+    int type() const { return type_; }
+    BagTab* tab() const { return tab_; }
+    bool isMoving() const { return isMoving_; }
+    // Every button of the bag first closes an open merchant.
+    void closeMerchant();
+
+    void onTabButtonDown(unsigned index) override;
+    void onPackClick(Node* slot, Vec2 worldCentre) override;
+    void onTipTouchBegan(const engine::Touch& touch) override;
+    void onTipTouchEnded(const engine::Touch& touch) override;
+
+private:
+    void onOpened() override;
+    void onClosing() override;
+    void onClosed() override;
+
+    void switchTo(int tab);
+    void buildTab();
+    void clearTab();
+    void onPageSlid();
+    void notifyCenterCallBack(const NotifyData* event);
+    void showPlayerAttributeUILayer();
+
+    TabButton* tabs_ = nullptr;
+    BagTab* tab_ = nullptr;
+    com::tavelin::UiSlidePage* slidePage_ = nullptr;
+    Node* spiritPanel_ = nullptr;
+    Node* pageDotsBack_ = nullptr;
+    Node* pageDot_ = nullptr;
+    int type_ = Items;
+    int currentPage_ = 0;
+    bool isMoving_ = false;
+};
+
+}  // namespace oblin

@@ -1,0 +1,175 @@
+#include "core/ResourceManager.h"
+#include "engine/text/Label.h"
+#include "model/player/CPersonalInfo.h"
+#include "screens/bag/BaseBagItemTip.h"
+#include "screens/bag/PlayerBagUILayer.h"
+#include "screens/common/Screens.h"
+#include "support/Game.h"
+#include "ui/widgets/Button.h"
+#include "ui/widgets/PackWidget.h"
+#include "ui/widgets/TabButton.h"
+
+namespace oblin::test {
+namespace {
+
+// A new hero's bag: the welcome gift, a helm with a sapphire, three fox cards, a whelp card and four moss jellies.
+enum StartingGrid { kGift = 0, kHelm = 1, kFoxCards = 2, kWhelpCard = 3, kMoss = 4 };
+enum TipButton { kFirst = 0, kSecond = 1 };
+constexpr int kWhelp = 5000001;
+
+class Bag : public GameTest {
+protected:
+    void open(const std::function<void(Sandbox::Hero&)>& prepare = {}) {
+        game.startInCity(prepare);
+        ASSERT_TRUE(openScreen(screen::kBag, {BagArgs::kItems}));
+        game.settle();
+    }
+    PlayerBagUILayer* bag() { return game.find<PlayerBagUILayer>(); }
+    engine::Node* slot(int page, int index) { return bag()->packOf(page)->getItem(index); }
+    engine::Node* icon(int index) { return slot(bag()->currentPage(), index)->childByTag(0); }
+    std::string count(int index) {
+        const auto* label = dynamic_cast<engine::Label*>(slot(bag()->currentPage(), index)->childByTag(1));
+        return label ? label->text() : "";
+    }
+    void tapGrid(int index) { game.tap(slot(bag()->currentPage(), index)); }
+    BaseBagItemTip* tip() { return game.find<BaseBagItemTip>(); }
+    bool tipSays(std::string_view words) {
+        if (!tip()) return false;
+        return std::ranges::any_of(tip()->lines(), [&](const BagItemTipText& line) {
+            return (line.prefix + line.body + line.suffix).find(words) != std::string::npos;
+        });
+    }
+    void pressTipButton(int tag) {
+        engine::Node* found = game.findLast([&](engine::Node& node) {
+            if (node.tag() != tag || !dynamic_cast<Button*>(&node)) return false;
+            for (const engine::Node* up = node.parent(); up; up = up->parent()) {
+                if (up == tip()) return true;
+            }
+            return false;
+        });
+        ASSERT_TRUE(found) << "tip button " << tag;
+        game.tap(&static_cast<Button*>(found)->item());
+    }
+    void swipeToNextPage() {
+        const Rect box = slot(bag()->currentPage(), 5)->worldBox();
+        game.drag({box.center().x + 90, box.center().y}, {box.center().x - 90, box.center().y});
+        game.settle();
+        game.wait(0.5);
+        game.settle();
+    }
+    Sandbox::Hero hero() { return game.sandbox->hero(Game::kHeroName); }
+};
+
+TEST_F(Bag, APageShowsItsGoodsWithCountsAndTheSwipeTurnsIt) {
+    open();
+    EXPECT_TRUE(icon(kGift) && icon(kHelm) && icon(kMoss));
+    EXPECT_EQ(count(kMoss), "4");
+    EXPECT_EQ(count(kFoxCards), "3");
+    EXPECT_EQ(count(kWhelpCard), "");
+    EXPECT_FALSE(icon(kMoss + 1));
+    game.screenshot("bag-items");
+
+    const Vec2 firstMarker = game.findPicture("9901013")->worldBox().center();
+    swipeToNextPage();
+    EXPECT_EQ(bag()->currentPage(), 1);
+    EXPECT_NEAR(game.findPicture("9901013")->worldBox().center().x - firstMarker.x, 17, 0.5);
+    // Grids 17 to 24 come open, the rest of the page is locked.
+    EXPECT_FALSE(icon(7));
+    ASSERT_TRUE(icon(8));
+    game.screenshot("bag-locked-grids");
+}
+
+TEST_F(Bag, UnlockingUpToAClosedGridChargesForEveryGridBeforeIt) {
+    open();
+    swipeToNextPage();
+    tapGrid(10);  // grid 27
+    ASSERT_TRUE(tip());
+    EXPECT_TRUE(tipSays(text("BAG_ITEMTIP_TAIL_UNLOCK", 6, 3))) << game.shownTexts();
+    game.screenshot("bag-tip-locked");
+    pressTipButton(kFirst);
+    EXPECT_EQ(hero().openGrids, 27);
+    EXPECT_EQ(hero().yuanbao, 200 - 6);
+    EXPECT_FALSE(icon(8) || icon(9) || icon(10));
+    EXPECT_TRUE(icon(11));
+    EXPECT_EQ(player().yuanbao, 194);
+
+    // Past what VIP level 0 allows the tip names the level that would.
+    swipeToNextPage();
+    tapGrid(8);  // grid 41
+    pressTipButton(kFirst);
+    EXPECT_TRUE(game.shows(text("BAG_TIP_ERROR_UNLOCK_4") + "1")) << game.shownTexts();
+    EXPECT_EQ(hero().openGrids, 27);
+}
+
+TEST_F(Bag, SellingAStackFetchesItsPriceTimesItsCount) {
+    open();
+    const int coins = hero().coin;
+    tapGrid(kMoss);
+    EXPECT_TRUE(tipSays(text("BAG_ITEMTIP_TITLE_PRICE") + "10"));
+    game.screenshot("bag-tip-material");
+    pressTipButton(kFirst);
+    EXPECT_EQ(hero().coin, coins + 40);
+    EXPECT_FALSE(icon(kMoss));
+    EXPECT_TRUE(hero().bag[kMoss].isEmpty());
+}
+
+TEST_F(Bag, TheGiftGivesItsCertainGoodsIntoTheGrids) {
+    open();
+    const int coins = hero().coin;
+    tapGrid(kGift);
+    EXPECT_TRUE(tipSays(text("BAG_ITEMTIP_TITLE_OPEN_TO_GET")));
+    game.screenshot("bag-tip-exchange");
+    pressTipButton(kFirst);
+    EXPECT_EQ(hero().coin, coins + 1000);
+    // The iron ore takes the grid that the gift left.
+    EXPECT_EQ(hero().bag[kGift].goods, 1000003);
+    EXPECT_TRUE(icon(kGift));
+    EXPECT_EQ(count(kGift), "3");
+}
+
+TEST_F(Bag, APetCardCallsItsPetOnlyWhenThereAreEnoughCards) {
+    open();
+    tapGrid(kFoxCards);
+    EXPECT_TRUE(tipSays(text("WAR_PET_TIP_TYPE", 3, 5)));
+    game.screenshot("bag-tip-card");
+    pressTipButton(kFirst);
+    EXPECT_TRUE(game.shows(text("WAR_PET_TOOL_NOT_ENOUGH")));
+    EXPECT_EQ(count(kFoxCards), "3");
+
+    tapGrid(kWhelpCard);
+    pressTipButton(kFirst);
+    EXPECT_EQ(hero().goods[kWhelp], 1);
+    EXPECT_FALSE(icon(kWhelpCard));
+}
+
+TEST_F(Bag, ArrangeStacksAlikeGoodsAndClosesTheGaps) {
+    open([](Sandbox::Hero& hero) {
+        hero.bag.resize(80);
+        hero.bag[10] = {.goods = 1000001, .count = 2};
+    });
+    EXPECT_EQ(count(10), "2");
+    game.tap(game.findTag<Button>(PlayerBagUILayer::Tag::Arrange));
+    EXPECT_EQ(count(0), "6");
+    EXPECT_FALSE(icon(10) || icon(5));
+    EXPECT_EQ(hero().bag[0].goods, 1000001);
+}
+
+TEST_F(Bag, AnEquipmentTipListsItsRocksAndAnEmptyGridOpensNone) {
+    open();
+    tapGrid(kHelm);
+    EXPECT_TRUE(tipSays(text("BAG_ITEMTIP_TITLE_EQUIP_STONE") + text("BAG_ITEMTIP_TITLE_LEFT_BRACKET") + "1 / 4"));
+    EXPECT_TRUE(tipSays("Defence +6"));
+    game.screenshot("bag-tip-equipment");
+    tapGrid(12);
+    EXPECT_FALSE(tip());
+}
+
+TEST_F(Bag, TheThirdTabStaysShutUntilItsFunctionOpens) {
+    open();
+    game.tap(game.findTag<TabButton>(PlayerBagUILayer::Tag::TabStrip)->buttonAt(2));
+    EXPECT_EQ(bag()->type(), PlayerBagUILayer::Items);
+    EXPECT_TRUE(bag()->slidePage());
+}
+
+}  // namespace
+}  // namespace oblin::test

@@ -18,7 +18,7 @@ SELECT i, CASE WHEN i < 6 THEN 'Plain' WHEN i < 11 THEN 'Tempered' WHEN i < 16 T
 -- A new hero's bag, in grid order; ROCK is a rock set into the piece.
 CREATE TABLE srv_starting_bag (GOODS INTEGER, COUNT INTEGER, ROCK INTEGER DEFAULT 0);
 INSERT INTO srv_starting_bag (GOODS, COUNT, ROCK) VALUES
-    (9000001, 1, 0), (1100011, 1, 1200021), (2200001, 3, 0), (2200002, 1, 0), (1000001, 4, 0);
+    (9000001, 1, 0), (1100011, 1, 1200021), (2200001, 3, 0), (2200002, 1, 0);
 
 -- The third tab of the bag, not yet open to anyone.
 INSERT INTO tbl_openfunc (ID, RELEASED, OPEN_STYLE, OPEN_PARA, ICON_TYPE, ICON_NUM, OPEN_FUNC, FUNC_DETAIL) VALUES

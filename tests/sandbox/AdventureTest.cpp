@@ -1,5 +1,6 @@
 // Tasks, instances and sweeps, and what they do to a hero.
 #include "Client.h"
+#include "sandbox/features/Bag.h"
 
 namespace oblin::test {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(InCity, ASweepRunsTurnByTurnAndCanBeStoppedOrSpedUp) {
     sandbox->advanceClock(61s);
     EXPECT_EQ(column(client.ask(3503, {{"id", 101}})["mis"], "num"), (std::vector{1, 2}));
     EXPECT_EQ(ann().yuanbao, 200 - 5);
-    EXPECT_EQ(ann().goods.at(1000001), 3);
+    EXPECT_EQ(sandbox::countInBag(ann(), 1000001), 3);
     EXPECT_EQ(ann().stars.at(101), 2);
     EXPECT_EQ(client.ask(3504)["res"], 1);
 }

@@ -99,7 +99,7 @@ TEST_F(InCity, SkillsOpenByLevelAndChangeSlots) {
     EXPECT_EQ(client.ask(24, {{"ID", 210001}})["RES"], 2);
     EXPECT_EQ(client.ask(23, {{"TYPE", 0}, {"POS", 1}, {"ID", 210004}})["RES"], 1);
     sandbox->alterHero("Ann", [](auto& hero) { hero.level = 30; });
-    EXPECT_EQ(column(client.pushes(25), "ID"), (std::vector{210002, 210003, 210004}));
+    EXPECT_EQ(column(client.pushes(25), "ID"), (std::vector{210002, 210003, 210004, 300001, 300002, 300003, 300004}));
     EXPECT_EQ(client.ask(23, {{"TYPE", 0}, {"POS", -2}, {"ID", 210002}})["POS"], 1);
     client.ask(23, {{"TYPE", 0}, {"POS", 0}, {"ID", 210004}});
     EXPECT_EQ(column(client.ask(22)["ASKS"], "POS"), (std::vector{-1, 1, 2, 0}));
@@ -126,7 +126,7 @@ TEST_F(InCity, RaisingASkillTakesItsWholePriceOrNothing) {
 
 TEST_F(InCity, ACampIsOfferedAtEachLoginUntilOneIsJoined) {
     sandbox->alterHero("Ann", [](auto& hero) { hero.level = 10; });
-    EXPECT_EQ(column(client.pushes(20), "id"), (std::vector{1, 42, 109, 306, 309, 312}));
+    EXPECT_EQ(column(client.pushes(20), "id"), (std::vector{1, 42, 109, 110, 306, 309, 312}));
     client.enterCity(uid);
     EXPECT_EQ(column(client.pushes(20), "id"), std::vector{1});
 

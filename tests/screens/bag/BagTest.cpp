@@ -12,7 +12,8 @@
 namespace oblin::test {
 namespace {
 
-// A new hero's bag: the welcome gift, a helm with a sapphire, three fox cards, a whelp card and four moss jellies.
+// A new hero's bag: the welcome gift, a helm with a sapphire, three fox cards and a whelp card; and here the spoils of
+// a first fight, four moss jellies.
 enum StartingGrid { kGift = 0, kHelm = 1, kFoxCards = 2, kWhelpCard = 3, kMoss = 4 };
 enum TipButton { kFirst = 0, kSecond = 1 };
 constexpr int kWhelp = 5000001;
@@ -20,7 +21,11 @@ constexpr int kWhelp = 5000001;
 class Bag : public GameTest {
 protected:
     void open(const std::function<void(Sandbox::Hero&)>& prepare = {}) {
-        game.startInCity(prepare);
+        game.startInCity([&](Sandbox::Hero& hero) {
+            hero.bag.resize(80);
+            hero.bag[kMoss] = {.goods = 1000001, .count = 4};
+            if (prepare) prepare(hero);
+        });
         ASSERT_TRUE(openScreen(screen::kBag, {BagArgs::kItems}));
         game.settle();
     }
@@ -143,10 +148,7 @@ TEST_F(Bag, APetCardCallsItsPetOnlyWhenThereAreEnoughCards) {
 }
 
 TEST_F(Bag, ArrangeStacksAlikeGoodsAndClosesTheGaps) {
-    open([](Sandbox::Hero& hero) {
-        hero.bag.resize(80);
-        hero.bag[10] = {.goods = 1000001, .count = 2};
-    });
+    open([](Sandbox::Hero& hero) { hero.bag[10] = {.goods = 1000001, .count = 2}; });
     EXPECT_EQ(count(10), "2");
     game.tap(game.findTag<Button>(PlayerBagUILayer::Tag::Arrange));
     EXPECT_EQ(count(0), "6");

@@ -46,21 +46,21 @@ TEST_F(FunctionButton, EachOpensItsScreen) {
 
 TEST_F(FunctionButton, ANewOneFliesIntoTheMenu) {
     startWith({});
-    announce(func::kBag);
-    EXPECT_FALSE(shown(func::kBag));
+    announce(func::kWarPets);
+    EXPECT_FALSE(shown(func::kWarPets));
 
     pressPopUpButton();
     game.wait(0.6);
     EXPECT_TRUE(hud().isMenuOpen());
-    EXPECT_FALSE(shown(func::kBag));
+    EXPECT_FALSE(shown(func::kWarPets));
     game.screenshot("hud-fly-in");
 
     game.wait(0.7);
     game.screenshot("hud-burst");
     expectPopUpDone();
-    standIn(screen::kBag);
-    game.tap({682, 40});
-    EXPECT_TRUE(findScreen(screen::kBag));
+    standIn(screen::kWarPets);
+    press(func::kWarPets);
+    EXPECT_TRUE(findScreen(screen::kWarPets));
 }
 
 TEST_F(FunctionButton, ANewOneTakesItsPlaceInTheTopRowAndItsBurstSparesTheNextWindow) {

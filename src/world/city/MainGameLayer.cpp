@@ -16,6 +16,7 @@
 #include "world/city/CWarPetChatController.h"
 #include "world/city/CityCrowd.h"
 #include "world/city/CityTasks.h"
+#include "world/city/HeadWords.h"
 #include "world/city/PopUpQueue.h"
 #include "world/city/Townspeople.h"
 #include "world/entity/CTargetPoint.h"
@@ -156,6 +157,13 @@ void MainGameLayer::reorderZ() {
     for (CTeleport* gate : {instanceGate_, worldGate_}) {
         if (gate) gate->setZ(static_cast<int>(band().height - gate->depth()));
     }
+}
+
+void MainGameLayer::visit(engine::Renderer& renderer, const Affine& parentWorld) {
+    if (!isVisible()) return;
+    HeadWords words(*this);
+    BaseGameLayer::visit(renderer, parentWorld);
+    words.draw(renderer, parentWorld * transform());
 }
 
 // ---- Walking.

@@ -23,6 +23,7 @@ public:
 private:
     void update(float dt) override;
     void reorderZ() override;
+    void visit(engine::Renderer& renderer, const Affine& parentWorld) override;
     void onEnter() override;
     void onEnterFinished() override;
     void onExit() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "world/entity/EntityTypes.h"
@@ -12,6 +13,12 @@ namespace oblin {
 namespace engine {
 class Sprite;
 }
+
+// A name, title, mark or bubble over an entity's head.
+struct HeadWord {
+    engine::Node* node = nullptr;
+    bool bubble = false;
+};
 
 class BaseGameEntity : public engine::Node {
 public:
@@ -31,6 +38,9 @@ public:
     // Given relative to the entity, read on the map.
     virtual Rect getEntityRect() const { return entityRect_.moved(position()); }
     void setEntityRect(const Rect& rect) { entityRect_ = rect; }
+
+    // What it shows over its head, which the city draws above every body.
+    virtual std::vector<HeadWord> headWords() const { return {}; }
 
     engine::Sprite* getShadowSprite() const { return shadow_; }
     void createShadow(std::string_view pictureFile = kShadowPicture) { shadow_ = addUnderfoot(pictureFile); }

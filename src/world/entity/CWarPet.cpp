@@ -77,8 +77,16 @@ void CWarPet::setNameColor(int quality) {
     if (name_) name_->setTint(Helper::getColorByQuality(quality));
 }
 
+std::vector<HeadWord> CWarPet::headWords() const {
+    return {{name_}, {bubble_, true}};
+}
+
+Vec2 CWarPet::bubblePoint() const {
+    return namePoint() + Vec2{-10, 40};
+}
+
 void CWarPet::createWarPetChat() {
-    bubble_ = place(this, picture("9905124"), namePoint() + Vec2{-10, 40}).flipped().hidden();
+    bubble_ = place(this, picture("9905124"), bubblePoint()).flipped().hidden();
     chat_ = place(bubble_, label("", bold(15, kChatInk).wrapped(170, HAlign::Center)), {5, 40}, 1).anchor(kLeftMiddle);
 }
 
@@ -86,6 +94,18 @@ void CWarPet::setWarPetChat(std::string_view words, bool show) {
     if (!bubble_) return;
     if (show) chat_->setText(words);
     bubble_->setVisible(show);
+    if (show) keepBubbleOnScreen();
+}
+
+// A pet near the edge of the screen speaks into the screen rather than past its edge.
+void CWarPet::keepBubbleOnScreen() {
+    bubble_->setPosition(bubblePoint());
+    const Rect box = bubble_->worldBox();
+    const float width = Helper::visibleSize().width;
+    const float shift = box.x < 0 ? -box.x : std::min(0.f, width - box.right());
+    if (shift == 0) return;
+    const Vec2 middle = bubble_->parent()->toWorld(bubble_->position());
+    bubble_->setPosition(bubble_->parent()->toLocal(middle + Vec2{shift, 0}));
 }
 
 void CWarPet::beginToChat() {

@@ -34,12 +34,16 @@ public:
     void beginToChat();
     void setWarPetChat(std::string_view words, bool show);
 
+    std::vector<HeadWord> headWords() const override;
+
 private:
     void createNameInfo(std::string_view name, int quality);
     void createWarPetChat();
     void updateChatting();
     void playSkillEffect();
     Vec2 namePoint() const;
+    Vec2 bubblePoint() const;
+    void keepBubbleOnScreen();
 
     PlayerEntityType ownerClass_ = PlayerEntityType::None;
     engine::Label* name_ = nullptr;

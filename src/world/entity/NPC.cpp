@@ -51,7 +51,13 @@ Rect NPC::getEntityRect() const {
 }
 
 void NPC::createHeadupName(std::string_view name, Vec2 at) {
-    place(this, label(name, bold(17).outlined()), at);
+    name_ = place(this, label(name, bold(17).outlined()), at);
+}
+
+std::vector<HeadWord> NPC::headWords() const {
+    std::vector<HeadWord> words{{name_}};
+    for (engine::Node* sign : signs_) words.push_back({sign});
+    return words;
 }
 
 void NPC::setTaskMark(TaskMark mark) {

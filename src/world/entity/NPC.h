@@ -33,11 +33,14 @@ public:
     void taskIconJumpAciton(bool on);
     void stopOrStartEffect(bool on);
 
+    std::vector<HeadWord> headWords() const override;
+
 private:
     Vec2 headPoint() const;
 
     NPCStruct definition_;
     FrameAnimationUnit* body_ = nullptr;
+    engine::Node* name_ = nullptr;
     std::array<engine::Node*, 4> signs_{};  // by mark; the first is the trade's, if it has one
     engine::Node* effect_ = nullptr;
     TaskMark mark_ = TaskMark::None;

@@ -364,6 +364,10 @@ void Player::replayStagger(int senderId) {
 
 // ---- Name plate.
 
+std::vector<HeadWord> Player::headWords() const {
+    return {{namePlate_}, {statusIcon_}};
+}
+
 void Player::createNameInfo() {
     if (getID() != player().uid) {
         const CPlayerInfo other = otherPlayer(getID());

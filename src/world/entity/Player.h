@@ -63,6 +63,7 @@ public:
     void setNameInfo(std::string_view name, int titleId, int level, bool isMe);
     void setTitle(int titleId);
     PlayerNameInfoWidget* getNameInfo() const { return namePlate_; }
+    std::vector<HeadWord> headWords() const override;
 
     // ---- Effects.
     void playLevelUpAnimation();

@@ -22,6 +22,7 @@
 #include "world/entity/EntityManager.h"
 #include "world/entity/NPC.h"
 #include "world/entity/Player.h"
+#include "world/entity/feedback/PlayerNameInfoWidget.h"
 
 namespace oblin::test {
 namespace {
@@ -60,13 +61,13 @@ protected:
         game.settle();
     }
 
-    void pushPresence(int type, int uid, int pet) {
+    void pushPresence(int type, int uid, int pet, Vec2 at = {500, 60}) {
         const int before = changes_;
         watching_.stop(kPlayersChanged);
         watching_.observe(kPlayersChanged, [this] { ++changes_; });
         game.sandbox->push(8, fmt::format(R"({{"type":{},"userinfo":{{"id":{},"na":"Wren","occu":1,"lv":3,)"
-                                          R"("x":500,"y":60,"pet":{}}}}})",
-                                          type, uid, pet));
+                                          R"("x":{},"y":{},"pet":{}}}}})",
+                                          type, uid, at.x, at.y, pet));
         game.await([&] { return changes_ > before; });
     }
 
@@ -100,6 +101,36 @@ TEST_F(City, TheHeroWalksToATouchWithHisPetAndTheCameraFollows) {
     post(kTownPetChosen, 0);
     EXPECT_FALSE(entities().getWarPet());
     EXPECT_EQ(player().warPet, 0);
+}
+
+// However many stand in front of him, the hero's own name is drawn over theirs, and the townspeople's names too.
+TEST_F(City, NamesStayReadableInACrowd) {
+    game.startInCity([](Hero& h) { h.x = 900; });
+    game.wait(1);
+    const auto myInk = [&] {
+        const Rect plate = hero().getNameInfo()->children().front()->worldBox();
+        const engine::Image screen = game.look();
+        int count = 0;
+        for (int y = static_cast<int>(plate.y); y < static_cast<int>(plate.top()); ++y) {
+            for (int x = static_cast<int>(plate.x); x < static_cast<int>(plate.right()); ++x) {
+                const Color ink = screen.at(x, screen.height - 1 - y);
+                count += ink.r > 230 && ink.g > 180 && ink.g < 230 && ink.b < 90;
+            }
+        }
+        return count;
+    };
+    const int alone = myInk();
+    ASSERT_GT(alone, 20);
+
+    enum { kArrives = 0 };
+    for (int uid = 71; uid <= 73; ++uid) {
+        pushPresence(kArrives, uid, kWhelp,
+                     hero().position() - Vec2{static_cast<float>(uid - 72) * 20, 4.f * (uid - 70)});
+    }
+    game.wait(1);
+    EXPECT_GT(other(73)->z(), hero().z()) << "they stand in front of him";
+    EXPECT_EQ(myInk(), alone);
+    game.screenshot("city-crowd");
 }
 
 TEST_F(City, OtherPlayersStrollComeAndGo) {
@@ -163,6 +194,26 @@ TEST_F(City, PetsTalkTheMoreOftenTheMoreThereAre) {
     game.wait(8.5);
     EXPECT_FALSE(somebodyTalks());
     EXPECT_TRUE(game.waitUntil(somebodyTalks, 1));
+}
+
+TEST_F(City, ABubbleAtTheEdgeOfTheScreenStaysOnItAndUnderAPanel) {
+    game.startInCity();
+    CWarPet& pet = *petOf(kMarigold);
+    const std::pair<float, std::string> edges[] = {{790, "Right!"}, {10, "Left!"}, {400, "Middle!"}};
+    for (const auto& [x, words] : edges) {
+        pet.setPosition(pet.parent()->toLocal({x, 150}));
+        pet.setWarPetChat(words, true);
+        game.step();
+        const Rect bubble = game.findText(words)->parent()->worldBox();
+        EXPECT_GE(bubble.x, 0) << words;
+        EXPECT_LE(bubble.right(), 800) << words;
+        EXPECT_LT(std::abs(bubble.center().x - x), bubble.width) << "beside its pet";
+    }
+    pet.setPosition(pet.parent()->toLocal({740, 200}));
+    pet.setWarPetChat("Are we there yet?", true);
+    openScreen(screen::kNpcTalk);
+    game.step(2);
+    game.screenshot("city-talk-and-bubble");
 }
 
 TEST_F(City, WalkingUpToATownspersonOpensTheTalkAboutHisMostPressingTask) {

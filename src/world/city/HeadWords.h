@@ -1,0 +1,36 @@
+// The words over the heads of the city: names, titles, task marks and the pets' bubbles. They are drawn after every
+// body, so that nobody who walks in front of a townsperson hides his name, and in an order that keeps the player's own
+// hero and the townspeople readable over a crowd of other players.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace oblin {
+
+class HeadWords {
+public:
+    // Takes the words of the layer's entities out of its drawing until `draw`.
+    explicit HeadWords(engine::Node& layer);
+    HeadWords(const HeadWords&) = delete;
+    HeadWords& operator=(const HeadWords&) = delete;
+
+    // `layerWorld` is the layer's own transform on screen.
+    void draw(engine::Renderer& renderer, const Affine& layerWorld);
+
+private:
+    // From the back.
+    enum class Rank { OtherPlayers, Bubbles, Townspeople, MyPet, Me };
+
+    struct Words {
+        engine::Node* node;
+        Rank rank;
+        int depth;  // the entity's z: who stands nearer is drawn later
+    };
+
+    engine::Node& layer_;
+    std::vector<Words> words_;
+};
+
+}  // namespace oblin

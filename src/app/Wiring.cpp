@@ -10,6 +10,7 @@
 #include "engine/scene/Stage.h"
 #include "host/Host.h"
 #include "net/NetworkDelegate.h"
+#include "screens/activity/DianshiLayer.h"
 #include "screens/bag/PlayerBagItemFactory.h"
 #include "screens/bag/PlayerBagUILayer.h"
 #include "screens/camp/SelectCampUILayer.h"
@@ -74,9 +75,14 @@ void wireHeroScreens() {
     });
 }
 
+void wireActivityScreens() {
+    registerScreen(screen::kClickStone, DianshiLayer::CreaterLayer);
+}
+
 void wireScreens() {
     wireInstanceScreens();
     wireHeroScreens();
+    wireActivityScreens();
     wireChatScreens();
     registerPopUpScreens();
     registerScreen<CTaskListLayer>(screen::kTaskList);

@@ -32,7 +32,7 @@ SceneEx::SceneEx() {
 
 void SceneEx::iniExt() {
     const auto board = CRollingBoard::create();
-    addChild(board, ladder::kMarquee);
+    addChild(board, ladder::kMarquee)->setPosition({0, -marqueeDrop()});
     board->scheduleToRolling();
 }
 

@@ -27,6 +27,8 @@ public:
     virtual void iniExt();
     // While a scene that says no is running, announcements wait for a later one.
     virtual bool allowsMarquee() const { return true; }
+    // How far below its usual place the marquee scrolls.
+    virtual float marqueeDrop() const { return 0; }
 };
 
 }  // namespace oblin

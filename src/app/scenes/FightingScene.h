@@ -12,6 +12,9 @@ class FightingScene : public SceneEx {
 public:
     bool init();
 
+    // Beneath the clock and the fighters' bars, which stand where the marquee otherwise would.
+    float marqueeDrop() const override { return 40; }
+
 protected:
     // False when either cannot be built.
     bool addBattleAndHud();

@@ -14,6 +14,7 @@
 #include "support/LoginSteps.h"
 #include "ui/ItemTips.h"
 #include "ui/Layout.h"
+#include "ui/widgets/CRollingBoard.h"
 #include "ui/widgets/ProgressEx.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
@@ -83,6 +84,23 @@ TEST_F(FightHud, TheDesktopsKeysWalkAttackAndCast) {
     play(20);
     EXPECT_EQ(hero().getCurrentSkillID(), 210001);
     game.screenshot("battle-hud-skill");
+}
+
+// An announcement scrolls over the field, where it hides neither the clock nor the fighters' bars.
+TEST_F(FightHud, TheMarqueeLeavesTheClockAndTheBarsInSight) {
+    enterFight();
+    Marquee::g_arrTexts = {"The harbour market opens at dusk"};
+    post(kMarqueeQueued);
+    game.wait(1);
+    game.screenshot("battle-first-second");
+    const engine::Node* board = game.find<CRollingBoard>();
+    ASSERT_TRUE(board && board->isShown());
+    const Rect strip = board->children().front()->worldBox();
+    for (const engine::Node* kept :
+         std::initializer_list<const engine::Node*>{game.findPicture("9805474"), game.find<FighterPanel>()}) {
+        ASSERT_TRUE(kept);
+        EXPECT_FALSE(strip.intersects(kept->worldBox())) << strip.y;
+    }
 }
 
 TEST_F(FightHud, PointsTheWayOnAndFollowsTheBossToItsFall) {

@@ -214,6 +214,14 @@ TEST_F(City, ABubbleAtTheEdgeOfTheScreenStaysOnItAndUnderAPanel) {
     openScreen(screen::kNpcTalk);
     game.step(2);
     game.screenshot("city-talk-and-bubble");
+    closeScreen(screen::kNpcTalk);
+
+    pet.setPosition(pet.parent()->toLocal({520, 220}));
+    pet.setWarPetChat("Are we there yet?", true);
+    CPopWinList::getInstance()->openedFunctions = {{PopupKind::Function, 44}};
+    ASSERT_TRUE(game.waitUntil([] { return findScreen(screen::kAnyPopUp) != nullptr; }));
+    game.wait(1);
+    game.screenshot("city-pop-up-and-bubble");
 }
 
 TEST_F(City, WalkingUpToATownspersonOpensTheTalkAboutHisMostPressingTask) {

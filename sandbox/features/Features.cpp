@@ -20,13 +20,14 @@ Feature dailyTaskFeature();
 Feature clickStoneFeature();
 Feature scheduleFeature();
 Feature bagFeature();
+Feature guildFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
     return {loginFeature(),    staminaFeature(), sweepFeature(), attributesFeature(), taskFeature(),
             functionFeature(), skillFeature(),   sceneFeature(), walkerFeature(),     instanceFeature(),
             chatFeature(),     campFeature(),    teamFeature(),  dailyTaskFeature(),  clickStoneFeature(),
-            scheduleFeature(), bagFeature()};
+            scheduleFeature(), bagFeature(),     guildFeature()};
 }
 
 }  // namespace sandbox

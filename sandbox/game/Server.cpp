@@ -7,6 +7,7 @@ namespace sandbox {
 Server::Server(const Options& options)
     : world(options.assets),
       accounts(options.data / "accounts.db"),
+      guilds(options.data / "accounts.db", world, options.stoppedClock.value_or(std::time(nullptr))),
       stoppedClock_(options.stoppedClock),
       lastTick_(now()),
       thisTick_(lastTick_),

@@ -7,6 +7,7 @@
 
 #include "sandbox/Sandbox.h"
 #include "sandbox/game/Accounts.h"
+#include "sandbox/game/Guilds.h"
 #include "sandbox/game/Script.h"
 #include "sandbox/game/Session.h"
 #include "sandbox/game/World.h"
@@ -63,6 +64,7 @@ public:
 
     World world;
     Accounts accounts;
+    Guilds guilds;
     const std::vector<Feature> features = allFeatures();
     Script script;
     std::map<int, Session*> players;

@@ -17,6 +17,7 @@
 #include "screens/chat/ChatCenter.h"
 #include "screens/chat/ChatWidgetLayer.h"
 #include "screens/common/Screens.h"
+#include "screens/guild/FactionSys.h"
 #include "screens/instances/CleanUpInstUILayer.h"
 #include "screens/instances/MissionUILayer.h"
 #include "screens/popups/COpenFuncUILayer.h"
@@ -68,6 +69,10 @@ void wireChatScreens() {
     });
 }
 
+void wireGuildScreens() {
+    registerScreen<FactionSys>(screen::kGuild);
+}
+
 void wireHeroScreens() {
     registerScreen(screen::kBag, [](const BagArgs& args) { return engine::create<PlayerBagUILayer>(args.page); });
     ItemTips::setPresenter([](int goodsId, Vec2 point, Size touchedSize, GameTipDelegate* delegate) {
@@ -84,6 +89,7 @@ void wireScreens() {
     wireHeroScreens();
     wireActivityScreens();
     wireChatScreens();
+    wireGuildScreens();
     registerPopUpScreens();
     registerScreen<CTaskListLayer>(screen::kTaskList);
     registerScreen<TaskUILayer>(screen::kNpcTalk);

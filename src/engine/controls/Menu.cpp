@@ -1,14 +1,12 @@
 #include "engine/controls/Menu.h"
 
-#include "engine/controls/ScrollView.h"
-
 namespace oblin::engine {
 namespace {
 
-// What has scrolled out of view still lies there, perhaps over other controls.
+// What has scrolled or been clipped out of view still lies there, perhaps over other controls.
 bool isScrolledAway(const Node& node, Vec2 world) {
     for (const Node* above = node.parent(); above; above = above->parent()) {
-        if (dynamic_cast<const ScrollView*>(above) && !above->containsWorldPoint(world)) return true;
+        if (above->clipsChildren() && !above->containsWorldPoint(world)) return true;
     }
     return false;
 }

@@ -23,6 +23,7 @@ public:
 // The node's size is the window's. The offset is the container's position in it.
 class ScrollView : public Layer {
 public:
+    bool clipsChildren() const override { return true; }
     enum class Direction { Horizontal, Vertical, Both };
     // A finger that stays within this of where it came down is a tap.
     static constexpr float kDragThreshold = 8;

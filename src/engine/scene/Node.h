@@ -79,6 +79,8 @@ public:
     Rect boundingBox() const { return transform().bounds({{}, size_}); }
     Rect worldBox() const { return worldTransform().bounds({{}, size_}); }
     bool containsWorldPoint(Vec2 world) const { return Rect({}, size_).contains(toLocal(world)); }
+    // Shows its children only inside its own rectangle, so what lies outside it takes no touch either.
+    virtual bool clipsChildren() const { return false; }
 
     // ---- Look. Opacity and tint do not reach the children.
     bool isVisible() const { return visible_; }

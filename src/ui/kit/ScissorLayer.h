@@ -11,6 +11,7 @@ public:
     static Ref<ScissorLayer> node() { return engine::create<ScissorLayer>(); }
 
     void resetScissorRect();
+    bool clipsChildren() const override { return true; }
 
     void setPosition(Vec2 position) override;
     void setAnchor(Vec2 anchor) override;

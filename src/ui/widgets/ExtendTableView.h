@@ -127,6 +127,10 @@ public:
         selectedKey_ = key;
         if (Cell* cell = getCellAtIndex(key)) cell->setSelected(true);
     }
+    const std::map<int, Info>& rows() const { return rows_; }
+    // kNoKey while nothing is selected.
+    int selectedKey() const { return selectedKey_; }
+
     // Null while the key's row is out of view.
     Cell* getCellAtIndex(int key) const { return static_cast<Cell*>(table_->cellAt(getPositionInMap(rows_, key))); }
 

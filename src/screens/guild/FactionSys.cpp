@@ -1,0 +1,130 @@
+#include "screens/guild/FactionSys.h"
+
+#include <functional>
+
+#include "base/Log.h"
+#include "net/NetworkManager.h"
+#include "screens/guild/FactionDonateUILayer.h"
+#include "screens/guild/FactionListUILayer.h"
+#include "screens/guild/FactionMainUILayer.h"
+#include "ui/Layout.h"
+
+namespace oblin {
+namespace {
+
+constexpr int kHighestRole = 6;
+constexpr std::initializer_list<FactionScreen> kScreens{
+    FactionScreen::List, FactionScreen::Main, FactionScreen::Manager, FactionScreen::Donate, FactionScreen::Shop};
+
+template <class Screen>
+engine::Ref<FactionUILayerBase> make() {
+    return engine::create<Screen>();
+}
+
+engine::Ref<FactionUILayerBase> makeScreen(FactionScreen type) {
+    using Factory = engine::Ref<FactionUILayerBase> (*)();
+    static const std::pair<FactionScreen, Factory> kFactories[] = {
+        {FactionScreen::List, make<FactionListUILayer>},
+        {FactionScreen::Main, make<FactionMainUILayer>},
+        {FactionScreen::Donate, make<FactionDonateUILayer>},
+    };
+    for (const auto& [each, factory] : kFactories) {
+        if (each == type) return factory();
+    }
+    check(false, "there is no guild screen of that type");
+    return nullptr;
+}
+
+engine::Tag tagOf(FactionScreen type) {
+    return static_cast<int>(type);
+}
+
+}  // namespace
+
+bool FactionSys::init() {
+    setSize({800, 480});
+    network().setPushFactionImJoinOrKickout();
+    observe(kFactionEvent, &FactionSys::notifyCenterCallBack);
+    return true;
+}
+
+FactionUILayerBase* FactionSys::screen() const {
+    for (const FactionScreen type : kScreens) {
+        if (auto* shown = childByTag<FactionUILayerBase>(tagOf(type))) return shown;
+    }
+    return nullptr;
+}
+
+void FactionSys::requestGetMyRole() {
+    asksRole_ = true;
+    waitThenSend(Helper::WAITING_SOON, {this, &FactionSys::close}, [] { network().postFactionGetMyRole(); });
+}
+
+// The first guild answer of any kind ends any guild wait: the screens take no layer down themselves.
+void FactionSys::notifyCenterCallBack(const NotifyData* data) {
+    stopWaiting();
+    if (!check(data, "a guild notice came without its data")) return;
+    const auto type = data->type<FactionEvent>();
+    if (const Topic<NotifyData>* topic = factionTopicOf(type)) return post(*topic, *data);
+    switch (type) {
+        case FactionEvent::MyRole: return onGetMyFactionRole(data->as<FactionRole>());
+        case FactionEvent::JoinedOrKicked:
+            if (const int* value = data->as<int>(); check(value, "the guild's news came without its value")) {
+                onGetJoinOrKick(*value);
+            }
+            return;
+        case FactionEvent::SwitchScreen:
+            if (const auto* request = data->as<FactionSwitchDlg>(); check(request, "a switch names no screen")) {
+                onSwitchDlg(request->screen);
+            }
+            return;
+        case FactionEvent::Close: return close();
+        case FactionEvent::AskRoleAgain: {
+            const int* action = data->as<int>();
+            pendingAction_ = action ? *action : kOpenScreenOfRole;
+            return requestGetMyRole();
+        }
+        default:
+            // Answers that no guild screen reads, such as those of the guild war.
+            return;
+    }
+}
+
+void FactionSys::onGetMyFactionRole(const FactionRole* role) {
+    if (!std::exchange(asksRole_, false)) return;
+    if (!check(role && *role >= kNoFaction && *role <= kHighestRole, "the guild rank is unreadable")) return close();
+    role_ = *role;
+    const int action = std::exchange(pendingAction_, kOpenScreenOfRole);
+    if (action == kConfirmRoleForManager) {
+        auto* main = childByTag<FactionMainUILayer>(tagOf(FactionScreen::Main));
+        if (check(main, "the rank was asked for a main screen that has gone")) main->confirmMyRole(role_);
+        return;
+    }
+    onSwitchDlg(role_ == kNoFaction ? FactionScreen::List : FactionScreen::Main);
+}
+
+void FactionSys::onGetJoinOrKick(int value) {
+    constexpr int kJoined = 1;
+    constexpr int kRemoved = 2;
+    showTipOf(value == kJoined || value == kRemoved ? formatText("FACTION_JOINORKICK_%d", value)
+                                                    : std::string("FACTION_JOINORKICK"));
+    requestGetMyRole();
+}
+
+void FactionSys::onSwitchDlg(FactionScreen type) {
+    for (const FactionScreen each : kScreens) {
+        if (Node* shown = childByTag(tagOf(each))) shown->removeFromParent();
+    }
+    // A player without a guild sees only the list.
+    if (type != FactionScreen::List && role_ == kNoFaction) return close();
+    engine::Ref<FactionUILayerBase> screen = makeScreen(type);
+    if (!check(screen, "a guild screen could not be built")) {
+        showTipOf("FACTION_ERROR_CREATE_DLG_FAILED");
+        return close();
+    }
+    screen->setDetail(&detail_);
+    screen->setMyRole(role_);
+    addChild(screen, 0, tagOf(type));
+}
+
+}  // namespace oblin

@@ -61,6 +61,28 @@ struct DailyTask {
     bool operator==(const DailyTask&) const = default;
 };
 
+/// What the award centre and the events keep of a hero.
+struct Rewards {
+    int loginStreak = 0;           ///< 1-7: the day of the login award that he has reached.
+    std::int64_t loginDay = 0;     ///< The last day on which he played, for the streak.
+    bool loginAwardTaken = false;  ///< Today's.
+    int onlineAwardsTaken = 0;     ///< Today.
+    int onlineSeconds = 0;         ///< Played since the last online award, or since the day began.
+    std::set<std::string> redeemedCodes;
+    std::set<int> vipAwards;  ///< The VIP levels whose award he has taken.
+    bool firstRechargeClaimed = false;
+    std::set<int> eventRows;  ///< New-server and VIP-benefit rows that he has claimed.
+    int spent = 0;            ///< Yuanbao, ever.
+    int spentToday = 0;
+    std::map<int, int> exchanges;      ///< Benefit entry -> exchanges made.
+    std::set<int> benefitClaims;       ///< Spending rewards, once each.
+    std::set<int> dayBenefitClaims;    ///< Daily spending totals, once a day.
+    std::map<int, int> fundPurchases;  ///< Fund -> purchases not yet paid back.
+    int goldRuneUses = 0;              ///< Today.
+
+    bool operator==(const Rewards&) const = default;
+};
+
 struct Hero {
     int uid = 0;
     std::string account;
@@ -116,6 +138,9 @@ struct Hero {
     int magicPurchases = 0;       ///< Today's.
     int lotteryDraws = 0;         ///< Today's.
     std::set<int> lotteryWon;     ///< Today's, by the award's uid.
+
+    int recharged = 0;  ///< Yuanbao bought, which sets the VIP level.
+    Rewards rewards;
 
     int sex() const { return occupation % 2; }
     bool operator==(const Hero&) const = default;

@@ -21,13 +21,15 @@ Feature clickStoneFeature();
 Feature scheduleFeature();
 Feature bagFeature();
 Feature guildFeature();
+Feature awardFeature();
+Feature eventFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
-    return {loginFeature(),    staminaFeature(), sweepFeature(), attributesFeature(), taskFeature(),
-            functionFeature(), skillFeature(),   sceneFeature(), walkerFeature(),     instanceFeature(),
-            chatFeature(),     campFeature(),    teamFeature(),  dailyTaskFeature(),  clickStoneFeature(),
-            scheduleFeature(), bagFeature(),     guildFeature()};
+    return {loginFeature(),      staminaFeature(),    sweepFeature(),    awardFeature(), eventFeature(),
+            attributesFeature(), taskFeature(),       functionFeature(), skillFeature(), sceneFeature(),
+            walkerFeature(),     instanceFeature(),   chatFeature(),     campFeature(),  teamFeature(),
+            dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature()};
 }
 
 }  // namespace sandbox

@@ -66,6 +66,11 @@ int charge(Hero& hero, const Goods& price) {
         if (liesInBag(id) ? !takeFromBag(after, id, count) : (holding(after, id) -= count) < 0) return id;
     }
     std::erase_if(after.goods, [](const auto& entry) { return entry.second == 0; });
+    // The events reward spending.
+    if (const auto yuanbao = price.find(kYuanbao); yuanbao != price.end()) {
+        after.rewards.spent += yuanbao->second;
+        after.rewards.spentToday += yuanbao->second;
+    }
     hero = std::move(after);
     return 0;
 }

@@ -21,7 +21,7 @@ Goods goodsOf(const Json& column);
 Json goodsList(const Goods& goods);
 
 void grant(World& world, Hero& hero, const Goods& goods);
-/// Takes all of `price`, or nothing. Returns the id of a good that is short, or 0.
+/// Takes all of `price`, or nothing, and counts the yuanbao spent. Returns the id of a good that is short, or 0.
 int charge(Hero& hero, const Goods& price);
 
 }  // namespace sandbox

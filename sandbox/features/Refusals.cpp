@@ -19,13 +19,11 @@ bool awaitsReply(int command, const Json& request) {
 /// For handlers that would ignore the usual refusal, or read a missing key as good news.
 const std::map<int, Json>& specialRefusals() {
     static const std::map<int, Json> kReplies{
-        {5, {{"lid", -1}}},                                                         // line
-        {6, {{"res", 1}}},                                                          // scene switch
-        {10, {{"res", 2}}},                                                         // world map
-        {22, {{"RES", 1}}},                                                         // skill list
-        {23, {{"RES", 1}}},                                                         // skill slot
-        {200, {{"NUMBERS", 0}, {"YBCOST", 0}, {"GOLDS", 0}, {"NEXT_VIP_NUM", 0}}},  // gold rune: no uses left
-        {201, {{"NUMBERS", 0}, {"YBCOST", 0}}},
+        {5, {{"lid", -1}}},     // line
+        {6, {{"res", 1}}},      // scene switch
+        {10, {{"res", 2}}},     // world map
+        {22, {{"RES", 1}}},     // skill list
+        {23, {{"RES", 1}}},     // skill slot
         {1400, {{"TYPE", 1}}},  // friend requests: this is the answer to the player's own
         {1404, {{"TYPE", 1}}},
         {3000, {{"RES", 2}}},  // gems
@@ -34,16 +32,13 @@ const std::map<int, Json>& specialRefusals() {
         {4107, {{"RES", 4100}}},
         {4108, {{"RES", 4100}}},
 
-        // The city's HUD asks these to light its dots and buttons. Nothing waits, and no event runs.
-        {2100, {{"L", 0}, {"C", 1}}},                        // reputation salary
-        {2302, {{"RES", 0}, {"SHINE", 0}}},                  // mail
-        {2400, {{"CT", 0}, {"C", 0}, {"L", 0}, {"ND", 0}}},  // online award
-        {2403, {{"CUR", 0}, {"IR", 1}}},                     // login award
-        {2608, {{"AF", 1}}},                                 // arena's daily award
-        {3901, {{"RES", 2}}},                                // new-server events
-        {4200, {{"RES", 0}, {"C", 2}}},                      // first recharge
-        {4302, {{"RES", 0}, {"NL", Json::array()}}},         // limited-time funds
-        {4700, {{"RES", 0}, {"L", Json::array()}}},          // benefits
+        // The city's HUD asks these to light its dots and buttons. Nothing waits.
+        {2100, {{"L", 0}, {"C", 1}}},  // reputation salary
+        {2101, {{"RES", 2}}},
+        {2302, {{"RES", 0}, {"SHINE", 0}}},  // mail
+        {2607, {{"RES", 1}}},                // arena's daily award: none to claim
+        {2608, {{"AF", 1}}},
+        {2609, {{"RES", 2600}}},  // lucky ranking
     };
     return kReplies;
 }

@@ -17,11 +17,14 @@ SANDBOX_SAVED(Skill, level, slot)
 SANDBOX_SAVED(BagGrid, goods, count, piece, level, rocks)
 SANDBOX_SAVED(Sweep, instance, mode, turns, turnsDone, startedAt)
 SANDBOX_SAVED(DailyTask, uid, id, accepted, progress, finished)
+SANDBOX_SAVED(Rewards, loginStreak, loginDay, loginAwardTaken, onlineAwardsTaken, onlineSeconds, redeemedCodes,
+              vipAwards, firstRechargeClaimed, eventRows, spent, spentToday, exchanges, benefitClaims, dayBenefitClaims,
+              fundPurchases, goldRuneUses)
 SANDBOX_SAVED(Hero, uid, account, name, occupation, level, experience, vip, camp, pet, title, coin, yuanbao, yueli,
               honour, reputation, goods, bag, openGrids, worn, lastPiece, stamina, restingSince, day, staminaPurchases,
               freeRevives, city, x, y, run, sweep, teamFights, teamDay, tasks, stars, skills, passiveSkills, functions,
               guides, dailyTasks, dailyTaskUids, dailyTasksLeft, doneToday, magic, magicSince, stoneGrade,
-              magicPurchases, lotteryDraws, lotteryWon)
+              magicPurchases, lotteryDraws, lotteryWon, recharged, rewards)
 
 namespace {
 

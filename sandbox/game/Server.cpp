@@ -8,6 +8,7 @@ Server::Server(const Options& options)
     : world(options.assets),
       accounts(options.data / "accounts.db"),
       guilds(options.data / "accounts.db", world, options.stoppedClock.value_or(std::time(nullptr))),
+      calendar(options.data / "calendar"),
       stoppedClock_(options.stoppedClock),
       lastTick_(now()),
       thisTick_(lastTick_),

@@ -7,6 +7,7 @@
 
 #include "sandbox/Sandbox.h"
 #include "sandbox/game/Accounts.h"
+#include "sandbox/game/Calendar.h"
 #include "sandbox/game/Guilds.h"
 #include "sandbox/game/Script.h"
 #include "sandbox/game/Session.h"
@@ -65,6 +66,7 @@ public:
     World world;
     Accounts accounts;
     Guilds guilds;
+    Calendar calendar;
     const std::vector<Feature> features = allFeatures();
     Script script;
     std::map<int, Session*> players;

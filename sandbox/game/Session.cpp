@@ -38,9 +38,11 @@ void Session::push(int command, const Json& body) {
     connection_.send(encodeReply(command, body, static_cast<double>(server.now())));
 }
 
-void Session::pushChange(int command, const Json& body) {
+void Session::pushChange(int command, const Json& state, const Json& body) {
     const auto told = view.states.find(command);
-    if (view.hasHud && told != view.states.end() && told->second != body) push(command, told->second = body);
+    if (!view.hasHud || told == view.states.end() || told->second == state) return;
+    told->second = state;
+    push(command, body);
 }
 
 void Session::pushAfterReply(int command, Json body) {

@@ -27,7 +27,8 @@ public:
         std::set<int> functions;
         std::set<int> skills;
         std::map<int, Task> tasks;
-        std::map<int, Json> states;  ///< By command: the state that it last reported.
+        std::map<int, Json> states;    ///< By command: the state that it last reported.
+        std::int64_t onlineSince = 0;  ///< From when his time online has not been counted yet.
     };
 
     Session(Server& server, Connection& connection, Stage stage);
@@ -39,7 +40,9 @@ public:
     /// For news that makes sense to the client only once it has read the reply under way.
     void pushAfterReply(int command, Json body);
     /// Pushes a state that has changed since the client last asked for it or heard of it, while the city listens.
-    void pushChange(int command, const Json& body);
+    void pushChange(int command, const Json& body) { pushChange(command, body, body); }
+    /// The same for a state that is only a part of what is pushed.
+    void pushChange(int command, const Json& state, const Json& body);
     /// Lets every feature settle, saves the hero, then sends `reply` if there is one.
     void settle(const Frame& reply = {});
 

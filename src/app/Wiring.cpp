@@ -17,6 +17,7 @@
 #include "screens/chat/ChatCenter.h"
 #include "screens/chat/ChatWidgetLayer.h"
 #include "screens/common/Screens.h"
+#include "screens/events/GoldRuneLayer.h"
 #include "screens/guild/FactionSys.h"
 #include "screens/instances/CleanUpInstUILayer.h"
 #include "screens/instances/MissionUILayer.h"
@@ -84,10 +85,15 @@ void wireActivityScreens() {
     registerScreen(screen::kClickStone, DianshiLayer::CreaterLayer);
 }
 
+void wireEventScreens() {
+    registerScreen<GoldRuneLayer>(screen::kGoldRune);
+}
+
 void wireScreens() {
     wireInstanceScreens();
     wireHeroScreens();
     wireActivityScreens();
+    wireEventScreens();
     wireChatScreens();
     wireGuildScreens();
     registerPopUpScreens();

@@ -5,12 +5,13 @@
 
 namespace sandbox {
 
-Calendar::Calendar(std::filesystem::path file) : file_(std::move(file)) {
-    if (const auto saved = readFile(file_)) firstDay_ = std::stoll(*saved);
-}
+Calendar::Calendar(std::filesystem::path file) : file_(std::move(file)) {}
 
 int Calendar::dayOf(std::int64_t now) {
     const std::int64_t today = now / kSecondsPerDay;
+    if (!firstDay_) {
+        if (const auto saved = readFile(file_)) firstDay_ = std::stoll(*saved);
+    }
     if (!firstDay_) {
         firstDay_ = today;
         writeFile(file_, std::to_string(today));

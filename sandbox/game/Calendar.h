@@ -1,5 +1,6 @@
-// When the server's events run: each from a first to a last day, counted from the day on which the world first
-// had a player. That day is kept beside the accounts, so the events go on where they were after a restart.
+// When the server's events run: each from a first to a last day, counted from the day on which the world was first
+// asked about them. That day is kept in a file beside the accounts, read when it is first needed, so the events go on
+// where they were after a restart, and a world can be made older than its events by writing the file beforehand.
 #pragma once
 
 #include <cstdint>

@@ -102,11 +102,11 @@ void showTip(std::string_view message) {
     if (const auto toast = TipWidget::create(message, globals().defaultFont)) toast->show(true);
 }
 
-void flyText(std::span<const GoodsFly> goods) {
+void flyText(std::span<const GoodsFly> goods, Vec2 start) {
     if (goods.empty() || !runningScene()) return;
     std::vector<CFlyingTextInfo> lines;
     for (const auto& [goodsId, count] : goods) lines.emplace_back().initByGoodsID(goodsId, count);
-    const auto flying = CFlyingText::create(std::move(lines));
+    const auto flying = CFlyingText::create(std::move(lines), 20, start);
     runningScene()->addChild(flying, ladder::kFlyingGoods, kFlyingGoodsTag);
     flying->startToFly();
 }

@@ -66,7 +66,7 @@ void hideWaittingOnLayer(engine::Node* layer);
 
 // ---- Passing texts.
 void showTip(std::string_view message);
-void flyText(std::span<const GoodsFly> goods);
+void flyText(std::span<const GoodsFly> goods, Vec2 start = getFlyingTextPos());
 void flyText(const GoodsFly& goods);
 void flyText(int goodsId, int count);
 

@@ -13,13 +13,6 @@ constexpr int kDay = 24 * kHour;
 
 }  // namespace
 
-std::string timeLeftText(int seconds, MinuteRounding rounding) {
-    const int ofHour = seconds % kHour;
-    const int minutes = rounding == MinuteRounding::Up ? (ofHour - 1) / kMinute + 1 : ofHour / kMinute;
-    return fmt::format("{}{}{}{}{}{}", seconds / kDay, text("DAY"), seconds % kDay / kHour, text("HOUR"), minutes,
-                       text("MINUTE"));
-}
-
 std::string offlineText(int seconds, int experience) {
     const std::string away =
         seconds >= kDay ? std::string{text("OUTLINE_TIME_OVER_24HOURS")}

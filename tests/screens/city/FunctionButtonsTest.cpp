@@ -65,12 +65,12 @@ TEST_F(FunctionButton, ANewOneFliesIntoTheMenu) {
 
 TEST_F(FunctionButton, ANewOneTakesItsPlaceInTheTopRowAndItsBurstSparesTheNextWindow) {
     startWith({func::kActivities});
-    announce(func::kAwards);
+    announce(func::kGoldRune);
     CPopWinList::getInstance()->openedFunctions.push_back({.functionId = func::kBag});
     pressPopUpButton();
     game.wait(4);
 
-    EXPECT_EQ(shown(func::kAwards)->position(), (Vec2{677, 441}));
+    EXPECT_EQ(shown(func::kGoldRune)->position(), (Vec2{517, 441}));
     EXPECT_EQ(hud().getFuncBtnPos(IconPlace::TopRow, func::kActivities), (Vec2{597, 441}));
     ASSERT_TRUE(findScreen(screen::kAnyPopUp));
     EXPECT_EQ(findScreen<PopUpWindow>(screen::kAnyPopUp)->announcedId(), func::kBag);

@@ -71,7 +71,7 @@ TEST_F(Hints, WhatWaitsAtLoginIsMarkedUntilTheServerSaysOtherwise) {
 }
 
 TEST_F(Hints, TheAwardDotStaysUntilTheLastAwardIsCollected) {
-    startWith({func::kAwards});
+    startQuietWith({func::kAwards});
     EXPECT_FALSE(hasDot(func::kAwards));
     const auto askAgain = [this](bool loginWaits, bool salaryWaits) {
         if (loginWaits) game.sandbox->answerNext(kLoginAward, R"({"CUR":1,"IR":0})");
@@ -88,7 +88,7 @@ TEST_F(Hints, TheAwardDotStaysUntilTheLastAwardIsCollected) {
 }
 
 TEST_F(Hints, TheEventColumnClosesItsGapsAndHandsTheListToTheScreen) {
-    startWith({});
+    startQuietWith({});
     EXPECT_FALSE(shown(HudTag::NewServer) || shown(HudTag::Benefits) || shown(HudTag::Funds));
 
     push(kFunds, R"({"RES":0,"NL":[{"N":"Spring","T":1}]})", kFundEvent);
@@ -107,7 +107,7 @@ TEST_F(Hints, TheEventColumnClosesItsGapsAndHandsTheListToTheScreen) {
 }
 
 TEST_F(Hints, TheNewServerCountdownTicksByTheMinuteAndHoldsAtZero) {
-    startWith({});
+    startQuietWith({});
     push(kNewServer, R"({"RES":1,"T":62,"L":[]})", kNewServerEvent);
     EXPECT_TRUE(game.shows(worded("0d_0h_2m")));
     EXPECT_FALSE(hasDot(HudTag::NewServer) || glows(HudTag::VipBenefits));

@@ -1,6 +1,8 @@
 // The city with its HUD, and stand-ins for screens whose only part in a test is to be open.
 #pragma once
 
+#include <fstream>
+
 #include "core/GlobalManager.h"
 #include "screens/city/FunctionRow.h"
 #include "screens/city/HudTag.h"
@@ -33,6 +35,14 @@ protected:
 
     void startWith(std::set<int> functions) {
         game.startInCity([&](Sandbox::Hero& hero) { hero.functions.merge(functions); });
+    }
+    // In a world older than its events, where today's login award has been taken: nothing lights the HUD.
+    void startQuietWith(std::set<int> functions) {
+        std::ofstream(game.sandbox.caFile().parent_path() / "calendar") << 0;
+        game.startInCity([&](Sandbox::Hero& hero) {
+            hero.functions.merge(functions);
+            hero.loginAwardTaken = true;
+        });
     }
     MainGameUILayer& hud() { return *scenes().layerOf<MainGameUILayer>(SceneType::MainCity, kHudTag); }
 

@@ -41,7 +41,7 @@ protected:
         std::ofstream(game.sandbox.caFile().parent_path() / "calendar") << 0;
         game.startInCity([&](Sandbox::Hero& hero) {
             hero.functions.merge(functions);
-            hero.loginAwardTaken = true;
+            hero.rewards.loginAwardTaken = true;
         });
     }
     MainGameUILayer& hud() { return *scenes().layerOf<MainGameUILayer>(SceneType::MainCity, kHudTag); }

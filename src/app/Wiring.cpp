@@ -5,6 +5,7 @@
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/MainGameScene.h"
+#include "app/scenes/MultiPvEScene.h"
 #include "core/ResourceManager.h"
 #include "core/SceneManager.h"
 #include "engine/scene/Stage.h"
@@ -27,6 +28,9 @@
 #include "screens/system/SystemUiLayer_setting.h"
 #include "screens/tasks/CTaskListLayer.h"
 #include "screens/tasks/TaskUILayer.h"
+#include "screens/team/BeInviteIntoPVEwidget.h"
+#include "screens/team/PVEUILayer.h"
+#include "screens/team/PVE_MakeTeam_UILayer.h"
 #include "screens/worldmap/WorldMapLayer.h"
 #include "ui/Helper.h"
 #include "ui/ItemTips.h"
@@ -48,6 +52,7 @@ void wireScenes() {
     table.game[SceneType::MainCity] = build<MainGameScene>;
     table.game[SceneType::Prologue] = build<CNewPackagingScene>;
     table.game[SceneType::InstanceFight] = build<FightingScene>;
+    table.game[SceneType::MultiPlayerInstance] = MultiPvEScene::createOrReturn;
     table.switchLoginLayer = [](engine::Scene& login, LoginLayer layer) {
         static_cast<LoginScene&>(login).switchLayer(layer);
     };
@@ -89,11 +94,20 @@ void wireEventScreens() {
     registerScreen<GoldRuneLayer>(screen::kGoldRune);
 }
 
+void wireTeamScreens() {
+    registerScreen<PVEUILayer>(screen::kTeamLobby);
+    registerScreen(screen::kTeamRoom, [](const TeamRoomArgs& args) {
+        return PVE_MakeTeam_UILayer::createWithFunctonId(args.functionId, args.rooms.fightsLeft, args.rooms);
+    });
+    registerScreen(screen::kTeamInvitation, BeInviteIntoPVEwidget::create);
+}
+
 void wireScreens() {
     wireInstanceScreens();
     wireHeroScreens();
     wireActivityScreens();
     wireEventScreens();
+    wireTeamScreens();
     wireChatScreens();
     wireGuildScreens();
     registerPopUpScreens();

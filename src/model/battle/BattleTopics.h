@@ -49,6 +49,8 @@ inline constexpr Topic<InstLogic2UIMsg> kFightAwardsArrived{198};
 inline constexpr Topic<> kFightLeaveForced{270};
 inline constexpr Topic<> kHeroRevived{246};
 inline constexpr Topic<NetworkState> kTeamFightLeft{247};
+// A team's victory: the badge, time, kills, best combo and stars.
+inline constexpr Topic<InstSucceedMsg> kTeamFightWon{248};
 
 // ---- Story dialogue.
 

@@ -232,7 +232,11 @@ void FightingGameLayer::followHero() {
 void FightingGameLayer::updateTimepiece(float dt) {
     if (!clock_.isRunning()) return;
     report_.success.elapsed += dt;
-    if (rule_.type == PassRule::None) return;
+    countDown(dt);
+}
+
+void FightingGameLayer::countDown(float dt) {
+    if (!clock_.isRunning() || rule_.type == PassRule::None) return;
     clock_.advance(dt);
     post(kTimeLeftChanged, clock_.timeLeft());
 }

@@ -74,6 +74,8 @@ protected:
     void followHero();
     // While the clock runs. Only a frame step calls it, so it counts once a frame in every kind of fight.
     void updateTimepiece(float dt);
+    // Its countdown alone, for a fight that counts its time otherwise.
+    void countDown(float dt);
     void checkResult();
     static void walkAlong(Player& walker, const GoAhead& way, float seconds);
     bool isAutoWalking() const { return goAhead_ && goType_ == GoType::AutoWalk; }

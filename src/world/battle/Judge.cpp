@@ -22,6 +22,21 @@ bool isMet(const FightRuleData& rule, const WaveRunner& waves) {
     return false;
 }
 
+bool isMetByTeam(const FightRuleData& rule, const WaveRunner& waves) {
+    if (waves.state() != WaveState::Running || !waves.hasWavesLeft()) return false;
+    switch (rule.type) {
+        case PassRule::None:
+        case PassRule::KillAll: return waves.monstersLeft() <= 0 && waves.isLastWave();
+        case PassRule::KillBosses: return waves.bossesLeft() == 0;
+        case PassRule::KillCount: return waves.killed() >= rule.killTarget;
+    }
+    return false;
+}
+
+bool isTimedOut(const FightRuleData& rule, int timeLeft) {
+    return rule.type != PassRule::None && rule.timeLimit > 0 && timeLeft < 1;
+}
+
 }  // namespace
 
 FightRuleData revised(FightRuleData rule, const WaveRunner& waves) {
@@ -31,8 +46,14 @@ FightRuleData revised(FightRuleData rule, const WaveRunner& waves) {
 }
 
 FightOutcome outcome(const FightRuleData& rule, const WaveRunner& waves, int timeLeft, bool heroDead) {
-    if (rule.type != PassRule::None && rule.timeLimit > 0 && timeLeft < 1) return FightOutcome::TimedOut;
+    if (isTimedOut(rule, timeLeft)) return FightOutcome::TimedOut;
     if (isMet(rule, waves)) return FightOutcome::Won;
+    return heroDead ? FightOutcome::HeroDied : FightOutcome::Undecided;
+}
+
+FightOutcome teamOutcome(const FightRuleData& rule, const WaveRunner& waves, int timeLeft, bool heroDead) {
+    if (isTimedOut(rule, timeLeft)) return FightOutcome::TimedOut;
+    if (isMetByTeam(rule, waves)) return FightOutcome::Won;
     return heroDead ? FightOutcome::HeroDied : FightOutcome::Undecided;
 }
 

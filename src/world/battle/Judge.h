@@ -15,6 +15,9 @@ namespace Judge {
 FightRuleData revised(FightRuleData rule, const WaveRunner& waves);
 // Time running out comes before a win, and a win before the hero's death.
 FightOutcome outcome(const FightRuleData& rule, const WaveRunner& waves, int timeLeft, bool heroDead);
+// A team's fight: its waves come from the server, so a pass needs its current wave to be running; kill-all needs
+// the last.
+FightOutcome teamOutcome(const FightRuleData& rule, const WaveRunner& waves, int timeLeft, bool heroDead);
 // 1 to 3.
 int stars(float seconds);
 

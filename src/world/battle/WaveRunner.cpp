@@ -5,7 +5,7 @@
 
 namespace oblin {
 
-WaveRunner::WaveRunner(std::vector<Wave> waves) : waves_(std::move(waves)) {
+WaveRunner::WaveRunner(std::vector<Wave> waves, DeathCount counting) : waves_(std::move(waves)), counting_(counting) {
     for (const Wave& wave : waves_) {
         monstersLeft_ += static_cast<int>(wave.size());
         bossesLeft_ += static_cast<int>(std::ranges::count_if(wave, &CurInstMonstsInfo::isBoss));
@@ -40,11 +40,11 @@ bool WaveRunner::spawn(int monsterId) {
 }
 
 bool WaveRunner::countDeath(int monsterId) {
-    CurInstMonstsInfo* entry = find(monsterId);
+    CurInstMonstsInfo* entry = findFallen(monsterId);
     if (!entry || std::exchange(entry->fallen, true)) return false;
     ++killed_;
     --monstersLeft_;
-    if (entry->isBoss && isLastWave()) --bossesLeft_;
+    if (entry->isBoss && (counting_ == DeathCount::AnyWave || isLastWave())) --bossesLeft_;
     return true;
 }
 
@@ -57,6 +57,15 @@ CurInstMonstsInfo* WaveRunner::find(int monsterId) {
     const auto wave = entries();
     const auto entry = std::ranges::find(wave, monsterId, &CurInstMonstsInfo::monsterId);
     return entry == wave.end() ? nullptr : &*entry;
+}
+
+CurInstMonstsInfo* WaveRunner::findFallen(int monsterId) {
+    if (counting_ == DeathCount::CurrentWave) return find(monsterId);
+    for (Wave& wave : waves_) {
+        const auto entry = std::ranges::find(wave, monsterId, &CurInstMonstsInfo::monsterId);
+        if (entry != wave.end()) return &*entry;
+    }
+    return nullptr;
 }
 
 }  // namespace oblin

@@ -19,10 +19,15 @@ struct CurInstMonstsInfo {
 
 using Wave = std::vector<CurInstMonstsInfo>;
 
+// A stage counts the bosses of its last wave and the deaths of its current one. A team's fight, whose monsters die
+// when the server says so, counts every boss and every death in whichever wave it falls: a late report of the wave
+// before still counts.
+enum class DeathCount { CurrentWave, AnyWave };
+
 class WaveRunner {
 public:
     WaveRunner() = default;
-    explicit WaveRunner(std::vector<Wave> waves);
+    explicit WaveRunner(std::vector<Wave> waves, DeathCount counting = DeathCount::CurrentWave);
 
     int waveCount() const { return static_cast<int>(waves_.size()); }
     // Equal to the count once every wave is over.
@@ -40,9 +45,10 @@ public:
     std::optional<int> spawnNext();
     bool spawn(int monsterId);
 
-    // Counts a death, once for each monster of the current wave; false for any other call. Only the bosses of the last
-    // wave count as bosses.
+    // Counts a death, once for each monster; false for any other call.
     bool countDeath(int monsterId);
+    // Whether the monster is one of the current wave's.
+    bool isInCurrentWave(int monsterId) { return find(monsterId) != nullptr; }
 
     int killed() const { return killed_; }
     int monstersLeft() const { return monstersLeft_; }
@@ -51,8 +57,10 @@ public:
 private:
     std::span<CurInstMonstsInfo> entries();
     CurInstMonstsInfo* find(int monsterId);
+    CurInstMonstsInfo* findFallen(int monsterId);
 
     std::vector<Wave> waves_;
+    DeathCount counting_ = DeathCount::CurrentWave;
     int current_ = 0;
     WaveState state_ = WaveState::NotStarted;
     int killed_ = 0;

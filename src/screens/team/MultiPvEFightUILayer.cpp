@@ -1,0 +1,71 @@
+#include "screens/team/MultiPvEFightUILayer.h"
+
+#include "model/player/CPersonalInfo.h"
+#include "model/team/CurPveInstInfo.h"
+#include "net/commands/TeamFightCommands.h"
+#include "screens/battle/result/InstAwardEndLayer.h"
+#include "ui/Layout.h"
+#include "ui/layout/Requests.h"
+#include "world/battle/FightModes.h"
+#include "world/entity/EntityTopics.h"
+
+namespace oblin {
+
+bool MultiPvEFightUILayer::init() {
+    if (!FightingUILayer::init()) return false;
+    observe(kHeroAttackSent, [this] { sender_.hitLanded(); });
+    observe(kMonsterAttackSent, [this] { sender_.heroAttacked(); });
+    observe(kTeamFightWon, &MultiPvEFightUILayer::onSuccessDataMsgNotify);
+    observe(kTeamEvent, [this](const NotifyData* event) {
+        if (event && event->is(TeamEvent::AwardsArrived)) getAward();
+    });
+    setUITouchEnable(true);
+    return true;
+}
+
+void MultiPvEFightUILayer::onButtondown(Node* button) {
+    FightingUILayer::onButtondown(button);
+    if (button->tag() == static_cast<int>(Tag::Attack)) sender_.attacked();
+}
+
+void MultiPvEFightUILayer::onJoyStickUpdate(Node* stick, float dx, float dy) {
+    if (!acceptsInput()) return;
+    FightingUILayer::onJoyStickUpdate(stick, dx, dy);
+    sender_.joystickMoved();
+}
+
+void MultiPvEFightUILayer::onJoyStickDeactivated(Node*) {
+    tellHero(MessageId::StopWalking);
+    sender_.joystickReleased();
+}
+
+bool MultiPvEFightUILayer::onSkillUsed(int skillId, int slot) {
+    const bool accepted = FightingUILayer::onSkillUsed(skillId, slot);
+    sender_.skillUsed(accepted);
+    return accepted;
+}
+
+void MultiPvEFightUILayer::onTipLayerOK() {
+    exitButton().setEnable(false);
+    TeamFightCommands::postPVE_LeaveBattle(CurPveInstInfo::getInstance()->fightId);
+    postSwitchBackToCity();
+}
+
+void MultiPvEFightUILayer::onSuccessDataMsgNotify(const InstSucceedMsg* values) {
+    if (!values) return;
+    result_.badge = values->badge;
+    result_.elapsed = values->elapsed;
+    result_.monsterCount = values->monsterCount;
+    result_.highestCombo = values->highestCombo;
+    result_.evaluation = values->evaluation;
+}
+
+// Whatever the answer, the screen shows what the reply left in the awards.
+void MultiPvEFightUILayer::getAward() {
+    stopWaiting();
+    if (const CRoleInfo* hero = player().mainHero()) result_.heroName = hero->name;
+    result_.awards = CurPveInstInfo::getInstance()->awards;
+    if (InstAwardEndLayer* screen = victoryScreen()) screen->setSucceedDialog(result_);
+}
+
+}  // namespace oblin

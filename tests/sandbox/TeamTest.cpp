@@ -1,5 +1,6 @@
 // Team rooms and their fight: several bare clients against one sandbox.
 #include "Client.h"
+#include "sandbox/features/Bag.h"
 
 namespace oblin::test {
 namespace {
@@ -145,7 +146,7 @@ TEST_F(Team, AFightSpawnsOnceAllAreReadyRelaysApartKillsByDamageAndPaysOnce) {
     ASSERT_EQ(award["RES"], 0);
     EXPECT_EQ(column(award["AWARD"], "id"), (std::vector{1, 8, 1000001, 1000002}));
     EXPECT_EQ(ann().coin, coin + 300);
-    EXPECT_EQ(ann().goods[1000001], 3);
+    EXPECT_EQ(sandbox::countInBag(ann(), 1000001), 3);
     EXPECT_NE(client.ask(2218, {{"UIID", monsters["UIID"]}})["RES"], 0) << "paid once";
 }
 

@@ -17,11 +17,11 @@ CREATE TABLE tbl_award_byStarts_conf (
     level INTEGER PRIMARY KEY, reward1 TEXT, reward2 TEXT, reward3 TEXT, reward4 TEXT, reward5 TEXT);
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30)
 INSERT INTO tbl_award_byStarts_conf SELECT i,
-    '[{"ID":1,"NUM":' || (40 * i) || '},{"ID":8,"NUM":' || (20 * i) || '}]',
-    '[{"ID":1,"NUM":' || (60 * i) || '},{"ID":8,"NUM":' || (30 * i) || '}]',
-    '[{"ID":1,"NUM":' || (80 * i) || '},{"ID":8,"NUM":' || (40 * i) || '},{"ID":1000003,"NUM":1}]',
-    '[{"ID":1,"NUM":' || (100 * i) || '},{"ID":8,"NUM":' || (50 * i) || '},{"ID":1000004,"NUM":2}]',
-    '[{"ID":1,"NUM":' || (150 * i) || '},{"ID":8,"NUM":' || (60 * i) || '},{"ID":1000007,"NUM":1},{"ID":2,"NUM":5}]'
+    '[{"ID":1,"NUM":' || (40 * i) || '},{"ID":5,"NUM":' || (20 * i) || '}]',
+    '[{"ID":1,"NUM":' || (60 * i) || '},{"ID":5,"NUM":' || (30 * i) || '}]',
+    '[{"ID":1,"NUM":' || (80 * i) || '},{"ID":5,"NUM":' || (40 * i) || '},{"ID":1000003,"NUM":1}]',
+    '[{"ID":1,"NUM":' || (100 * i) || '},{"ID":5,"NUM":' || (50 * i) || '},{"ID":1000004,"NUM":2}]',
+    '[{"ID":1,"NUM":' || (150 * i) || '},{"ID":5,"NUM":' || (60 * i) || '},{"ID":1000007,"NUM":1},{"ID":2,"NUM":5}]'
     FROM n;
 
 -- The scroll that refreshes the offers in place of yuanbao.

@@ -2,6 +2,7 @@
 // number of awards a day that grow with the task's stars and the hero's level.
 #include <fmt/core.h>
 
+#include "sandbox/features/Bag.h"
 #include "sandbox/features/Goods.h"
 #include "sandbox/features/Today.h"
 #include "sandbox/game/Server.h"
@@ -66,9 +67,7 @@ Json listOf(Hero& hero) {
                          {"N", task.progress},
                          {"D", task.finished ? kYes : kNo}});
     }
-    const auto prop = hero.goods.find(kRefreshProp);
-    return {
-        {"RES", kOk}, {"LF", hero.dailyTasksLeft}, {"RF", prop == hero.goods.end() ? 0 : prop->second}, {"TL", tasks}};
+    return {{"RES", kOk}, {"LF", hero.dailyTasksLeft}, {"RF", countInBag(hero, kRefreshProp)}, {"TL", tasks}};
 }
 
 Json answer(int result, const Json& request) {

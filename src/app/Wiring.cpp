@@ -18,6 +18,7 @@
 #include "screens/chat/ChatCenter.h"
 #include "screens/chat/ChatWidgetLayer.h"
 #include "screens/common/Screens.h"
+#include "screens/daily/DailyTasksPage.h"
 #include "screens/events/GoldRuneLayer.h"
 #include "screens/guild/FactionSys.h"
 #include "screens/instances/CleanUpInstUILayer.h"
@@ -88,6 +89,7 @@ void wireHeroScreens() {
 
 void wireActivityScreens() {
     registerScreen(screen::kClickStone, DianshiLayer::CreaterLayer);
+    registerScreen(screen::kDailyTasks, DailyTasksPage::create);
 }
 
 void wireEventScreens() {

@@ -1,5 +1,6 @@
 // The day's pastimes: daily tasks, the click stone, the schedule's duties and wheel, and the timed activities.
 #include "Client.h"
+#include "sandbox/features/Bag.h"
 
 namespace oblin::test {
 namespace {
@@ -79,11 +80,11 @@ TEST_F(Daily, FinishingAtOnceCostsItsYuanbaoAndTheAwardFollowsStarsAndLevel) {
 
     const Json award = client.ask(2905, {{"UN", 8}});
     EXPECT_EQ(award["A"],
-              (Json{{{"id", 1}, {"count", 960}}, {{"id", 8}, {"count", 480}}, {{"id", 1000003}, {"count", 1}}}));
+              (Json{{{"id", 1}, {"count", 960}}, {{"id", 5}, {"count", 480}}, {{"id", 1000003}, {"count", 1}}}));
     EXPECT_EQ(column(tasks(), "UN"), (std::vector{7, 9}));
     EXPECT_EQ(client.ask(2900)["LF"], 4);
     EXPECT_EQ(client.pushes(2907).back()["S"], 1);
-    EXPECT_EQ(ann().goods.at(1000003), 1);
+    EXPECT_EQ(sandbox::countInBag(ann(), 1000003), 1);
 }
 
 TEST_F(Daily, NoTaskIsTakenOnceTheDaysClaimsAreSpent) {
@@ -95,7 +96,7 @@ TEST_F(Daily, ARefreshUsesAPropOrYuanbaoAndKeepsTheHeldTask) {
     client.ask(2901, {{"UN", 8}});
     EXPECT_EQ(client.ask(2903, {{"T", 1}})["RES"], 1) << "no prop";
     sandbox->alterHero("Ann", [](auto& hero) {
-        hero.goods[kRefreshProp] = 2;
+        hero.bag = {{.goods = kRefreshProp, .count = 2}};
         hero.yuanbao = 10;
     });
     EXPECT_EQ(client.ask(2900)["RF"], 2);

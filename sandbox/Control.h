@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sandbox/Guild.h"
 #include "sandbox/Hero.h"
 
 namespace sandbox {
@@ -34,6 +35,9 @@ public:
     virtual Hero hero(const std::string& name) = 0;
     /// Changes a hero; if he is playing, his client is told what a server would tell it.
     virtual void alterHero(const std::string& name, const std::function<void(Hero&)>& change) = 0;
+    /// The guilds as they are kept, and a change to them: names and notices may hold any bytes.
+    virtual GuildBook guilds() = 0;
+    virtual void alterGuilds(const std::function<void(GuildBook&)>& change) = 0;
     /// Plays the main line until `task` is on offer: earlier tasks are handed in, with their instances and awards.
     virtual void skipToTask(const std::string& name, int task) = 0;
 

@@ -86,6 +86,17 @@ public:
         });
     }
 
+    GuildBook guilds() override {
+        return ask([&] { return server_.guilds.book; });
+    }
+
+    void alterGuilds(const std::function<void(GuildBook&)>& change) override {
+        loop_.call([&] {
+            change(server_.guilds.book);
+            server_.guilds.save();
+        });
+    }
+
     void skipToTask(const std::string& name, int task) override {
         alterHero(name, [&](Hero& hero) { playUpTo(server_.world, hero, task); });
     }

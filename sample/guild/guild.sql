@@ -80,7 +80,7 @@ WITH RECURSIVE
 INSERT INTO srv_guild_member (GUILD_ID, UID, NAME, LEVEL, RANK, CONTRIBUTION, AWAY)
 SELECT g.ID, 800000 + g.ID * 100 + i, first.name || ' ' || substr('ABCDEFGHIJKLMNOPQRSTUVWXYZ', g.ID, 1) || i,
        10 + (i * 7 + g.ID) % 40, CASE WHEN i = 1 THEN 1 WHEN i = 2 AND g.MEMBERS > 6 THEN 2 ELSE 6 END,
-       (g.MEMBERS - i + 1) * 37 + g.ID, CASE WHEN i % 3 = 0 THEN -1 ELSE i * 3600 END
+       (g.MEMBERS - i + 1) * 37 + g.ID, CASE WHEN i % 3 = 0 OR i = 1 THEN -1 ELSE i * 3600 END
 FROM srv_guild g JOIN k ON i <= g.MEMBERS JOIN first ON first.n = (i + g.ID) % 20;
 -- Players type what they like.
 UPDATE srv_guild_member SET NAME = '[color=00ff00]Green[/color]' WHERE UID = 800304;

@@ -7,6 +7,7 @@
 #include "screens/guild/FactionDonateUILayer.h"
 #include "screens/guild/FactionListUILayer.h"
 #include "screens/guild/FactionMainUILayer.h"
+#include "screens/guild/FactionManagerUILayer.h"
 #include "ui/Layout.h"
 
 namespace oblin {
@@ -26,6 +27,7 @@ engine::Ref<FactionUILayerBase> makeScreen(FactionScreen type) {
     static const std::pair<FactionScreen, Factory> kFactories[] = {
         {FactionScreen::List, make<FactionListUILayer>},
         {FactionScreen::Main, make<FactionMainUILayer>},
+        {FactionScreen::Manager, make<FactionManagerUILayer>},
         {FactionScreen::Donate, make<FactionDonateUILayer>},
     };
     for (const auto& [each, factory] : kFactories) {

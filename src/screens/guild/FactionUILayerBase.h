@@ -20,12 +20,12 @@ public:
     // Back to the main screen, but for the main screen itself, which closes the guild.
     virtual void onClickClose();
 
-protected:
-    // The host acts on these at once and may remove this screen: each is the last step of its caller.
+    // The host acts on these at once and may remove the screen that asks: each is the last step of its caller.
     static void switchTo(FactionScreen screen);
     static void closeGuild();
     static void askRoleAgain(int pendingAction = kOpenScreenOfRole);
 
+protected:
     // The three pictures of a centred title.
     void placeTitle(std::string_view caption);
 

@@ -12,19 +12,37 @@ class GuildTest : public GameTest {
 protected:
     static constexpr int kGuildFunction = 17;
 
-    void openGuild(const std::function<void(Sandbox::Hero&)>& prepare = {}) {
+    void enterCity(const std::function<void(Sandbox::Hero&)>& prepare = {}) {
         game.startInCity([&](Sandbox::Hero& hero) {
             hero.level = 10;
             hero.camp = 1;
+            hero.coin = 100000;
+            hero.yuanbao = 1000;
             hero.functions.insert(kGuildFunction);
             if (prepare) prepare(hero);
         });
+    }
+    void openGuild(const std::function<void(Sandbox::Hero&)>& prepare = {}) {
+        enterCity(prepare);
         reopen();
     }
     void reopen() {
         openScreen(screen::kGuild);
         game.settle();
     }
+    // Puts the hero into the guild at that rank, as the last of its members. A new leader takes the old one's place.
+    void joinGuild(const std::string& guild, int rank) {
+        const int me = uid();
+        game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
+            sandbox::Guild& joined = *book.named(guild);
+            for (sandbox::GuildMember& member : joined.members) {
+                if (rank == sandbox::kLeader && member.rank == sandbox::kLeader) member.rank = sandbox::kMember;
+            }
+            joined.members.push_back({.uid = me, .name = Game::kHeroName, .level = 10, .rank = rank, .lastSeen = 0});
+        });
+    }
+    sandbox::Guild guild(const std::string& name) { return *game.sandbox->guilds().named(name); }
+
     FactionSys& host() { return *game.find<FactionSys>(); }
     int uid() { return game.sandbox->hero(Game::kHeroName).uid; }
 };

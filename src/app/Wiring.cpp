@@ -19,6 +19,8 @@
 #include "screens/chat/ChatWidgetLayer.h"
 #include "screens/common/Screens.h"
 #include "screens/daily/DailyTasksPage.h"
+#include "screens/events/CVIPViewerUILayer.h"
+#include "screens/events/FirstCostUILayer.h"
 #include "screens/events/GoldRuneLayer.h"
 #include "screens/guild/FactionSys.h"
 #include "screens/instances/CleanUpInstUILayer.h"
@@ -94,6 +96,8 @@ void wireActivityScreens() {
 
 void wireEventScreens() {
     registerScreen<GoldRuneLayer>(screen::kGoldRune);
+    registerScreen<CVIPViewerUILayer>(screen::kVipViewer);
+    registerScreen<FirstCostUILayer>(screen::kFirstRecharge);
 }
 
 void wireTeamScreens() {

@@ -63,6 +63,7 @@ TEST_F(FirstRecharge, ALostClaimCanBeMadeAgainAndARefusalKeepsThePanel) {
     game.sandbox->answerNext(kClaim, "");
     game.Driver::tap(game.findPicture(kClaimCaption));
     game.wait(11);
+    game.await([] { return !tvel::SocketClient::getInstance()->requestInFlight(); });
     EXPECT_FALSE(hero().rewards.firstRechargeClaimed);
     game.holdsClock = true;
 

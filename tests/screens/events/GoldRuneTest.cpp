@@ -65,9 +65,11 @@ TEST_F(GoldRune, ASecondTapWaitsForTheAnswerAndALostOneCanBeTriedAgain) {
     game.sandbox->answerNext(kUseRune, "");
     game.Driver::tap(game.findPicture(kUseCaption));
     game.Driver::tap(game.findPicture(kUseCaption));
+    EXPECT_TRUE(game.await([&] { return game.sandbox->requests(kUseRune).size() == 1; }));
     game.wait(5);
     EXPECT_EQ(game.sandbox->requests(kUseRune).size(), 1u);
     game.wait(6);
+    game.await([] { return !tvel::SocketClient::getInstance()->requestInFlight(); });
     EXPECT_EQ(hero().rewards.goldRuneUses, 0);
 
     game.holdsClock = true;

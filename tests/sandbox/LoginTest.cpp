@@ -110,7 +110,7 @@ TEST_F(InCity, WhatAwaitsAReplyGetsOneAndNothingElseDoes) {
     for (const int command : {120, 201, 700, 1102, 2100, 2302, 2400, 2403, 2608, 2610, 3226, 3504, 3702, 3901, 5006}) {
         EXPECT_FALSE(client.ask(command).empty());
     }
-    EXPECT_EQ(client.ask(201)["NUMBERS"], 0);
+    EXPECT_EQ(client.ask(201)["NUMBERS"], 1) << "a new hero may use the gold rune once a day";
     EXPECT_FALSE(client.ask(5005, {{"FLAG", 1}}).empty());
     EXPECT_NE(client.ask(112, {{"id", "one"}})["res"], 0) << "a wrong type is refused, not fatal";
     for (const int command : {114, 706, 2217, 5005, 10000}) {

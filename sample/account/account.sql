@@ -37,10 +37,10 @@ INSERT INTO srv_marquee VALUES
 
 -- The server list. KIND 1 and 2 wear a badge and 3 is not recommended; STATE is 1 fluent, 2 full or 3 down.
 -- Every REACHABLE server is the sandbox; at the address of any other, nobody answers. A REFUSAL other than 0 is the
--- result with which its login server turns everybody away: 2 it has no room, 12 it wants a newer client.
+-- result with which its login server turns everybody away: 3 it has no room, 12 it wants a newer client.
 CREATE TABLE srv_server (GROUP_ID INTEGER, KIND INTEGER, NAME TEXT, STATE INTEGER, REACHABLE INTEGER, REFUSAL INTEGER);
 INSERT INTO srv_server VALUES
-    (1, 3, 'Old Harbour',   2, 1, 2),
+    (1, 3, 'Old Harbour',   2, 1, 3),
     (1, 3, 'Winter Hall',   1, 1, 12),
     (2, 1, 'Green Meadow',  1, 1, 0),
     (2, 2, 'Amber Coast',   2, 1, 0),

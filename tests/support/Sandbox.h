@@ -41,6 +41,7 @@ public:
     void stop();
     void start();
     void restart(std::chrono::seconds pause = {});
+    bool isRunning() const { return servers_ != nullptr; }
 
     /// Heroes, the clock, faults and the update server's files.
     sandbox::Control* operator->();

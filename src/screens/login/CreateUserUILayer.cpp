@@ -48,6 +48,7 @@ bool CreateUserUILayer::init() {
     observe(kLineInfoAnswered, &CreateUserUILayer::onLineInfoCompleted);
     observe(kRoleCreationAnswered, &CreateUserUILayer::onRegUserCompleted);
     observe(kRandomNameAnswered, &CreateUserUILayer::onRandomNameCompleted);
+    observe(kConnectionLost, &CreateUserUILayer::backToServerList);
 
     account().hasAnyHero() ? showSelection() : requestRole(account().lastEmptyUid());
     return true;
@@ -112,7 +113,7 @@ void CreateUserUILayer::askToDelete() {
     if (!hero) return;
     confirm(formatText("%s:%s?", text("TIP_DEL_MY_ROLE"), hero->name), [this, uid = hero->uid] {
         deletedUid_ = uid;
-        waitThenSend([uid] { network().postOperRoles(RoleOperation::Delete, uid); });
+        ask([uid] { network().postOperRoles(RoleOperation::Delete, uid); });
     });
 }
 
@@ -129,8 +130,7 @@ void CreateUserUILayer::onOperRolesCompleted(const NetworkState* state) {
 
 void CreateUserUILayer::requestRole(int uid) {
     network().setRoleId(uid);
-    waitForServer({this, &CreateUserUILayer::recover});
-    network().postGetUInfoProtocol();
+    ask([] { network().postGetUInfoProtocol(); });
 }
 
 void CreateUserUILayer::onGetUInfoCompleted(const NetworkState* state) {
@@ -156,6 +156,25 @@ void CreateUserUILayer::onLineInfoCompleted(const NetworkState* state) {
 // A request that fails between two views must not leave the player with nothing to press.
 void CreateUserUILayer::recover() {
     if (!view_) showSelection();
+}
+
+template <class Send>
+void CreateUserUILayer::ask(Send send) {
+    waitThenSend(Helper::WAITING_TEN_S,
+                 {this,
+                  [this] {
+                      backToServerList();
+                      // The switch of screens has taken the wait's own tip away.
+                      showTipOf("TIP_ERROR_SERVER_TIMEOUT");
+                  }},
+                 std::move(send));
+}
+
+// An answer that never comes, like a lost line, leaves a connection that no request can use: a new login makes a new
+// one.
+void CreateUserUILayer::backToServerList() {
+    stopWaiting();
+    scenes().getLoginSceneAndSwitchLayer(LoginLayer::ServerListAgain);
 }
 
 // ---- Creating a hero
@@ -185,7 +204,7 @@ void CreateUserUILayer::showRandomName(bool forced) {
 
 void CreateUserUILayer::rollName() {
     view<RoleCreationView>()->rollDie();
-    waitThenSend([] { network().postGetRandomNameProtocol(); });
+    ask([] { network().postGetRandomNameProtocol(); });
 }
 
 void CreateUserUILayer::onRandomNameCompleted(const NetworkState* state) {
@@ -194,19 +213,19 @@ void CreateUserUILayer::onRandomNameCompleted(const NetworkState* state) {
 
 void CreateUserUILayer::createHero() {
     // The hero exists and only the step after that failed: creating him again would be refused.
-    if (hasCreatedHero_) return waitThenSend([] { network().postLineInfoProtocol(); });
+    if (hasCreatedHero_) return ask([] { network().postLineInfoProtocol(); });
 
     kit::UiEditBox& box = view<RoleCreationView>()->nameBox();
     box.detachWithIME();
     player().roleName = box.getString();
     if (player().roleName.find_first_of("'\"") != std::string::npos) return showTipOf("TIP_ILLGAL_NAME");
-    waitThenSend([this] { network().postRegUserProtocol(chosenClass_, network().roleId()); });
+    ask([this] { network().postRegUserProtocol(chosenClass_, network().roleId()); });
 }
 
 void CreateUserUILayer::onRegUserCompleted(const NetworkState* state) {
     if (!finishRequest(state, kCreationTips)) return;
     hasCreatedHero_ = true;
-    waitThenSend([] { network().postLineInfoProtocol(); });
+    ask([] { network().postLineInfoProtocol(); });
 }
 
 // ---- Leaving

@@ -42,6 +42,10 @@ private:
     void onGetUInfoCompleted(const NetworkState* state);
     void onLineInfoCompleted(const NetworkState* state);
     void recover();
+    // Every request of the screen waits with this as its time-out.
+    template <class Send>
+    void ask(Send send);
+    void backToServerList();
 
     // Creating a hero.
     void showCreation();

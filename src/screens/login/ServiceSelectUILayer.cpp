@@ -13,12 +13,12 @@
 #include "ui/Layout.h"
 #include "ui/kit/UiListBox.h"
 #include "ui/kit/UiSlidePage.h"
+#include "ui/layout/LoginTips.h"
 
 namespace oblin {
 namespace {
 
 constexpr int kFramesBeforeFirstRequest = 60;
-constexpr ResultTip kLoginTips[] = {{2, "TIP_ERROR_CONNECTION"}, {4, "TIP_VERSION_TOO_OLD"}};
 
 const std::vector<ServiceInfo::Info>& servers() {
     return ServiceInfo::getInstance()->servers;
@@ -215,7 +215,8 @@ void ServiceSelectUILayer::LOGIN() {
     if (!server) return;
     if (server->state == ServiceInfo::kDown) return showTipOf("SERVICE_IS_DOWN");
 
-    RecentLogins::append({server->kind, server->state, server->name});
+    // Remembered once the login server has let the player in.
+    choice_ = {server->kind, server->state, server->name};
     network().setLoginServerAddress(server->address);
     Helper::showWaitting(Helper::WAITING_TEN_S, {}, {this, &ServiceSelectUILayer::closeWatting});
     network().postLoginProtocol();
@@ -226,7 +227,9 @@ void ServiceSelectUILayer::closeWatting() {
 }
 
 void ServiceSelectUILayer::onLoginCallback(const NetworkState* state) {
-    if (finishRequest(state, kLoginTips)) network().postGetRoleInfoProtocol();
+    if (!finishRequest(state, kLoginTips)) return;
+    if (!choice_.name.empty()) RecentLogins::append(std::exchange(choice_, {}));
+    network().postGetRoleInfoProtocol();
 }
 
 void ServiceSelectUILayer::onOperRolesCompleted(const NetworkState* state) {

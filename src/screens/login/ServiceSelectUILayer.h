@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/login/RecentLogins.h"
 #include "model/login/ServiceInfo.h"
 #include "ui/Screen.h"
 
@@ -77,6 +78,8 @@ private:
     Button* logIn_ = nullptr;
     Button* reconnect_ = nullptr;
     std::string selectedName_;
+    // The server of the login under way, as it was when chosen.
+    RecentLogin choice_;
 };
 
 }  // namespace oblin

@@ -14,7 +14,7 @@
 #include "model/player/PlayerTopics.h"
 #include "net/NetworkManager.h"
 #include "ui/Helper.h"
-#include "ui/layout/Requests.h"
+#include "ui/layout/LoginTips.h"
 #include "world/entity/CWarPet.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/HeroClass.h"
@@ -31,8 +31,6 @@ constexpr double kHeartbeatSeconds = 180;
 // How far a zoom pans, in windows for each step of scale.
 constexpr float kZoomPan = 2.3f;
 constexpr float kScaleTolerance = 0.0001f;
-
-constexpr ResultTip kLoginTips[] = {{2, "TIP_ERROR_CONNECTION"}, {4, "TIP_VERSION_TOO_OLD"}};
 
 bool isUnscaled(float scale) {
     return std::abs(scale - 1) < kScaleTolerance;

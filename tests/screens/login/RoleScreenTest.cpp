@@ -1,9 +1,11 @@
 #include "core/GlobalManager.h"
 #include "model/instance/CurInstInfo.h"
+#include "model/login/LoginTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "screens/login/PrologueChapter.h"
 #include "screens/login/RoleCreationView.h"
 #include "screens/login/RoleSelectionView.h"
+#include "screens/login/ServiceSelectUILayer.h"
 #include "support/LoginSteps.h"
 #include "ui/kit/UiEditBox.h"
 #include "ui/widgets/Button.h"
@@ -196,14 +198,25 @@ TEST_F(RoleScreen, ARefusalOnTheWayInLeavesTheScreenUsable) {
     enterGame(game);
 }
 
-TEST_F(RoleScreen, ASilentServerBringsTheSelectionBack) {
+// Silence, like a lost line, leaves a connection that no request can use, and a login from the server list makes a
+// new one.
+TEST_F(RoleScreen, ASilentServerLeadsBackToTheServerList) {
     startWithHeroes({"Ada"});
     game.holdsClock = false;
     game.sandbox->answerNext(kUserInfo, "");
     tapCard(game, 2);
     game.wait(11.2);
     EXPECT_TRUE(game.shows(text("TIP_ERROR_SERVER_TIMEOUT")));
-    EXPECT_TRUE(game.find<RoleSelectionView>());
+    EXPECT_TRUE(game.find<ServiceSelectUILayer>());
+}
+
+TEST_F(RoleScreen, ALostLineLeadsBackToTheServerListAndANewLoginPlaysOn) {
+    startWithHeroes({"Ada"});
+    post(kConnectionLost, tvel::TvelResponse{});
+    game.awaitServerList();
+    logInTo(game);
+    enterGame(game);
+    EXPECT_TRUE(game.awaitScene(SceneType::MainCity));
 }
 
 TEST_F(RoleScreen, ThePrologueRunsByItselfAndASkippedPauseDoesNotTurnTheNextPage) {

@@ -154,19 +154,22 @@ TEST_F(ServerScreen, AServerThatIsDownIsRefusedAndNotRemembered) {
     logInTo(game);
 }
 
-TEST_F(ServerScreen, AnUnreachableServerSaysSoAndAnotherCanBeTriedAtOnce) {
+// Only a server that has let the player in is remembered.
+TEST_F(ServerScreen, AnUnreachableServerSaysSoIsNotRememberedAndAnotherCanBeTriedAtOnce) {
     game.startAtServerList();
     game.tapText("Lost Island");
     game.tap(kLogInButton);
     EXPECT_TRUE(game.shows(text("TIP_ERROR_CONNECTION")));
+    EXPECT_FALSE(game.storageHas("oldlogin.ini"));
     logInTo(game);
+    EXPECT_EQ(game.readStorage("oldlogin.ini"), "1,1,Green Meadow\n");
 }
 
-TEST_F(ServerScreen, ARefusedLoginShowsItsTextIfItHasOne) {
+TEST_F(ServerScreen, EveryRefusedLoginSaysWhyAndIsNotRemembered) {
     game.startAtServerList();
     // Two of the sandbox's login servers turn everybody away: one is full, the other wants a newer client.
     game.tapText("1-2" + text("AREA"));
-    for (const auto& [server, key] : {std::pair<std::string, std::string_view>{"Old Harbour", "TIP_ERROR_CONNECTION"},
+    for (const auto& [server, key] : {std::pair<std::string, std::string_view>{"Old Harbour", "TIP_LOGIN_REFUSED"},
                                       {"Winter Hall", "TIP_VERSION_TOO_OLD"}}) {
         game.tapText(server);
         game.tap(kLogInButton);
@@ -176,12 +179,16 @@ TEST_F(ServerScreen, ARefusedLoginShowsItsTextIfItHasOne) {
 
     game.tapText("3-6" + text("AREA"));
     game.tapText("Green Meadow");
-    for (const int result : {1, 4}) {
+    const std::pair<int, std::string_view> refusals[] = {
+        {1, "TIP_LOGIN_REFUSED"}, {2, "TIP_ERROR_CONNECTION"}, {3, "TIP_LOGIN_REFUSED"}, {4, "TIP_LOGIN_REFUSED"}};
+    for (const auto& [result, key] : refusals) {
         game.sandbox->answerNext(kLogin, fmt::format(R"({{"RES":{}}})", result));
         game.tap(kLogInButton);
-        EXPECT_FALSE(game.find<TipWidget>()) << result;
+        EXPECT_TRUE(game.shows(text(key))) << result;
+        waitForTipsToGo();
     }
-    EXPECT_EQ(game.sandbox->requests(kLogin).size(), 4u);
+    EXPECT_EQ(game.sandbox->requests(kLogin).size(), 6u);
+    EXPECT_FALSE(game.storageHas("oldlogin.ini"));
     logInTo(game);
 }
 

@@ -1,12 +1,14 @@
 // Seeded chaos over the login, the city and the battle: taps anywhere and on whatever is shown, drags, long presses,
-// typing, the back key, trips to the background and cut connections, until so many frames have passed. A run fails
-// when the game crashes, leaks, logs a fault or gets stuck on a screen that nothing leaves; its first line names the
-// seed that replays it:
+// typing, the back key, trips to the background, cut connections and servers that go down for a while, until so many
+// frames have passed. A run fails when the game crashes, leaks, logs a fault, gets stuck on a screen that nothing
+// leaves, or goes round among a few screens that no tap leads out of; its first line names the seed that replays it:
 //
 //     OBLIN_MONKEY_SEED=7 OBLIN_MONKEY_FRAMES=100000 build/sanitize/tests/monkey_tests --gtest_filter=*City*
 //
 // tests/monkey/run spreads a long run over many seeds and processes.
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <set>
 #include <typeinfo>
@@ -16,6 +18,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Stage.h"
 #include "model/city/HudTopics.h"
+#include "screens/battle/result/InstAwardEndLayer.h"
 #include "support/FightBot.h"
 #include "ui/WaittingLayer.h"
 #include "ui/widgets/DialogWidget.h"
@@ -37,6 +40,18 @@ constexpr int kFramesOutOfTheFight = 30 * 60;
 constexpr int kFramesToReact = 180;
 // Longer than the spinner that awaits an answer stays up.
 constexpr int kLongestWait = 12 * 60;
+// Going round in a loop: for two minutes he has stood on no more than a few screens.
+constexpr int kLoopFrames = 2 * 60 * 60;
+constexpr std::size_t kScreensOfALoop = 4;
+// Enough to try every small thing of each screen of a loop.
+constexpr int kTapsToFindAWayOut = 150;
+// How long the servers stay down when he takes them down for a short while. A long outage lasts until he has been
+// looked at for a loop.
+constexpr int kShortestOutage = 2 * 60;
+constexpr int kLongestOutage = 30 * 60;
+// One in so many results of a fight sees the servers go down for long: a line lost over a lost fight, with no server
+// to log in to again.
+constexpr int kCutOverAResult = 2;
 constexpr Vec2 kEnterInstance{624, 52};
 
 int fromEnvironment(const char* name, int fallback) {
@@ -72,7 +87,7 @@ protected:
         std::string seen = signature();
         int unchangedSince = 0;
         int outOfTheFightSince = 0;
-        while (frames_ < frames && !testing::Test::HasFatalFailure()) {
+        while ((frames_ < frames || longOutage_) && !testing::Test::HasFatalFailure()) {
             act();
             // The player chose to leave, as the back key lets him.
             if (game.hasEnded()) break;
@@ -80,6 +95,11 @@ protected:
                 seen = now;
                 screens_.insert(now);
                 unchangedSince = frames_;
+            }
+            lastStood_[stand()] = frames_;
+            if (const std::string_view round = goesRound(); !round.empty()) {
+                reportDeadEnd(seen, round);
+                break;
             }
             // Long unchanged, it is a dead end unless some tap proves otherwise.
             if (frames_ - unchangedSince > kStuckFrames) {
@@ -99,10 +119,11 @@ protected:
                 outOfTheFightSince = frames_;
             }
         }
+        bringServersBack();
         if (!game.hasEnded() && !testing::Test::HasFailure() && !canLeave())
             reportDeadEnd(signature(), "no tap on anything shown leads anywhere");
-        fmt::print(stderr, "monkey: seed {}: {} frames, {} different screens, {} fights{}\n", seed_, frames_,
-                   screens_.size(), fights_, game.hasEnded() ? ", and then the player left" : "");
+        fmt::print(stderr, "monkey: seed {}: {} frames, {} different screens, {} fights, {} results{}\n", seed_,
+                   frames_, screens_.size(), fights_, results_, game.hasEnded() ? ", and then the player left" : "");
     }
 
 private:
@@ -114,6 +135,7 @@ private:
     void pass(int frames) {
         game.step(frames);
         frames_ += frames;
+        if (!game.sandbox.isRunning() && !longOutage_ && frames_ >= serversBackAt_) bringServersBack();
         // What is drawn is looked at now and then, so that drawing has its share of the chaos.
         if (frames > 0 && below(4) == 0) engine::Stage::instance().draw();
     }
@@ -128,6 +150,7 @@ private:
     }
 
     void act() {
+        if (GetParam() == Place::Battle) cutOverAResult();
         enum Action { TapAnywhere, TapSomething, Drag, Hold, Type, Erase, Back, Away, Cut, Rest };
         // In tenths. The battle's monkey cuts the line less, or he would spend his time finding his way back in.
         static const std::discrete_distribution<int> kWeights{350, 300, 80, 40, 40, 30, 40, 20, 10, 90};
@@ -149,10 +172,37 @@ private:
             case Erase: game.backspace(1 + below(8)), ++frames_; break;
             case Back: oblin_back_key(); break;
             case Away: goAway(); break;
-            case Cut: game.sandbox->cutConnections(); break;
+            case Cut: cutTheLine(); break;
             case Rest: pass(1 + below(120)); break;
         }
         pass(below(10));
+    }
+
+    // Either the connections end and the servers still answer a new one, or the servers go down for a while.
+    void cutTheLine() {
+        if (!game.sandbox.isRunning()) return;
+        if (below(2) == 0) return game.sandbox->cutConnections();
+        if (below(4) == 0) return takeServersDownForLong();
+        game.sandbox.stop();
+        serversBackAt_ = frames_ + kShortestOutage + below(kLongestOutage - kShortestOutage);
+    }
+    void cutOverAResult() {
+        InstAwardEndLayer* result = game.find<InstAwardEndLayer>();
+        if (!result || result == lastResult_.get()) return;
+        lastResult_ = result;
+        ++results_;
+        if (game.sandbox.isRunning() && below(kCutOverAResult) == 0) takeServersDownForLong();
+    }
+    void takeServersDownForLong() {
+        if (tracing_)
+            fmt::print(stderr, "monkey: frame {}: the servers go down until he is looked at for a loop\n", frames_);
+        game.sandbox.stop();
+        longOutage_ = true;
+        loopCheckedAt_ = frames_;
+    }
+    void bringServersBack() {
+        longOutage_ = false;
+        if (!game.sandbox.isRunning()) game.sandbox.start();
     }
 
     void tap(Vec2 point) {
@@ -201,30 +251,73 @@ private:
     }
 
     // The scene and the screens shown: what a touch that leads somewhere changes.
-    std::string signature() const {
+    std::string signature(bool withSpinner = true) const {
         std::string names = fmt::format("{}", static_cast<int>(scenes().pendingType()));
         if (engine::Scene* running = engine::Stage::instance().runningScene()) names += typeid(*running).name();
         for (Node* node : game.shownNodes()) {
+            if (!withSpinner && dynamic_cast<WaittingLayer*>(node)) continue;
             if (dynamic_cast<engine::Layer*>(node)) names += fmt::format(" {}", typeid(*node).name());
         }
         return names;
     }
+    // Where he stands, whether or not an answer is awaited.
+    std::string stand() const { return signature(false); }
+
+    // Why he is going round, or nothing.
+    std::string_view goesRound() {
+        if (frames_ - loopCheckedAt_ < kLoopFrames) return {};
+        loopCheckedAt_ = frames_;
+        if (longOutage_) {
+            const bool held = !waitsAtTheLogin() && !findsWayOut(nullptr);
+            bringServersBack();
+            return held ? "the servers have been down for two minutes, and no tap leads to the login" : "";
+        }
+        std::set<std::string> lately;
+        for (const auto& [stand, seen] : lastStood_) {
+            if (frames_ - seen <= kLoopFrames) lately.insert(stand);
+        }
+        if (lately.size() > kScreensOfALoop || findsWayOut(&lately)) return {};
+        return "for two minutes no tap has led anywhere but back to the same few screens";
+    }
+    // While the servers are down, the login is where a player can wait for them, and the way out of anything else.
+    bool waitsAtTheLogin() const { return !game.sandbox.isRunning() && game.isIn(SceneType::Login); }
 
     // Wherever the monkey has got to, a tap on one of the things shown, or on a point of a coarse grid, must lead
     // elsewhere.
     bool canLeave() {
+        const std::set<std::string> here{stand()};
+        return findsWayOut(&here);
+    }
+
+    // Whether taps lead to a screen that is not one of these, or with null, whether they lead to the login. On each
+    // screen met, the taps go on where they last stopped there, so that a loop through several screens has all their
+    // things tried.
+    bool findsWayOut(const std::set<std::string>* known) {
         pass(kLongestWait);
-        const std::string here = signature();
+        struct Taps {
+            std::size_t next = 0;
+            std::size_t places = 0;
+        };
+        std::map<std::string, Taps> tried;
+        for (int taps = 0; taps < kTapsToFindAWayOut; ++taps) {
+            const std::string here = stand();
+            if (game.hasEnded() || waitsAtTheLogin() || (known && !known->contains(here))) return true;
+            const std::vector<Vec2> places = tapPlaces();
+            Taps& screen = tried[here];
+            screen.places = places.size();
+            if (std::ranges::all_of(tried, [](const auto& met) { return met.second.next >= met.second.places; }))
+                return false;
+            tap(places[screen.next++ % places.size()]);
+            pass(kFramesToReact);
+        }
+        return game.hasEnded() || waitsAtTheLogin() || (known && !known->contains(stand()));
+    }
+    std::vector<Vec2> tapPlaces() const {
         std::vector<Vec2> places = smallThings();
         for (float x = 80; x < Phone::kScreen.width; x += 160) {
             for (float y = 60; y < Phone::kScreen.height; y += 120) places.push_back({x, y});
         }
-        for (const Vec2 place : places) {
-            tap(place);
-            pass(kFramesToReact);
-            if (game.hasEnded() || signature() != here) return true;
-        }
-        return false;
+        return places;
     }
 
     void reportDeadEnd(const std::string& screens, std::string_view why) {
@@ -240,6 +333,13 @@ private:
     // OBLIN_MONKEY_TRACE=1 prints every action.
     const bool tracing_ = fromEnvironment("OBLIN_MONKEY_TRACE", 0) != 0;
     std::set<std::string> screens_;
+    // By where he stood, the last frame he stood there.
+    std::map<std::string, int> lastStood_;
+    int loopCheckedAt_ = 0;
+    int serversBackAt_ = 0;
+    bool longOutage_ = false;
+    engine::Weak<InstAwardEndLayer> lastResult_;
+    int results_ = 0;
 };
 
 INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Values(Place::Login, Place::City, Place::Battle),

@@ -21,6 +21,7 @@ Feature clickStoneFeature();
 Feature scheduleFeature();
 Feature bagFeature();
 Feature guildFeature();
+Feature guildShopFeature();
 Feature awardFeature();
 Feature eventFeature();
 
@@ -29,7 +30,8 @@ std::vector<Feature> allFeatures() {
     return {loginFeature(),      staminaFeature(),    sweepFeature(),    awardFeature(), eventFeature(),
             attributesFeature(), taskFeature(),       functionFeature(), skillFeature(), sceneFeature(),
             walkerFeature(),     instanceFeature(),   chatFeature(),     campFeature(),  teamFeature(),
-            dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature()};
+            dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature(),
+            guildShopFeature()};
 }
 
 }  // namespace sandbox

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "net/NetworkManager.h"
+#include "screens/guild/CFactionShopLayer.h"
 #include "screens/guild/FactionDonateUILayer.h"
 #include "screens/guild/FactionListUILayer.h"
 #include "screens/guild/FactionMainUILayer.h"
@@ -25,10 +26,9 @@ engine::Ref<FactionUILayerBase> make() {
 engine::Ref<FactionUILayerBase> makeScreen(FactionScreen type) {
     using Factory = engine::Ref<FactionUILayerBase> (*)();
     static const std::pair<FactionScreen, Factory> kFactories[] = {
-        {FactionScreen::List, make<FactionListUILayer>},
-        {FactionScreen::Main, make<FactionMainUILayer>},
-        {FactionScreen::Manager, make<FactionManagerUILayer>},
-        {FactionScreen::Donate, make<FactionDonateUILayer>},
+        {FactionScreen::List, make<FactionListUILayer>},       {FactionScreen::Main, make<FactionMainUILayer>},
+        {FactionScreen::Manager, make<FactionManagerUILayer>}, {FactionScreen::Donate, make<FactionDonateUILayer>},
+        {FactionScreen::Shop, make<CFactionShopLayer>},
     };
     for (const auto& [each, factory] : kFactories) {
         if (each == type) return factory();

@@ -22,6 +22,7 @@
 #include "screens/events/CVIPViewerUILayer.h"
 #include "screens/events/FirstCostUILayer.h"
 #include "screens/events/GoldRuneLayer.h"
+#include "screens/events/LoginAwardUILayer.h"
 #include "screens/guild/FactionSys.h"
 #include "screens/instances/CleanUpInstUILayer.h"
 #include "screens/instances/MissionUILayer.h"
@@ -96,6 +97,7 @@ void wireActivityScreens() {
 
 void wireEventScreens() {
     registerScreen<GoldRuneLayer>(screen::kGoldRune);
+    registerScreen<LoginAwardUILayer>(screen::kAwardCentre);
     registerScreen<CVIPViewerUILayer>(screen::kVipViewer);
     registerScreen<FirstCostUILayer>(screen::kFirstRecharge);
 }

@@ -46,6 +46,21 @@ void FunctionDots::observeAwards() {
                 markAward(WaitingAward::Salary, rank.result == 0 && rank.count == 0);
             }));
     observe(kAwardWaiting, [this] { showAwardEffect(true); });
+
+    // A granted claim collects its award, whether the award centre is still open or not.
+    const auto collected = [this](WaitingAward award) {
+        return [this, award](const AwardClaim& claim) {
+            if (claim.result == 0) markAward(award, false);
+        };
+    };
+    observe(kAwardEvent, only(AwardEvent::LoginClaimed, [this](const int& result) {
+                if (result == 0) markAward(WaitingAward::Login, false);
+            }));
+    observe(kAwardEvent, only(AwardEvent::ArenaClaimed, collected(WaitingAward::ArenaDay)));
+    observe(kAwardEvent, only(AwardEvent::LuckyClaimed, collected(WaitingAward::Lucky)));
+    observe(kReputationEvent, only(ReputationEvent::SalaryClaimed, [this](const XianZhiInfo& salary) {
+                if (salary.result == 0) markAward(WaitingAward::Salary, false);
+            }));
 }
 
 void FunctionDots::markAward(WaitingAward award, bool waiting) {

@@ -8,6 +8,9 @@ constexpr int kChat = 501;
 constexpr int kWhisper = 1405;
 constexpr int kMarquee = 2801;
 constexpr int kGeneralChannel = 0;
+// A whisper's refusals: to nobody of that name, or to someone who cannot hear it now (the speaker himself too).
+constexpr int kNotThere = 1;
+constexpr int kNoSuchPlayer = 2;
 constexpr std::size_t kLongestMessage = 512;
 constexpr std::int64_t kSecondsBetweenRemarks = 30;
 constexpr std::int64_t kSecondsBetweenMarquees = 120;
@@ -33,8 +36,9 @@ Json whisper(Session& session, const Json& request) {
     const std::string text = request.at("MSG");
     const Hero* other = name.empty() ? server.findAnyone(request.at("UID").get<int>()) : server.findAnyone(name);
     Session* listener = other ? server.player(other->uid) : nullptr;
-    const bool isAway = !other || (!listener && server.accounts.find(other->uid));
-    if (isAway || listener == &session || text.size() > kLongestMessage) return {{"RES", 1}, {"UID", -1}};
+    if (!other) return {{"RES", kNoSuchPlayer}, {"UID", -1}};
+    const bool isAway = !listener && server.accounts.find(other->uid);
+    if (isAway || listener == &session || text.size() > kLongestMessage) return {{"RES", kNotThere}, {"UID", -1}};
     if (listener && !text.empty()) {
         listener->push(kWhisper, {{"UID", session.hero().uid}, {"NAME", session.hero().name}, {"MSG", text}});
     }

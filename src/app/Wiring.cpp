@@ -16,6 +16,7 @@
 #include "screens/bag/PlayerBagUILayer.h"
 #include "screens/camp/SelectCampUILayer.h"
 #include "screens/chat/ChatCenter.h"
+#include "screens/chat/ChatRoomUILayer.h"
 #include "screens/chat/ChatWidgetLayer.h"
 #include "screens/common/Screens.h"
 #include "screens/daily/DailyTasksPage.h"
@@ -74,6 +75,9 @@ void wireInstanceScreens() {
 void wireChatScreens() {
     registerScreen(screen::kChatHub,
                    [](const ChatHubArgs& args) { return engine::create<ChatCenter>(args.keptMessages, args.scene); });
+    registerScreen(screen::kChatRoom, [](const ChatViewArgs& args) {
+        return engine::create<ChatRoomUILayer>(dynamic_cast<ChatCenter*>(args.hub));
+    });
     registerScreen(screen::kChatStrip, [](const ChatViewArgs& args) {
         return engine::create<ChatWidgetLayer>(dynamic_cast<ChatCenter*>(args.hub));
     });

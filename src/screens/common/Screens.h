@@ -21,6 +21,11 @@ struct BagArgs {
     int page = kItems;
 };
 
+// The player whose sheet is shown; the logged-in one by default.
+struct AttributesArgs {
+    int uid = -1;
+};
+
 struct MerchantArgs {
     int tab = 1;
 };
@@ -37,6 +42,11 @@ struct NewServerArgs {
 
 struct RankingArgs {
     int list = 0;
+};
+
+// A mail window opened from outside the mail box: a new mail to this player.
+struct MailWindowArgs {
+    std::string recipient;
 };
 
 struct InstanceSelectionArgs {
@@ -104,7 +114,7 @@ inline constexpr ScreenId<> kGetStrongerPopUp{{"get stronger", kAnyPopUp.tag, Po
 
 // ---- The hero.
 inline constexpr ScreenId<BagArgs> kBag{{"bag", 163}};
-inline constexpr ScreenId<> kAttributes{{"attributes", 174, Centred, kPanel, WhenOpen::Replace}};
+inline constexpr ScreenId<AttributesArgs> kAttributes{{"attributes", 174, Centred, kPanel, WhenOpen::Replace}};
 inline constexpr ScreenId<> kSkills{{"skills", 168}};
 inline constexpr ScreenId<> kReinforce{{"reinforce", 160}};
 inline constexpr ScreenId<> kRockFillIn{{"rock fill-in", 166}};
@@ -133,6 +143,7 @@ inline constexpr ScreenId<FundListInfo> kFunds{{"limited-time funds", 189, Own}}
 inline constexpr ScreenId<> kFriends{{"friends", 155}};
 inline constexpr ScreenId<> kMail{{"mail", 171}};
 inline constexpr ScreenId<RankingArgs> kRankings{{"rankings", 173}};
+inline constexpr ScreenId<MailWindowArgs> kMailWindow{{"mail window"}};
 inline constexpr ScreenId<> kGuild{{"guild", 148, Own}};
 inline constexpr ScreenId<> kGuildWarMap{{"guild-war map", 151, Own}};
 inline constexpr ScreenId<> kTeamLobby{{"team lobby", 178}};

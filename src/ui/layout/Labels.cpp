@@ -1,5 +1,8 @@
 #include "ui/layout/Labels.h"
 
+#include "base/PlayerText.h"
+#include "engine/text/Font.h"
+
 namespace oblin {
 
 engine::Ref<engine::Label> label(std::string_view words, const TextStyle& style) {
@@ -16,6 +19,15 @@ engine::Ref<engine::Label> label(int number, const TextStyle& style) {
 
 void wrapIfWider(engine::Label& label, float width) {
     if (label.width() > width) label.setBox({width, 0});
+}
+
+std::string fitToPlace(std::string_view typed, const TextStyle& style, float width) {
+    const engine::Font font = engine::Font::named(style.font, style.size);
+    return oneLine(typed, width, [&font](std::string_view words) { return font.measure(words); });
+}
+
+engine::Ref<engine::Label> playerLabel(std::string_view typed, const TextStyle& style, float width) {
+    return label(fitToPlace(typed, style, width), style);
 }
 
 }  // namespace oblin

@@ -61,4 +61,9 @@ engine::Ref<engine::Label> label(int number, const TextStyle& style);
 // Breaks a label that is wider than that into as many lines as it needs.
 void wrapIfWider(engine::Label& label, float width);
 
+// Another player's words in a place one line high: control characters as blanks, cut at a character boundary
+// where the style's font reaches the place's width.
+std::string fitToPlace(std::string_view typed, const TextStyle& style, float width);
+engine::Ref<engine::Label> playerLabel(std::string_view typed, const TextStyle& style, float width);
+
 }  // namespace oblin

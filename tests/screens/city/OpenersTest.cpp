@@ -67,9 +67,8 @@ TEST_F(Openers, TheFirstRechargeStandsALittleLeftOfTheMiddleOnce) {
 }
 
 TEST_F(Openers, PanelsThatShareTheWindowWithTheBagMoveItAside) {
-    for (const auto& id : {screen::kAttributes, screen::kRockMerge, screen::kRockFillIn, screen::kSpiritSlots}) {
-        standIn(id);
-    }
+    standIn(screen::kAttributes);
+    for (const auto& id : {screen::kRockMerge, screen::kRockFillIn, screen::kSpiritSlots}) standIn(id);
     hud().openSpiritLoader();
     game.wait(0.3);
     EXPECT_NEAR(findScreen(screen::kSpiritSlots)->x(), 5, 0.01);

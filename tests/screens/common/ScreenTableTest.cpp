@@ -40,7 +40,7 @@ TEST_F(Screens, AScreenIsMadeFromItsRecordCentredAndOpenedOnce) {
 }
 
 TEST_F(Screens, AScreenThatShowsFreshDataTakesThePlaceOfTheOldOne) {
-    registerScreen<Panel>(screen::kAttributes);
+    registerScreen(screen::kAttributes, [](const AttributesArgs&) { return create<Panel>(); });
     const engine::Weak<Node> old = openScreenOn(host, screen::kAttributes);
     EXPECT_TRUE(openScreenOn(host, screen::kAttributes));
     EXPECT_FALSE(old);

@@ -11,6 +11,7 @@
 #include "engine/scene/Stage.h"
 #include "host/Host.h"
 #include "net/NetworkDelegate.h"
+#include "screens/activity/ActivityUILayer.h"
 #include "screens/activity/DianshiLayer.h"
 #include "screens/bag/PlayerBagItemFactory.h"
 #include "screens/bag/PlayerBagUILayer.h"
@@ -96,6 +97,7 @@ void wireHeroScreens() {
 
 void wireActivityScreens() {
     registerScreen(screen::kClickStone, DianshiLayer::CreaterLayer);
+    registerScreen(screen::kActivities, ActivityUILayer::create);
     registerScreen(screen::kDailyTasks, DailyTasksPage::create);
 }
 

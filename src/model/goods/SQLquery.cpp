@@ -50,11 +50,19 @@ void SQLquery::getFactionFightingAllResInfo(std::map<int, DongTianIconInfo>& out
 }
 
 int SQLquery::getActivityIntById(int functionId, ActivityColumn column) {
-    return column == ActivityColumn::Position ? toInt(lastValue(kActivity, functionId, "POSITION")) : 0;
+    using enum ActivityColumn;
+    static const std::map<ActivityColumn, const char*> kIntColumns{{Position, "POSITION"}, {OpenLevel, "OPEN_LV"}};
+    const auto name = kIntColumns.find(column);
+    return name == kIntColumns.end() ? 0 : toInt(lastValue(kActivity, functionId, name->second));
 }
 
 std::string SQLquery::getActivityStrById(int functionId, ActivityColumn column) {
-    return column == ActivityColumn::ResId ? lastValue(kActivity, functionId, "RES_ID") : "";
+    using enum ActivityColumn;
+    static const std::map<ActivityColumn, const char*> kTextColumns{{ResId, "RES_ID"},     {OpenTime, "OPEN_TIME"},
+                                                                    {Desc1, "ACT_DESC_1"}, {Desc2, "ACT_DESC_2"},
+                                                                    {Desc3, "ACT_DESC_3"}, {Desc4, "ACT_DESC_4"}};
+    const auto name = kTextColumns.find(column);
+    return name == kTextColumns.end() ? "" : lastValue(kActivity, functionId, name->second);
 }
 
 }  // namespace oblin

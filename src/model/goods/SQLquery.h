@@ -27,7 +27,7 @@ struct DongTianIconInfo {
 class SQLquery {
 public:
     enum class Enum_tbl_FactionFighting_Base_conf { CountDownTime, Name, NormalRes, SelectRes, NameRes, TitleRes };
-    enum class Enum_tbl_Activity_open_conf { ResId, Position };
+    enum class Enum_tbl_Activity_open_conf { ResId, Position, OpenTime, Desc1, Desc2, Desc3, Desc4, OpenLevel };
     using BattlefieldColumn = Enum_tbl_FactionFighting_Base_conf;
     using ActivityColumn = Enum_tbl_Activity_open_conf;
 

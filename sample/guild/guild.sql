@@ -21,7 +21,7 @@ WITH RECURSIVE
                             (6, 1100001), (7, 1100002), (8, 1100003), (9, 1100004), (10, 1100011), (11, 1100012),
                             (12, 1100013), (13, 1200011), (14, 1200012), (15, 1200021), (16, 1200022),
                             (17, 1300001), (18, 1300002), (19, 2200001), (20, 2200002), (21, 9000001)),
-    row(i) AS (SELECT 5 UNION ALL SELECT i + 1 FROM row WHERE i < 90)
+    row(i) AS (SELECT 5 UNION ALL SELECT i + 1 FROM row WHERE i < 91)
 INSERT INTO tbl_FactionShop_Prop_init_conf (ID, ITEM_ID, ITEM_QTY, COST_ID, COST_QTY, MIN_LEVEL, ITEM_STATE)
 SELECT i, id, 1 + i / 22, CASE WHEN i % 5 = 0 THEN 2 ELSE 10 END, CASE WHEN i % 5 = 0 THEN 5 + i % 15 ELSE 10 + 7 * (i % 13) END,
        1 + i % 7, i % 4

@@ -74,9 +74,21 @@ protected:
     void goTo(Place place) {
         switch (place) {
             case Place::Login: return game.startAtServerList();
-            case Place::City: return game.startInCity();
+            case Place::City: return enterCityAsGuildLeader();
             case Place::Battle: game.startInCity([](Sandbox::Hero& hero) { hero.stamina = 1000; }); return enterFight();
         }
+    }
+
+    // The guild's screens are reached from the menu, and its manager's from the rank of leader.
+    void enterCityAsGuildLeader() {
+        static constexpr int kGuildFunction = 17;
+        game.startInCity([](Sandbox::Hero& hero) { hero.functions.insert(kGuildFunction); });
+        const int uid = game.sandbox->hero(Game::kHeroName).uid;
+        game.sandbox->alterGuilds([uid](sandbox::GuildBook& book) {
+            sandbox::Guild& guild = *book.named("Far Meadow");
+            for (sandbox::GuildMember& member : guild.members) member.rank = sandbox::kMember;
+            guild.members.push_back({.uid = uid, .name = Game::kHeroName, .rank = sandbox::kLeader});
+        });
     }
 
     void run(int frames) {

@@ -2,6 +2,7 @@
 #include "screens/guild/FactionListUILayer.h"
 #include "screens/guild/FactionMainUILayer.h"
 #include "screens/guild/FactionSys.h"
+#include "support/CitySteps.h"
 
 namespace oblin::test {
 namespace {
@@ -125,6 +126,20 @@ TEST_F(GuildList, AFullGuildRefusesAndAnOpenOneAdmitsAfterAWhile) {
     EXPECT_EQ(host().role(), kFactionMember);
     EXPECT_TRUE(game.shows("Open Gate"));
     game.screenshot("guild-main");
+}
+
+using GuildMenu = GuildTest;
+
+TEST_F(GuildMenu, TheCitysMenuOpensTheGuildOnce) {
+    enterCity();
+    tapFunction(game, kGuildFunction);
+    game.settle();
+    ASSERT_TRUE(game.find<FactionListUILayer>());
+    openScreen(screen::kGuild);
+    game.settle();
+    EXPECT_EQ(game.sandbox->requests(1100).size(), 1u);
+    game.tap(FactionUILayerBase::kCloseAt);
+    EXPECT_FALSE(game.find<FactionSys>());
 }
 
 }  // namespace

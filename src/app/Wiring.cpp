@@ -12,6 +12,7 @@
 #include "host/Host.h"
 #include "net/NetworkDelegate.h"
 #include "screens/activity/ActivityUILayer.h"
+#include "screens/activity/ActivtyScheduleMainLayer.h"
 #include "screens/activity/DianshiLayer.h"
 #include "screens/bag/PlayerBagItemFactory.h"
 #include "screens/bag/PlayerBagUILayer.h"
@@ -98,6 +99,8 @@ void wireHeroScreens() {
 void wireActivityScreens() {
     registerScreen(screen::kClickStone, DianshiLayer::CreaterLayer);
     registerScreen(screen::kActivities, ActivityUILayer::create);
+    registerScreen(screen::kSchedule,
+                   [](const ScheduleArgs& args) { return ActivtyScheduleMainLayer::create(args.tab); });
     registerScreen(screen::kDailyTasks, DailyTasksPage::create);
 }
 

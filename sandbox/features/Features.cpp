@@ -24,6 +24,7 @@ Feature guildFeature();
 Feature guildShopFeature();
 Feature awardFeature();
 Feature eventFeature();
+Feature rankingFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
@@ -31,7 +32,7 @@ std::vector<Feature> allFeatures() {
             attributesFeature(), taskFeature(),       functionFeature(), skillFeature(), sceneFeature(),
             walkerFeature(),     instanceFeature(),   chatFeature(),     campFeature(),  teamFeature(),
             dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature(),
-            guildShopFeature()};
+            guildShopFeature(),  rankingFeature()};
 }
 
 }  // namespace sandbox

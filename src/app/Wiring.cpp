@@ -19,6 +19,7 @@
 #include "screens/camp/SelectCampUILayer.h"
 #include "screens/chat/ChatCenter.h"
 #include "screens/chat/ChatRoomUILayer.h"
+#include "screens/ranking/RankingListUILayer.h"
 #include "screens/chat/ChatWidgetLayer.h"
 #include "screens/common/Screens.h"
 #include "screens/daily/DailyTasksPage.h"
@@ -85,6 +86,12 @@ void wireChatScreens() {
     });
 }
 
+void wireSocialScreens() {
+    registerScreen(screen::kRankings, [](const RankingArgs& args) {
+        return engine::create<RankingListUILayer>(static_cast<RankingList>(args.list));
+    });
+}
+
 void wireGuildScreens() {
     registerScreen<FactionSys>(screen::kGuild);
 }
@@ -126,6 +133,7 @@ void wireScreens() {
     wireEventScreens();
     wireTeamScreens();
     wireChatScreens();
+    wireSocialScreens();
     wireGuildScreens();
     registerPopUpScreens();
     registerScreen<CTaskListLayer>(screen::kTaskList);

@@ -44,3 +44,7 @@ INSERT INTO srv_team_wave VALUES
     (12104, 1, '4007,4007,4004,4007'),      (12104, 2, '4007,4004,4007,4007'),
     (12105, 1, '4009,4009,4002,4009'),      (12105, 2, '4009,4004,4009,4002'),
     (12106, 1, '4007,4009,4008,4007'),      (12106, 2, '5016,4009,4007');
+
+-- The activity panel's way into the lobby, from the level of the first team instance on.
+UPDATE tbl_openfunc SET RELEASED = 1, OPEN_PARA = 2 WHERE ID = 305;
+UPDATE tbl_activity_open_conf SET OPEN_LV = 2 WHERE FUN_ID = 305;

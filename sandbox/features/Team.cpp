@@ -373,7 +373,7 @@ Json monsterList(World& world, int fight, int instance, Fight& state) {
             }
             monster.update({{"ID", id},
                             {"INDEX", index},
-                            {"RID", row.at("RID")},
+                            {"RID", std::stoi(row.at("RID").get<std::string>())},
                             {"NAME", row.at("NAME")},
                             {"X", 0},
                             {"Y", 0},

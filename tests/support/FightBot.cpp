@@ -37,7 +37,7 @@ constexpr float kCrateReach = 70;
 constexpr int kInstancePurpose = 3;
 
 template <class T>
-bool sceneHolds(Game& game) {
+bool sceneHolds(GameClient& game) {
     return std::ranges::any_of(game.scene().children(), [](engine::Node* child) { return dynamic_cast<T*>(child); });
 }
 
@@ -60,7 +60,7 @@ float reachOf(const Player& hero) {
 
 }  // namespace
 
-void enterInstance(Game& game, int instanceId, bool firstTime) {
+void enterInstance(GameClient& game, int instanceId, bool firstTime) {
     Subscriptions answers;
     answers.observe(kFightAttributesAnswered,
                     [](const NotifyData* data) { player().updateRoleFightInfo(*data->as<DynamicEntityInfo>()); });
@@ -84,7 +84,7 @@ FightingGameLayer* runningBattle() {
     return battle && battle->isOnStage() ? battle : nullptr;
 }
 
-void leaveResultScreen(Game& game) {
+void leaveResultScreen(GameClient& game) {
     for (int seconds = 0; seconds < 15 && scenes().pendingType() != SceneType::MainCity; ++seconds) {
         game.wait(1);
         game.tap(kResultBackButton);
@@ -127,8 +127,9 @@ bool FightBot::winPrologue() {
 
 void FightBot::think(const Player& hero) {
     const FightingGameLayer& battle = *runningBattle();
-    const auto* monster = nearest<Monster>(hero, EntityType::Monster,
-                                           [](const Monster& each) { return each.isAIRunning() && !each.isDead(); });
+    const auto* monster = nearest<Monster>(hero, EntityType::Monster, [](const Monster& each) {
+        return (each.isAIRunning() || each.isOnline()) && !each.isDead();
+    });
     const auto* supply = nearest<Supplement>(hero, EntityType::Supply, [&](const Supplement& each) {
         return each.state() != Supplement::State::Used && battle.band().contains(each.position());
     });

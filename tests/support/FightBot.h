@@ -21,17 +21,17 @@ class Player;
 namespace oblin::test {
 
 // Sends what the instance list's Enter button does, and waits for the fight's scene. `firstTime` brings its dramas.
-void enterInstance(Game& game, int instanceId, bool firstTime = true);
+void enterInstance(GameClient& game, int instanceId, bool firstTime = true);
 // Null outside a fight.
 FightingGameLayer* runningBattle();
 // Watches the tally, presses Back and waits for the city.
-void leaveResultScreen(Game& game);
+void leaveResultScreen(GameClient& game);
 
 class FightBot {
 public:
     static constexpr double kLongestFight = 300;
 
-    explicit FightBot(Game& game) : game_(game) {}
+    explicit FightBot(GameClient& game) : game_(game) {}
 
     bool usesSkills = true;
     // From one decision to the next: a newcomer's pace.
@@ -63,7 +63,7 @@ private:
     void liftBoth();
     void passFrame();
 
-    Game& game_;
+    GameClient& game_;
     std::array<std::optional<Vec2>, 2> thumbs_;
     std::array<int, 5> skillReadyAt_{};  // frames
     int frame_ = 0;

@@ -39,18 +39,18 @@ Game::Game() {
 }
 
 // The client goes before its servers do, or it would report them lost.
-Game::~Game() {
+GameClient::~GameClient() {
     leaveScenes();
     engine::http().cancelAll();
     tvel::SocketClient::destroyInstance();
 }
 
-void Game::start(Size screen) {
+void GameClient::start(Size screen) {
     oblin_start(static_cast<int>(screen.width), static_cast<int>(screen.height));
     step();
 }
 
-void Game::startAtServerList() {
+void GameClient::startAtServerList() {
     start();
     // No need to wait for real time to pass before the splash has gone.
     while (find<StartupLayer>()) step(10);
@@ -58,7 +58,7 @@ void Game::startAtServerList() {
     awaitServerList();
 }
 
-void Game::awaitServerList() {
+void GameClient::awaitServerList() {
     await([this] {
         const auto* screen = find<ServiceSelectUILayer>();
         return screen && screen->hasList();
@@ -68,11 +68,13 @@ void Game::awaitServerList() {
 void Game::startLoggedIn(const std::function<void(Sandbox::Hero&)>& prepare, int occupation) {
     const int uid = sandbox->createHero(account(), kHeroName, occupation);
     if (prepare) sandbox->alterHero(kHeroName, prepare);
+    logIn(uid);
+}
 
+void GameClient::logIn(int uid) {
     GameApp::instance().configure(kScreen);
     resources().initIniFile();
     Stage::instance().replaceScene(engine::create<SceneEx>());
-
     network().postLoginProtocol();
     settle();
     network().postGetRoleInfoProtocol();
@@ -95,34 +97,38 @@ void Game::startInCity(const std::function<void(Sandbox::Hero&)>& prepare, int o
         if (prepare) prepare(hero);
     };
     startLoggedIn(pastTheOpening, occupation);
+    enterCity();
+}
+
+void GameClient::enterCity() {
     network().postSwitchCJProtocol();
     scenes().showScene(SceneType::MainCity);
     awaitScene(SceneType::MainCity);
 }
 
-void Game::tap(Vec2 point) {
+void GameClient::tap(Vec2 point) {
     Driver::tap(point);
     settle();
 }
 
-void Game::tap(const engine::Node* node) {
+void GameClient::tap(const engine::Node* node) {
     Driver::tap(node);
     settle();
 }
 
-void Game::tapText(std::string_view words) {
+void GameClient::tapText(std::string_view words) {
     Driver::tapText(words);
     settle();
 }
 
-void Game::settle() {
+void GameClient::settle() {
     const auto busy = [this] {
         return (holdsClock && (socket().requestInFlight() || engine::http().busy())) || socket().hasResponses();
     };
     for (int left = kMostFramesToSettle; left > 0 && busy(); --left) step();
 }
 
-bool Game::await(const std::function<bool()>& condition, Where where) {
+bool GameClient::await(const std::function<bool()>& condition, Where where) {
     for (const auto deadline = RealTime::now() + kPatience; !condition(); step()) {
         if (RealTime::now() > deadline || hasEnded()) {
             ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line()))
@@ -134,32 +140,32 @@ bool Game::await(const std::function<bool()>& condition, Where where) {
     return true;
 }
 
-bool Game::awaitText(std::string_view words, Where where) {
+bool GameClient::awaitText(std::string_view words, Where where) {
     SCOPED_TRACE(words);
     return await([&] { return shows(words); }, where);
 }
 
-bool Game::awaitScene(SceneType type, Where where) {
+bool GameClient::awaitScene(SceneType type, Where where) {
     const bool arrived = await([&] { return isIn(type) && scenes().pendingType() == SceneType::NoSwitch; }, where);
     settle();
     return arrived;
 }
 
-bool Game::isIn(SceneType type) const {
+bool GameClient::isIn(SceneType type) const {
     engine::Scene* running = Stage::instance().runningScene();
     return running && (type == SceneType::Login ? dynamic_cast<LoginScene*>(running) : scenes().scene(type)) == running;
 }
 
-bool Game::hasEnded() const {
+bool GameClient::hasEnded() const {
     return Stage::instance().hasEnded();
 }
 
-void Game::stepFrame() {
+void GameClient::stepFrame() {
     if (holdsClock) waitForServers();
     Driver::stepFrame();
 }
 
-void Game::waitForServers() {
+void GameClient::waitForServers() {
     const auto deadline = RealTime::now() + kPatience;
     while (engine::http().isWaiting() && RealTime::now() < deadline) std::this_thread::sleep_for(kPollInterval);
     if (socket().waitUntilIdle(kPatience) && !engine::http().isWaiting()) return;

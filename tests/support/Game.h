@@ -19,16 +19,13 @@
 
 namespace oblin::test {
 
-class Game : public Phone {
+// The client alone, steered as a player would: what a test needs of it whether or not the servers are its own.
+class GameClient : public Phone {
 public:
     using Where = std::source_location;
-    static inline const std::string kHeroName = "Tester";
 
-    // The servers listen, and the game has not started: this is the time to prepare storage, package and heroes.
-    Game();
-    ~Game() override;
+    ~GameClient() override;
 
-    Sandbox sandbox;
     // Game time stands still while a request awaits its answer. Switch it off to see a request time out.
     bool holdsClock = true;
 
@@ -40,13 +37,11 @@ public:
     void start(Size screen = kScreen);
     // On through the splash and the update check, until the servers are listed. LoginSteps.h goes on from there.
     void startAtServerList();
-    // The short way for a test of one screen: no start-up and no login screens. A new hero named kHeroName, changed on
-    // the server by `prepare`, is logged in, and the stage holds an empty scene. Of the pushes, only that of the
-    // player's own data is registered.
-    void startLoggedIn(const std::function<void(Sandbox::Hero&)>& prepare = {}, int occupation = 0);
-    // The same, and on into the city. The hero is of level 2 and has had his first guide, so nothing covers the HUD;
-    // for the opening story and the guide, `prepare` sets his level to 1 and clears his guides.
-    void startInCity(const std::function<void(Sandbox::Hero&)>& prepare = {}, int occupation = 0);
+    // The short way: no start-up and no login screens. The hero of that uid is logged in, and the stage holds an
+    // empty scene. Of the pushes, only that of the player's own data is registered.
+    void logIn(int uid);
+    // From there on into the city.
+    void enterCity();
 
     // ---- Hands. These taps also settle().
     void tap(Vec2 point);
@@ -77,6 +72,22 @@ protected:
 
 private:
     void waitForServers();
+};
+
+class Game : public GameClient {
+public:
+    static inline const std::string kHeroName = "Tester";
+
+    // The servers listen, and the game has not started: this is the time to prepare storage, package and heroes.
+    Game();
+
+    Sandbox sandbox;
+
+    // A new hero named kHeroName, changed on the server by `prepare`, is logged in as by logIn.
+    void startLoggedIn(const std::function<void(Sandbox::Hero&)>& prepare = {}, int occupation = 0);
+    // The same, and on into the city. The hero is of level 2 and has had his first guide, so nothing covers the HUD;
+    // for the opening story and the guide, `prepare` sets his level to 1 and clears his guides.
+    void startInCity(const std::function<void(Sandbox::Hero&)>& prepare = {}, int occupation = 0);
 };
 
 class GameTest : public testing::Test {

@@ -75,8 +75,10 @@ int freePorts(int count) {
 Program::Program(const fs::path& path, const std::vector<std::string>& arguments,
                  const std::vector<std::string>& environment) {
     int pipeEnds[2];
-    if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+    int inputEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0 || pipe2(inputEnds, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     output_ = pipeEnds[0];
+    input_ = inputEnds[1];
 
     std::vector<std::string> words{path.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
@@ -92,16 +94,30 @@ Program::Program(const fs::path& path, const std::vector<std::string>& arguments
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, inputEnds[0], STDIN_FILENO);
     const int failure =
         posix_spawn(&pid_, path.c_str(), &actions, nullptr, pointers(words).data(), pointers(variables).data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
+    close(inputEnds[0]);
     if (failure != 0) throw std::runtime_error("cannot start " + path.string());
 }
 
 Program::~Program() {
     stop();
+    close(input_);
     close(output_);
+}
+
+void Program::writeLine(std::string_view line) {
+    // A program that has ended must not end the test with it.
+    signal(SIGPIPE, SIG_IGN);
+    const std::string whole = std::string(line) + "\n";
+    for (std::size_t written = 0; written < whole.size();) {
+        const ssize_t count = write(input_, whole.data() + written, whole.size() - written);
+        if (count <= 0) return;
+        written += static_cast<std::size_t>(count);
+    }
 }
 
 std::string Program::awaitLine(std::string_view words, std::chrono::milliseconds patience) {

@@ -34,6 +34,8 @@ public:
     Program& operator=(const Program&) = delete;
 
     pid_t pid() const { return pid_; }
+    // Writes a line to its standard input.
+    void writeLine(std::string_view line);
     // Reads its output until a line begins with these words, and returns that line; empty when it ended first or took
     // longer than that.
     std::string awaitLine(std::string_view words, std::chrono::milliseconds patience = 30s);
@@ -43,6 +45,7 @@ public:
 
 private:
     pid_t pid_ = 0;
+    int input_ = -1;
     int output_ = -1;
     std::string unread_;
     std::optional<int> status_;

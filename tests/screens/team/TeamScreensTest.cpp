@@ -11,6 +11,7 @@
 #include "screens/team/PVE_Touch_Image.h"
 #include "screens/team/TeamRow.h"
 #include "support/Game.h"
+#include "support/TeamSteps.h"
 #include "ui/widgets/Button.h"
 
 namespace oblin::test {
@@ -37,13 +38,7 @@ protected:
         game.settle();
     }
     PVEUILayer* lobby() { return game.find<PVEUILayer>(); }
-    // The middle of a slot of the lobby's page, row by row.
-    Vec2 slot(int index) {
-        const engine::Node* page = game.find<PVE_Touch_Image>();
-        const float row = static_cast<float>(index / 4), column = static_cast<float>(index % 4);
-        return page->worldBox().origin() +
-               Vec2{(column + 0.5f) * 130 + column * 10 + 5, 239 - (row + 0.5f) * 112 - row * 5 - 5};
-    }
+    Vec2 slot(int index) { return lobbySlot(*game.find<PVE_Touch_Image>(), index); }
     PVE_MakeTeam_UILayer* room() { return game.find<PVE_MakeTeam_UILayer>(); }
     Button* button(engine::Node* owner, int tag) {
         return dynamic_cast<Button*>(game.findLast([&](engine::Node& node) {

@@ -1,0 +1,181 @@
+// Another player's client for the tests in which players meet: the real game on an off-screen phone of its own, in
+// a process of its own, against the test's sandbox. The test steers it a line at a time on its standard input; each
+// line is answered with one that begins with "= ". Between lines the game goes on at its own pace.
+//
+//   oblin-peer --package DIR --ca-file FILE --account NAME --uid UID
+#include <poll.h>
+#include <unistd.h>
+
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "core/GlobalManager.h"
+#include "core/notify/Observing.h"
+#include "engine/scene/Stage.h"
+#include "model/team/CurPveInstInfo.h"
+#include "screens/city/MainGameUILayer.h"
+#include "screens/team/PVE_Touch_Image.h"
+#include "support/FightBot.h"
+#include "support/Game.h"
+#include "support/TeamSteps.h"
+#include "ui/widgets/Button.h"
+#include "world/battle/FightingGameLayer.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/Player.h"
+
+namespace oblin::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class PeerClient : public GameClient {
+public:
+    PeerClient(const std::string& package, const std::string& caFile, const std::string& account) {
+        host.options().package = package;
+        host.options().caFile = caFile;
+        host.options().account = account;
+    }
+};
+
+std::string mates() {
+    std::ostringstream out;
+    for (const auto& mate : entities().getEntitysFromType<Player>(EntityType::TeamMate)) {
+        out << mate->getID() << '@' << static_cast<int>(mate->x()) << ',' << static_cast<int>(mate->y()) << ' ';
+    }
+    return out.str();
+}
+
+std::string fightState() {
+    const FightingGameLayer* battle = runningBattle();
+    if (!battle) return "none";
+    std::ostringstream out;
+    out << "killed=" << battle->waves().killed() << " wave=" << battle->waves().currentWave()
+        << " onMap=" << entities().count(EntityType::Monster) << " outcome=" << static_cast<int>(battle->outcome())
+        << " fightId=" << CurPveInstInfo::getInstance()->fightId;
+    return out.str();
+}
+
+bool tapButton(GameClient& client, int tag) {
+    const auto* found = client.findTag<Button>(tag);
+    if (!found) return false;
+    client.tap(&found->item());
+    return true;
+}
+
+// One line in, one line out.
+std::string answer(PeerClient& client, int uid, const std::string& line) {
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+
+    if (command == "city") {
+        client.logIn(uid);
+        client.enterCity();
+        return client.isIn(SceneType::MainCity) ? "ok" : "failed";
+    }
+    if (command == "tap") {
+        Vec2 point;
+        std::istringstream(rest) >> point.x >> point.y;
+        client.tap(point);
+        return "ok";
+    }
+    if (command == "tapText") {
+        if (!client.shows(rest)) return "missing";
+        client.tapText(rest);
+        return "ok";
+    }
+    if (command == "tapButton") return tapButton(client, std::stoi(rest)) ? "ok" : "missing";
+    if (command == "tapPicture") {
+        if (!client.findPicture(rest)) return "missing";
+        client.tapPicture(rest);
+        return "ok";
+    }
+    if (command == "lobby") {
+        auto* hud = client.find<MainGameUILayer>();
+        return hud && hud->StartUP_PVEUi() ? "ok" : "failed";
+    }
+    if (command == "slot") {
+        const auto* page = client.find<PVE_Touch_Image>();
+        if (!page) return "missing";
+        client.tap(lobbySlot(*page, std::stoi(rest)));
+        return "ok";
+    }
+    if (command == "await") return client.awaitText(rest) ? "1" : "0";
+    if (command == "shows") return client.shows(rest) ? "1" : "0";
+    if (command == "scene")
+        return client.isIn(SceneType::MultiPlayerInstance) ? "fight"
+               : client.isIn(SceneType::MainCity)          ? "city"
+                                                           : "other";
+    if (command == "awaitScene") {
+        const SceneType type = rest == "fight" ? SceneType::MultiPlayerInstance : SceneType::MainCity;
+        return client.awaitScene(type) ? "1" : "0";
+    }
+    if (command == "mates") return mates();
+    if (command == "fight") return fightState();
+    if (command == "win") {
+        FightBot bot(client);
+        Subscriptions result;
+        bool won = false;
+        result.observe(kFightWon, [&won] { won = true; });
+        return bot.playUntil([&won] { return won; }, std::stod(rest.empty() ? "120" : rest)) ? "won" : fightState();
+    }
+    if (command == "wait") {
+        client.wait(std::stod(rest));
+        return "ok";
+    }
+    if (command == "shot") {
+        client.screenshot(rest);
+        return "ok";
+    }
+    if (command == "texts") {
+        std::string shown = client.shownTexts();
+        std::ranges::replace(shown, '\n', '|');
+        return shown;
+    }
+    return "unknown " + command;
+}
+
+// None while no whole line has come; "quit" once the test has gone.
+std::optional<std::string> nextLine() {
+    static std::string unread;
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (unread.find('\n') == std::string::npos && poll(&input, 1, 0) > 0) {
+        char bytes[4096];
+        const ssize_t count = read(STDIN_FILENO, bytes, sizeof bytes);
+        if (count <= 0) return "quit";
+        unread.append(bytes, static_cast<std::size_t>(count));
+    }
+    const std::size_t end = unread.find('\n');
+    if (end == std::string::npos) return std::nullopt;
+    std::string line = unread.substr(0, end);
+    unread.erase(0, end + 1);
+    return line;
+}
+
+}  // namespace
+}  // namespace oblin::test
+
+int main(int argc, char** argv) {
+    using namespace oblin::test;
+    std::map<std::string, std::string> options;
+    for (int index = 1; index + 1 < argc; index += 2) options[argv[index]] = argv[index + 1];
+    PeerClient client(options["--package"], options["--ca-file"], options["--account"]);
+    const int uid = std::stoi(options["--uid"]);
+    std::cout << "ready" << std::endl;
+    for (;;) {
+        const std::optional<std::string> line = nextLine();
+        if (!line) {
+            if (oblin::engine::Stage::instance().runningScene()) client.step();
+            std::this_thread::sleep_for(8ms);
+            continue;
+        }
+        if (*line == "quit") break;
+        std::cout << "= " << answer(client, uid, *line) << std::endl;
+    }
+    std::_Exit(0);
+}

@@ -1,0 +1,40 @@
+#include "support/Peer.h"
+
+namespace oblin::test {
+namespace {
+
+constexpr int kFirstGuide = 1;
+constexpr std::string_view kAnswer = "= ";
+
+}  // namespace
+
+Peer::Peer(Game& game, const std::string& name, int occupation, const std::function<void(Sandbox::Hero&)>& prepare)
+    : name_(name) {
+    uid_ = game.sandbox->createHero(name, name, occupation);
+    game.sandbox->alterHero(name, [&](Sandbox::Hero& hero) {
+        hero.level = 2;
+        hero.guides.insert(kFirstGuide);
+        if (prepare) prepare(hero);
+    });
+    program_.emplace(
+        programPath("oblin-peer"),
+        std::vector<std::string>{"--package", game.sandbox.packageFolder().string(), "--ca-file",
+                                 game.sandbox.caFile().string(), "--account", name, "--uid", std::to_string(uid_)});
+    if (program_->awaitLine("ready").empty()) ADD_FAILURE() << "the peer " << name << " did not start";
+}
+
+void Peer::send(const std::string& line) {
+    program_->writeLine(line);
+}
+
+std::string Peer::answer(std::chrono::seconds patience) {
+    const std::string line = program_->awaitLine(kAnswer, patience);
+    return line.size() < kAnswer.size() ? std::string{} : line.substr(kAnswer.size());
+}
+
+std::string Peer::ask(const std::string& line, std::chrono::seconds patience) {
+    send(line);
+    return answer(patience);
+}
+
+}  // namespace oblin::test

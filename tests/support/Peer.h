@@ -1,0 +1,48 @@
+// Another player beside the test's own: the real client in a process of its own (the program oblin-peer), on the
+// test's sandbox, steered by touch and looked at as Game is. Make peers before the test's own game starts.
+//
+//   Peer bea(game, "Bea");
+//   bea.enterCity();
+//   bea.tapText("Raider Camp");
+//   EXPECT_EQ(bea.ask("scene"), "fight");
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "support/Game.h"
+#include "support/Programs.h"
+
+namespace oblin::test {
+
+class Peer {
+public:
+    // His hero is made now, of his own account, at level 2 and past the first guide, then changed by `prepare`.
+    Peer(Game& game, const std::string& name, int occupation = 1,
+         const std::function<void(Sandbox::Hero&)>& prepare = {});
+
+    const std::string& name() const { return name_; }
+    int uid() const { return uid_; }
+
+    // Sends a line and gives the answer, without its "= "; empty when none came in time.
+    std::string ask(const std::string& line, std::chrono::seconds patience = 30s);
+    // For a long step, such as a fight, while the test's own game goes on: send now, take the answer later.
+    void send(const std::string& line);
+    std::string answer(std::chrono::seconds patience = 60s);
+
+    bool enterCity() { return ask("city") == "ok"; }
+    bool tapText(std::string_view words) { return ask("tapText " + std::string(words)) == "ok"; }
+    bool tapButton(int tag) { return ask("tapButton " + std::to_string(tag)) == "ok"; }
+    void tap(Vec2 point) { ask("tap " + std::to_string(point.x) + " " + std::to_string(point.y)); }
+    bool awaitText(std::string_view words) { return ask("await " + std::string(words)) == "1"; }
+    bool shows(std::string_view words) { return ask("shows " + std::string(words)) == "1"; }
+    void screenshot(std::string_view name) { ask("shot " + std::string(name)); }
+
+private:
+    std::string name_;
+    int uid_ = 0;
+    std::optional<Program> program_;
+};
+
+}  // namespace oblin::test

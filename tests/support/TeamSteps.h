@@ -1,0 +1,18 @@
+// Where a player touches on the team screens.
+#pragma once
+
+#include "screens/team/PVE_Touch_Image.h"
+
+namespace oblin::test {
+
+// The middle of a slot of the lobby's page, row by row.
+inline Vec2 lobbySlot(const PVE_Touch_Image& page, int slot) {
+    constexpr Size kSlot{130, 112};
+    constexpr Vec2 kGap{10, 5};
+    constexpr float kInset = 5;
+    const float row = static_cast<float>(slot / 4), column = static_cast<float>(slot % 4);
+    return page.worldBox().origin() + Vec2{(column + 0.5f) * kSlot.width + column * kGap.x + kInset,
+                                           page.height() - (row + 0.5f) * kSlot.height - row * kGap.y - kInset};
+}
+
+}  // namespace oblin::test

@@ -119,6 +119,7 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
     if (command == "fight") return fightState();
     if (command == "win") {
         FightBot bot(client);
+        bot.stepFrame = [&client] { pacedStep(client); };
         Subscriptions result;
         bool won = false;
         result.observe(kFightWon, [&won] { won = true; });

@@ -1,7 +1,10 @@
 // Where a player touches on the team screens.
 #pragma once
 
+#include <thread>
+
 #include "screens/team/PVE_Touch_Image.h"
+#include "support/Game.h"
 
 namespace oblin::test {
 
@@ -13,6 +16,14 @@ inline Vec2 lobbySlot(const PVE_Touch_Image& page, int slot) {
     const float row = static_cast<float>(slot / 4), column = static_cast<float>(slot % 4);
     return page.worldBox().origin() + Vec2{(column + 0.5f) * kSlot.width + column * kGap.x + kInset,
                                            page.height() - (row + 0.5f) * kSlot.height - row * kGap.y - kInset};
+}
+
+// A frame of a fight between several clients. Each runs as fast as it can, but not much faster than the others and
+// the sandbox's monsters, which go at the pace of real time.
+inline void pacedStep(GameClient& client) {
+    using namespace std::chrono_literals;
+    client.step();
+    std::this_thread::sleep_for(4ms);
 }
 
 }  // namespace oblin::test

@@ -163,8 +163,15 @@ void MultiPvEFightLayer::setUpReplay() {
     });
 }
 
+// While the team goes ahead the others' moves are left out, but not the server's word that a monster fell: a client
+// whose monsters fell before that word came would miss their deaths, and the fight could never be won.
 void MultiPvEFightLayer::onPvpSyncData(const OnlineSyncData* record) {
-    if (record && acceptsSync_) replayer_.replay(*record);
+    if (!record) return;
+    if (acceptsSync_) return replayer_.replay(*record);
+    for (const ArenaSkillInfo& entry : record->skills) {
+        if (entry.code == code(SyncCode::MonsterKill))
+            killMonsterByIndexAndUid(waves().currentWave(), record->entityId);
+    }
 }
 
 void MultiPvEFightLayer::onPushBroadcastResp(const NetworkState* state) {

@@ -63,13 +63,14 @@ TEST_F(TeamPlayers, TwoPlayersFormARoomByTouchFightTogetherAndBothWin) {
 
     ASSERT_EQ(mates().size(), 1u);
     const Vec2 entrance = mates().front()->position();
-    bea.send("win 150");
+    bea.send("win 300");
     bool won = false;
     Subscriptions result;
     result.observe(kFightWon, [&won] { won = true; });
     FightBot bot(game);
-    EXPECT_TRUE(bot.playUntil([&] { return won; }, 150)) << bea.ask("fight");
-    EXPECT_EQ(bea.answer(120s), "won");
+    bot.stepFrame = [this] { pacedStep(game); };
+    EXPECT_TRUE(bot.playUntil([&] { return won; }, 300)) << bea.ask("fight");
+    EXPECT_EQ(bea.answer(180s), "won");
     EXPECT_NE(mates().front()->position(), entrance) << "Bea's figure walked here too";
     game.screenshot("team-fight-two");
 

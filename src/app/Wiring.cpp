@@ -26,6 +26,7 @@
 #include "screens/events/FirstCostUILayer.h"
 #include "screens/events/GoldRuneLayer.h"
 #include "screens/events/LoginAwardUILayer.h"
+#include "screens/events/NewServerUiLayer.h"
 #include "screens/guild/FactionSys.h"
 #include "screens/instances/CleanUpInstUILayer.h"
 #include "screens/instances/MissionUILayer.h"
@@ -114,6 +115,8 @@ void wireActivityScreens() {
 void wireEventScreens() {
     registerScreen<GoldRuneLayer>(screen::kGoldRune);
     registerScreen<LoginAwardUILayer>(screen::kAwardCentre);
+    registerScreen(screen::kNewServerEvents,
+                   [](const NewServerArgs& args) { return engine::create<NewServerUiLayer>(args.vipBenefits); });
     registerScreen<CVIPViewerUILayer>(screen::kVipViewer);
     registerScreen<FirstCostUILayer>(screen::kFirstRecharge);
 }

@@ -115,6 +115,10 @@ void MainGameUILayer::showNewServerActivitiesEffect(bool shown) {
     events_->showNewServerActivitiesEffect(shown);
 }
 
+void MainGameUILayer::showVipBenefitEffect(bool shown) {
+    events_->showVipBenefitEffect(shown);
+}
+
 void MainGameUILayer::removeOnlineAwardBtn() {
     blinking_->remove(HudTag::OnlineAward);
 }

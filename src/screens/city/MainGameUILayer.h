@@ -31,6 +31,7 @@ public:
     void tryToNowIfHaveAward() override;
     void showAwardEffect(bool shown) override;
     void showNewServerActivitiesEffect(bool shown) override;
+    void showVipBenefitEffect(bool shown) override;
     void removeOnlineAwardBtn() override;
     std::optional<Vec2> getFuncBtnPos(IconPlace place, int functionId) const override;
     bool isMenuOpen() const override;

@@ -18,6 +18,7 @@ public:
     virtual void tryToNowIfHaveAward() = 0;
     virtual void showAwardEffect(bool shown) = 0;
     virtual void showNewServerActivitiesEffect(bool shown) = 0;
+    virtual void showVipBenefitEffect(bool shown) = 0;
     virtual void removeOnlineAwardBtn() = 0;
 
     // For the guide. A menu item's place is the one it has while the menu is open.

@@ -22,7 +22,6 @@ namespace {
 namespace kit = com::tavelin;
 
 constexpr int kTipTag = 119;
-constexpr int kTipZ = 2;
 constexpr int kCountdownTag = 72;
 constexpr int kFirstTabCode = 200;
 constexpr Size kRow{621, 127};
@@ -54,10 +53,6 @@ GoodsCounts countsOf(const std::vector<GoodsCount>& goods) {
     GoodsCounts counts;
     for (const auto& [goodsId, count] : goods) counts.emplace(goodsId, count);
     return counts;
-}
-
-engine::Node* runningScene() {
-    return engine::Stage::instance().runningScene();
 }
 
 constexpr std::string_view kTitlePictures[] = {"13201027", "13201028", "13201029", "13201030", "13201043", "13201047"};
@@ -370,17 +365,11 @@ void LoginAwardUILayer::onCodeRedeemed(const AwardClaim& claim) {
 }
 
 void LoginAwardUILayer::conveyWorldPoint(Vec2 point, int day) {
-    removeTip();
-    const auto tip = GameTipsWidget::create();
-    tip->addString(loginAwardTip(loginAwardText(day), heroLevel()));
-    tip->showTips(point);
-    tip_ = tip.get();
-    if (engine::Node* scene = runningScene()) scene->addChild(tip, kTipZ, kTipTag);
+    showSceneTip(tip_, {{loginAwardTip(loginAwardText(day), heroLevel()), kWhite}}, point, kTipTag);
 }
 
 void LoginAwardUILayer::removeTip() {
-    if (tip_) tip_->removeFromParent();
-    tip_ = nullptr;
+    removeSceneTip(tip_);
 }
 
 // However it goes, the online states go back to the HUD's queue.

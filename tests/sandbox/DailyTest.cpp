@@ -161,7 +161,8 @@ TEST_F(Daily, TheScheduleCountsTheDayAndItsWheelPaysEachPrizeOnce) {
     EXPECT_EQ(client.pushes(3702), (std::vector<Json>{{{"F", 0}}})) << "once, with the last chance";
     EXPECT_EQ(client.ask(3701)["RES"], 1);
     EXPECT_EQ(won.size(), 3u);
-    for (const Json& award : client.ask(3700)["AW"]) {
+    const Json schedule = client.ask(3700);
+    for (const Json& award : schedule["AW"]) {
         EXPECT_EQ(award["C"], won.contains(award["UID"]) ? 0 : 1) << award;
     }
 

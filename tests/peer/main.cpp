@@ -16,6 +16,7 @@
 #include "core/notify/Observing.h"
 #include "engine/scene/Stage.h"
 #include "model/team/CurPveInstInfo.h"
+#include "screens/battle/FightingUILayer.h"
 #include "screens/city/MainGameUILayer.h"
 #include "screens/team/PVE_Touch_Image.h"
 #include "support/FightBot.h"
@@ -94,6 +95,13 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
         if (!client.findPicture(rest)) return "missing";
         client.tapPicture(rest);
         return "ok";
+    }
+    if (command == "awaitPicture") {
+        return client.await([&] { return client.findPicture(rest) != nullptr; }) ? "1" : "0";
+    }
+    if (command == "exit") {
+        if (!tapButton(client, static_cast<int>(FightingUILayer::Tag::Exit))) return "missing";
+        return tapButton(client, DialogWidget::kConfirmTag) ? "ok" : "no dialog";
     }
     if (command == "lobby") {
         auto* hud = client.find<MainGameUILayer>();

@@ -1,16 +1,8 @@
 #include "sandbox/game/Accounts.h"
 
-namespace sandbox {
+#include "sandbox/game/Saved.h"
 
-// A record is saved as an object of the members named here. One that an older file lacks keeps its default.
-#define SANDBOX_SAVED(Record, ...)                                                              \
-    static void to_json(Json& nlohmann_json_j, const Record& nlohmann_json_t) {                 \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                \
-    }                                                                                           \
-    static void from_json(const Json& nlohmann_json_j, Record& nlohmann_json_t) {               \
-        const Record nlohmann_json_default_obj;                                                 \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__)) \
-    }
+namespace sandbox {
 
 SANDBOX_SAVED(Task, status, progress)
 SANDBOX_SAVED(Skill, level, slot)

@@ -2,28 +2,20 @@
 
 #include <algorithm>
 
+#include "sandbox/game/Saved.h"
 #include "sandbox/game/World.h"
 
 namespace sandbox {
 
 // Other players' texts may hold any bytes, which JSON text cannot: the records are kept as BSON, in hexadecimal.
-#define SANDBOX_GUILD_SAVED(Record, ...)                                                        \
-    static void to_json(Json& nlohmann_json_j, const Record& nlohmann_json_t) {                 \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                \
-    }                                                                                           \
-    static void from_json(const Json& nlohmann_json_j, Record& nlohmann_json_t) {               \
-        const Record nlohmann_json_default_obj;                                                 \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__)) \
-    }
-
-SANDBOX_GUILD_SAVED(GuildMember, uid, name, level, rank, lifetime, credit, lastSeen, standIn, onlineStandIn,
-                    donationDay, donatedToday)
-SANDBOX_GUILD_SAVED(GuildApplication, uid, name, level, at)
-SANDBOX_GUILD_SAVED(GuildDonation, uid, name, contribution, at)
-SANDBOX_GUILD_SAVED(Guild, id, name, camp, level, experience, wealth, notice, founded, admitAfter, foundedByHero,
-                    courted, members, applications, donations)
-SANDBOX_GUILD_SAVED(ShopGoods, id, seq, bought)
-SANDBOX_GUILD_SAVED(ShopOffer, goods, renewAt)
+SANDBOX_SAVED(GuildMember, uid, name, level, rank, lifetime, credit, lastSeen, standIn, onlineStandIn, donationDay,
+              donatedToday)
+SANDBOX_SAVED(GuildApplication, uid, name, level, at)
+SANDBOX_SAVED(GuildDonation, uid, name, contribution, at)
+SANDBOX_SAVED(Guild, id, name, camp, level, experience, wealth, notice, founded, admitAfter, foundedByHero, courted,
+              members, applications, donations)
+SANDBOX_SAVED(ShopGoods, id, seq, bought)
+SANDBOX_SAVED(ShopOffer, goods, renewAt)
 
 GuildMember* Guild::member(int uid) {
     const auto found = std::ranges::find(members, uid, &GuildMember::uid);

@@ -19,13 +19,9 @@ constexpr int kJoinedOrRemoved = 1127;
 
 class GuildPlayers : public GuildTest {
 protected:
-    void swipe() {
-        game.drag({760, 183}, {620, 183}, 8);
-        game.wait(0.6);
-    }
     void openManager() {
         reopen();
-        swipe();
+        turnPage();
         game.tapPicture("9805201");
     }
 };
@@ -75,7 +71,7 @@ TEST_F(GuildPlayers, ALeaderAndAMemberOnTwoClients) {
     EXPECT_EQ(guild("Twin Oaks").members.size(), 2u);
 
     game.tap(FactionUILayerBase::kCloseAt);
-    swipe();
+    turnPage();
     game.tapPicture("9805200");
     game.tap({548, 189});
     game.type("2");

@@ -1,6 +1,9 @@
 // What the guild's screens and their host say to each other: which screen to show, and where each answer goes.
 #pragma once
 
+#include <string_view>
+
+#include "base/Log.h"
 #include "core/notify/Topic.h"
 #include "model/guild/Faction.h"
 
@@ -25,6 +28,12 @@ inline constexpr Topic<NotifyData> kFactionDonateEvent{188};
 inline constexpr Topic<NotifyData> kFactionManagerEvent{189};
 /// The shop is about to act: the tip of its goods closes.
 inline constexpr Topic<> kFactionShopClosingTips{1000};
+
+/// Hands the notice's record to `handle`, or logs what could not be read.
+template <class Record, class Handle>
+void readRecord(const NotifyData& data, std::string_view what, Handle handle) {
+    if (const Record* record = data.as<Record>(); check(record, what)) handle(*record);
+}
 
 /// The topic that an answer goes on to, or null for those the host reads itself or ignores.
 const Topic<NotifyData>* factionTopicOf(FactionEvent event);

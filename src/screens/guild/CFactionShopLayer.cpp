@@ -155,18 +155,14 @@ void CFactionShopLayer::notifyCenterCallBack(const NotifyData* data) {
     if (!check(data, "a shop notice came without its data")) return;
     switch (data->type<FactionShopEvent>()) {
         case FactionShopEvent::State:
-            if (const auto* state = data->as<FactionShopState>(); check(state, "the shop's state is unreadable")) {
-                onShopState(*state);
-            }
-            return;
+            return readRecord<FactionShopState>(*data, "the shop's state is unreadable",
+                                                [this](const FactionShopState& record) { onShopState(record); });
         case FactionShopEvent::Bought:
-            if (const auto* purchase = data->as<FactionShopPurchase>(); check(purchase, "a purchase is unreadable")) {
-                onBought(*purchase);
-            }
-            return;
+            return readRecord<FactionShopPurchase>(*data, "a purchase is unreadable",
+                                                   [this](const FactionShopPurchase& record) { onBought(record); });
         case FactionShopEvent::Refreshed:
-            if (const int* result = data->as<int>(); check(result, "a refresh is unreadable")) onRefreshed(*result);
-            return;
+            return readRecord<int>(*data, "a refresh is unreadable",
+                                   [this](const int& record) { onRefreshed(record); });
     }
 }
 

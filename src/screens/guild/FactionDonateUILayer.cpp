@@ -126,14 +126,14 @@ void FactionDonateUILayer::updateView() {
 void FactionDonateUILayer::notifyCenterCallBack(const NotifyData* data) {
     if (!check(data, "a donation notice came without its data")) return;
     if (data->is(FactionEvent::DonateInfo)) {
-        if (const auto* info = data->as<FactionDonate>(); check(info, "the donations are unreadable")) onInfo(*info);
-    } else if (data->is(FactionEvent::Donated)) {
-        if (const auto* answer = data->as<Faction_Donate>(); check(answer, "a donation's answer is unreadable")) {
-            onDonated(*answer);
-        }
-    } else {
-        check(false, "the donation screen takes no such notice");
+        return readRecord<FactionDonate>(*data, "the donations are unreadable",
+                                         [this](const FactionDonate& info) { onInfo(info); });
     }
+    if (data->is(FactionEvent::Donated)) {
+        return readRecord<Faction_Donate>(*data, "a donation's answer is unreadable",
+                                          [this](const Faction_Donate& answer) { onDonated(answer); });
+    }
+    check(false, "the donation screen takes no such notice");
 }
 
 void FactionDonateUILayer::onInfo(const FactionDonate& info) {

@@ -80,23 +80,17 @@ void FactionListUILayer::notifyCenterCallBack(const NotifyData* data) {
     if (!check(data, "a guild list notice came without its data")) return;
     switch (data->type<FactionEvent>()) {
         case FactionEvent::List:
-            if (const auto* page = data->as<FactionList>(); check(page, "a page of guilds is unreadable")) {
-                onPage(*page);
-            }
-            return;
+            return readRecord<FactionList>(*data, "a page of guilds is unreadable",
+                                           [this](const FactionList& record) { onPage(record); });
         case FactionEvent::Found:
-            if (const auto* guild = data->as<FactionSimpleInfo>(); check(guild, "a found guild is unreadable")) {
-                onFound(*guild);
-            }
-            return;
+            return readRecord<FactionSimpleInfo>(*data, "a found guild is unreadable",
+                                                 [this](const FactionSimpleInfo& record) { onFound(record); });
         case FactionEvent::Created:
-            if (const int* code = data->as<int>(); check(code, "the founding's answer is unreadable")) onCreated(*code);
-            return;
+            return readRecord<int>(*data, "the founding's answer is unreadable",
+                                   [this](const int& record) { onCreated(record); });
         case FactionEvent::Applied:
-            if (const auto* answer = data->as<Faction_ApplyJoin>(); check(answer, "an application's answer")) {
-                onApplied(*answer);
-            }
-            return;
+            return readRecord<Faction_ApplyJoin>(*data, "an application's answer",
+                                                 [this](const Faction_ApplyJoin& record) { onApplied(record); });
         default: check(false, "the guild list takes no such notice");
     }
 }

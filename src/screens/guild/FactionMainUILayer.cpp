@@ -141,18 +141,14 @@ void FactionMainUILayer::notifyCenterCallBack(const NotifyData* data) {
     if (!check(data, "a guild notice came without its data")) return;
     switch (data->type<FactionEvent>()) {
         case FactionEvent::Detail:
-            if (const auto* detail = data->as<FactionDetail>(); check(detail, "the guild's record is unreadable")) {
-                onDetail(*detail);
-            }
-            return;
+            return readRecord<FactionDetail>(*data, "the guild's record is unreadable",
+                                             [this](const FactionDetail& record) { onDetail(record); });
         case FactionEvent::Quit:
-            if (const int* code = data->as<int>(); check(code, "the answer to quitting is unreadable")) onQuit(*code);
-            return;
+            return readRecord<int>(*data, "the answer to quitting is unreadable",
+                                   [this](const int& record) { onQuit(record); });
         case FactionEvent::Impeached:
-            if (const int* code = data->as<int>(); check(code, "the impeachment's answer is unreadable")) {
-                onImpeached(*code);
-            }
-            return;
+            return readRecord<int>(*data, "the impeachment's answer is unreadable",
+                                   [this](const int& record) { onImpeached(record); });
         default: check(false, "the main guild screen takes no such notice");
     }
 }

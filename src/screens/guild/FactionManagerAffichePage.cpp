@@ -80,7 +80,7 @@ void FactionManagerAffichePage::onClickConfirm() {
 
 void FactionManagerAffichePage::notifyCenterCallBack(const NotifyData* data) {
     if (!check(data && data->is(FactionEvent::NoticeSet), "the notice page takes no such notice")) return;
-    if (const int* result = data->as<int>(); check(result, "the notice's answer is unreadable")) onRequestSet(*result);
+    readRecord<int>(*data, "the notice's answer is unreadable", [this](const int& record) { onRequestSet(record); });
 }
 
 // Each answer is for the text that its request sent.

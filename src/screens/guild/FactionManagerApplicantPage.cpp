@@ -64,9 +64,8 @@ void FactionManagerApplicantPage::onClickAgree() {
 
 void FactionManagerApplicantPage::notifyCenterCallBack(const NotifyData* data) {
     if (!check(data && data->is(FactionEvent::Audited), "the applicants' page takes no such notice")) return;
-    if (const auto* answer = data->as<Faction_Audit>(); check(answer, "an audit's answer is unreadable")) {
-        onRequestAudit(*answer);
-    }
+    readRecord<Faction_Audit>(*data, "an audit's answer is unreadable",
+                              [this](const Faction_Audit& record) { onRequestAudit(record); });
 }
 
 // Each answer is applied to the applicant it was asked for.

@@ -71,15 +71,12 @@ void FactionSys::notifyCenterCallBack(const NotifyData* data) {
     switch (type) {
         case FactionEvent::MyRole: return onGetMyFactionRole(data->as<FactionRole>());
         case FactionEvent::JoinedOrKicked:
-            if (const int* value = data->as<int>(); check(value, "the guild's news came without its value")) {
-                onGetJoinOrKick(*value);
-            }
-            return;
+            return readRecord<int>(*data, "the guild's news came without its value",
+                                   [this](const int& record) { onGetJoinOrKick(record); });
         case FactionEvent::SwitchScreen:
-            if (const auto* request = data->as<FactionSwitchDlg>(); check(request, "a switch names no screen")) {
-                onSwitchDlg(request->screen);
-            }
-            return;
+            return readRecord<FactionSwitchDlg>(
+                *data, "a switch names no screen",
+                [this](const FactionSwitchDlg& request) { onSwitchDlg(request.screen); });
         case FactionEvent::Close: return close();
         case FactionEvent::AskRoleAgain: {
             const int* action = data->as<int>();

@@ -18,9 +18,7 @@ protected:
         });
         joinGuild("Harbour Lights", 6);
         reopen();
-        game.drag({760, 183}, {620, 183}, 8);
-        game.wait(0.6);
-        game.tapPicture("9805200");
+        tapOnPage(1, "9805200");
     }
     FactionDonateUILayer& screen() { return *game.find<FactionDonateUILayer>(); }
     void give(Vec2 box, std::string_view amount, std::string_view button) {
@@ -81,9 +79,7 @@ TEST_F(GuildDonate, TodaysDonationsComeNewestFirst) {
         }
     });
     game.tap(FactionUILayerBase::kCloseAt);
-    game.drag({760, 183}, {620, 183}, 8);
-    game.wait(0.6);
-    game.tapPicture("9805200");
+    tapOnPage(1, "9805200");
     const auto& rows = screen().donors().rows();
     ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(rows.begin()->first, 0);

@@ -41,6 +41,17 @@ protected:
             joined.members.push_back({.uid = me, .name = Game::kHeroName, .level = 10, .rank = rank, .lastSeen = 0});
         });
     }
+    // A swipe on the main screen's pager turns one page.
+    void turnPage() {
+        game.drag({760, 183}, {620, 183}, 8);
+        game.wait(0.6);
+    }
+    // From the main screen, a button on that page of its pager.
+    void tapOnPage(int page, std::string_view button) {
+        for (int turned = 0; turned < page; ++turned) turnPage();
+        game.tapPicture(button);
+    }
+
     sandbox::Guild guild(const std::string& name) { return *game.sandbox->guilds().named(name); }
 
     FactionSys& host() { return *game.find<FactionSys>(); }

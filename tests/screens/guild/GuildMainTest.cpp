@@ -20,10 +20,6 @@ protected:
         reopen();
     }
     FactionMainUILayer& main() { return *game.find<FactionMainUILayer>(); }
-    void swipe() {
-        game.drag({760, 183}, {620, 183}, 8);
-        game.wait(0.6);
-    }
 };
 
 TEST_F(GuildMain, ShowsTheGuildItsMembersInServerOrderAndItsNotice) {
@@ -42,18 +38,18 @@ TEST_F(GuildMain, ShowsTheGuildItsMembersInServerOrderAndItsNotice) {
     EXPECT_EQ(rows.rbegin()->second.name, Game::kHeroName);
     EXPECT_EQ(host().detail().members.size(), 9u);
 
-    swipe();
+    turnPage();
     EXPECT_EQ(main().pager().getCurrentPage(), 1);
     game.screenshot("guild-main-actions");
-    swipe();
+    turnPage();
     EXPECT_EQ(main().pager().getCurrentPage(), 2);
     game.screenshot("guild-main-activity");
 }
 
 TEST_F(GuildMain, AButtonOfAnUnseenPageTakesNoTouch) {
     openAs("Open Gate", 6);
-    swipe();
-    swipe();
+    turnPage();
+    turnPage();
     game.tap({482, 127});
     game.tap({482, 13});
     EXPECT_TRUE(game.sandbox->requests(kImpeach).empty());
@@ -63,7 +59,7 @@ TEST_F(GuildMain, AButtonOfAnUnseenPageTakesNoTouch) {
 
 TEST_F(GuildMain, AMemberImpeachesTheAbsentLeaderAndManagesAfterwards) {
     openAs("Open Gate", 6);
-    swipe();
+    turnPage();
     game.tapPicture("9805201");
     EXPECT_TRUE(game.shows(text("FACTION_TIP_ROLE")));
     EXPECT_FALSE(game.find<FactionManagerUILayer>());
@@ -74,7 +70,7 @@ TEST_F(GuildMain, AMemberImpeachesTheAbsentLeaderAndManagesAfterwards) {
     EXPECT_EQ(host().role(), kFactionLeader);
     EXPECT_EQ(guild("Open Gate").member(uid())->rank, sandbox::kLeader);
 
-    swipe();
+    turnPage();
     game.tapPicture(kImpeachButton);
     EXPECT_TRUE(game.shows(text("FACTION_TIP_DELATE")));
     EXPECT_EQ(game.sandbox->requests(kImpeach).size(), 1u);
@@ -84,7 +80,7 @@ TEST_F(GuildMain, AMemberImpeachesTheAbsentLeaderAndManagesAfterwards) {
 
 TEST_F(GuildMain, ALeaderWhoIsThereCannotBeImpeached) {
     openAs("Dawnwatch", 6);
-    swipe();
+    turnPage();
     game.tapPicture(kImpeachButton);
     EXPECT_TRUE(game.shows(text("FACTION_ERROR_DELATE")));
     EXPECT_EQ(host().role(), kFactionMember);
@@ -100,7 +96,7 @@ TEST_F(GuildMain, TheLastMemberToLeaveEndsTheGuild) {
     ASSERT_TRUE(game.find<FactionMainUILayer>());
     EXPECT_EQ(host().role(), kFactionLeader);
 
-    swipe();
+    turnPage();
     game.tapPicture("9805204");
     EXPECT_TRUE(game.shows(text("FACTION_TIP_QUIT_DISMISS")));
     game.screenshot("guild-quit");
@@ -112,14 +108,14 @@ TEST_F(GuildMain, TheLastMemberToLeaveEndsTheGuild) {
 
 TEST_F(GuildMain, OtherGuildsAndDonationsAreOneSwipeAway) {
     openAs("Dawnwatch", 6);
-    swipe();
+    turnPage();
     game.tapPicture("9805203");
     ASSERT_TRUE(game.find<FactionListUILayer>());
     EXPECT_FALSE(game.find<FactionListUILayer>()->childByTag(FactionListUILayer::kJoinTag)->isVisible());
     EXPECT_FALSE(game.find<FactionListUILayer>()->childByTag(FactionListUILayer::kCreateTag)->isVisible());
     game.tap(FactionUILayerBase::kCloseAt);
     ASSERT_TRUE(game.find<FactionMainUILayer>());
-    swipe();
+    turnPage();
     game.tapPicture("9805200");
     EXPECT_TRUE(game.find<FactionDonateUILayer>());
     game.tap(FactionUILayerBase::kCloseAt);

@@ -19,9 +19,7 @@ protected:
         enterCity();
         joinGuild(name, rank);
         reopen();
-        game.drag({760, 183}, {620, 183}, 8);
-        game.wait(0.6);
-        game.tapPicture("9805201");
+        tapOnPage(1, "9805201");
     }
     FactionManagerMemberPage& members() { return *game.find<FactionManagerMemberPage>(); }
     void confirm() { game.tapPicture(kOkCaption); }
@@ -33,9 +31,7 @@ TEST_F(GuildManager, TheLeaderAdmitsAppointsDemotesAndRemoves) {
         book.named("Far Meadow")->applications.push_back({809003, "Vik Marsh", 18, 0});
     });
     game.tap(FactionUILayerBase::kCloseAt);
-    game.drag({760, 183}, {620, 183}, 8);
-    game.wait(0.6);
-    game.tapPicture("9805201");
+    tapOnPage(1, "9805201");
     ASSERT_TRUE(game.find<FactionManagerApplicantPage>());
 
     game.tapPicture("9805173");

@@ -20,11 +20,7 @@ protected:
         joinGuild("Harbour Lights", 6);
         setCredit(500);
         reopen();
-        game.drag({760, 183}, {620, 183}, 8);
-        game.wait(0.6);
-        game.drag({760, 183}, {620, 183}, 8);
-        game.wait(0.6);
-        game.tapPicture("9805205");
+        tapOnPage(2, "9805205");
     }
     void setCredit(int credit) {
         const int me = uid();
@@ -46,11 +42,7 @@ protected:
     CMerchandiseCell& cell(int slot) { return *shop().cells(CFactionShopLayer::kBuyList).at(slot); }
     void reopenShop() {
         game.tap(FactionUILayerBase::kCloseAt);
-        game.drag({760, 183}, {620, 183}, 8);
-        game.wait(0.6);
-        game.drag({760, 183}, {620, 183}, 8);
-        game.wait(0.6);
-        game.tapPicture("9805205");
+        tapOnPage(2, "9805205");
     }
 };
 

@@ -43,8 +43,9 @@ constexpr int kLongestWait = 12 * 60;
 // Going round in a loop: for two minutes he has stood on no more than a few screens.
 constexpr int kLoopFrames = 2 * 60 * 60;
 constexpr std::size_t kScreensOfALoop = 4;
-// Enough to try every small thing of each screen of a loop.
-constexpr int kTapsToFindAWayOut = 150;
+// Enough to try every small thing of each screen of a loop, and of a city with a panel or two: a search ends sooner
+// once every screen met has had all its things tried.
+constexpr int kTapsToFindAWayOut = 400;
 // How long the servers stay down when he takes them down for a short while. A long outage lasts until he has been
 // looked at for a loop.
 constexpr int kShortestOutage = 2 * 60;
@@ -305,6 +306,13 @@ private:
     // screen met, the taps go on where they last stopped there, so that a loop through several screens has all their
     // things tried.
     bool findsWayOut(const std::set<std::string>* known) {
+        // Where servers take their real time, a verdict waits for their answers, or game time would outrun them.
+        const bool heldClock = std::exchange(game.holdsClock, true);
+        const bool found = triesWayOut(known);
+        game.holdsClock = heldClock;
+        return found;
+    }
+    bool triesWayOut(const std::set<std::string>* known) {
         pass(kLongestWait);
         struct Taps {
             std::size_t next = 0;

@@ -54,7 +54,11 @@ bool BaseGameLayer::init() {
     observe(kPlayerDataChanged, &BaseGameLayer::onPushCompleteUInfoChageResp);
     observe(kLoginAnswered, &BaseGameLayer::onLoginCallback);
     observe(kRoleOperationAnswered, &BaseGameLayer::onOperRolesCompleted);
-    observe(kConnectionFailed, &BaseGameLayer::backToLogin);
+    observe(kConnectionFailed, [this] {
+        backToLogin();
+        // On the login scene, where the player can choose again; the scene's own tip stays on this one.
+        showTipOf("TIP_ERROR_CONNECTION");
+    });
 
     network().setPushOpenSkill();
     network().setPushIsBagFull();

@@ -153,6 +153,7 @@ TEST_F(GameLayer, ARefusedOrFailedNewLoginLeadsToTheServerListAtOnce) {
     post(kConnectionFailed, tvel::TvelResponse{});
     game.step();
     EXPECT_TRUE(game.isIn(SceneType::Login));
+    EXPECT_TRUE(game.shows(text("TIP_ERROR_CONNECTION")));
 }
 
 TEST_F(GameLayer, OffTheStageItAnswersNoLogin) {

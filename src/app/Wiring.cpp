@@ -24,7 +24,9 @@
 #include "screens/daily/DailyTasksPage.h"
 #include "screens/events/CVIPViewerUILayer.h"
 #include "screens/events/FirstCostUILayer.h"
+#include "screens/events/GetBenefitMainLayer.h"
 #include "screens/events/GoldRuneLayer.h"
+#include "screens/events/LimitTimeActivityUILayer.h"
 #include "screens/events/LoginAwardUILayer.h"
 #include "screens/events/NewServerUiLayer.h"
 #include "screens/guild/FactionSys.h"
@@ -115,6 +117,10 @@ void wireActivityScreens() {
 void wireEventScreens() {
     registerScreen<GoldRuneLayer>(screen::kGoldRune);
     registerScreen<LoginAwardUILayer>(screen::kAwardCentre);
+    registerScreen(screen::kBenefits,
+                   [](const OpenListInfo& list) { return engine::create<GetBenefitMainLayer>(list); });
+    registerScreen(screen::kFunds,
+                   [](const FundListInfo& list) { return engine::create<LimitTimeActivityUILayer>(list); });
     registerScreen(screen::kNewServerEvents,
                    [](const NewServerArgs& args) { return engine::create<NewServerUiLayer>(args.vipBenefits); });
     registerScreen<CVIPViewerUILayer>(screen::kVipViewer);

@@ -40,7 +40,11 @@ bool ClaimButton::isTaken() const {
 }
 
 void ClaimButton::press() {
-    if (inFlight_ || !send_ || (check_ && !check_())) return;
+    if (!inFlight_ && (!check_ || check_())) request();
+}
+
+void ClaimButton::request() {
+    if (inFlight_ || !send_) return;
     inFlight_ = true;
     button_->setEnable(false);
     if (wait_ == Wait::Layer) {

@@ -39,7 +39,9 @@ public:
     void showTaken();
     bool isTaken() const;
 
-    // Asked before each request; false sends nothing.
+    // The guarded request, as a press makes it once its check has passed: for a confirmation that sends it.
+    void request();
+    // Asked before each request that a press makes; false sends nothing.
     void setCheck(std::function<bool()> check) { check_ = std::move(check); }
 
     // What the button does once its answer has come.

@@ -1,5 +1,6 @@
 #include "sandbox/features/Bag.h"
 
+#include "sandbox/features/Attributes.h"
 #include "sandbox/features/Goods.h"
 #include "sandbox/game/Server.h"
 
@@ -19,6 +20,7 @@ enum SaleResult { kNothingToSell = 1, kNotForSale = 2 };
 enum EquipResult { kNoPiece = 1, kWrongClass = 2, kTooLow = 3, kNoSuchSlot = 4 };
 enum GiftResult { kNoGift = 1370, kNotAGift = 1371, kNoRoom = 1373 };
 enum ExchangeResult { kTooFewCards = 4102, kNoSuchCard = 4100 };
+constexpr int kNoSuchPlayer = 1;
 
 std::vector<BagGrid>& gridsOf(Hero& hero) {
     hero.bag.resize(kBagGrids);
@@ -257,6 +259,25 @@ Json equipmentList(Session& session, const Json&) {
     return {{"res", 0}, {"EQUIPLIST", wornList(session.world, session.hero())}};
 }
 
+/// Another player's sheet: his main hero with what he wears, and his title.
+Json otherPlayer(Session& session, const Json& request) {
+    const Hero* other = session.server.findAnyone(request.at("UID").get<int>());
+    if (!other) return {{"RES", kNoSuchPlayer}};
+    Json role = figuresOf(session.world, *other).at("ROLE");
+    role.update({{"NAME", other->name},
+                 {"SEX", other->sex()},
+                 {"OCCU", other->occupation},
+                 {"EQUIPLIST", wornList(session.world, *other)}});
+    return {{"RES", 0},
+            {"UINFO",
+             {{"UID", other->uid},
+              {"SEX", other->sex() != 0},
+              {"CAMPID", other->camp},
+              {"LVIP", other->vip},
+              {"TITLE", other->title},
+              {"ROLELIST", Json::array({role})}}}};
+}
+
 }  // namespace
 
 bool liesInBag(int goodsId) {
@@ -324,7 +345,8 @@ Feature bagFeature() {
                          {4104, exchangePet},
                          {122, equip},
                          {121, move},
-                         {32, equipmentList}}};
+                         {32, equipmentList},
+                         {15, otherPlayer}}};
 }
 
 }  // namespace sandbox

@@ -30,10 +30,13 @@
 #include "screens/events/LoginAwardUILayer.h"
 #include "screens/events/NewServerUiLayer.h"
 #include "screens/guild/FactionSys.h"
+#include "screens/hero/PlayerAttributeUILayer.h"
+#include "screens/hero/PlayerDetailAttributeUILayer.h"
 #include "screens/instances/CleanUpInstUILayer.h"
 #include "screens/instances/MissionUILayer.h"
 #include "screens/popups/COpenFuncUILayer.h"
 #include "screens/ranking/RankingListUILayer.h"
+#include "screens/skills/PlayerSkillUILayer.h"
 #include "screens/system/SystemNoticeUiLayer.h"
 #include "screens/system/SystemUiLayer.h"
 #include "screens/system/SystemUiLayer_setting.h"
@@ -101,6 +104,10 @@ void wireGuildScreens() {
 
 void wireHeroScreens() {
     registerScreen(screen::kBag, [](const BagArgs& args) { return engine::create<PlayerBagUILayer>(args.page); });
+    registerScreen(screen::kAttributes,
+                   [](const AttributesArgs& args) { return engine::create<PlayerAttributeUILayer>(args.uid); });
+    registerScreen<PlayerDetailAttributeUILayer>(screen::kAttributeDetail);
+    registerScreen<PlayerSkillUILayer>(screen::kSkills);
     ItemTips::setPresenter([](int goodsId, Vec2 point, Size touchedSize, GameTipDelegate* delegate) {
         BagView::showBagTips(goodsId, point, touchedSize, delegate);
     });

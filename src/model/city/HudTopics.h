@@ -44,7 +44,7 @@ inline constexpr Topic<> kTaskListDismissed{125};
 
 // ---- To the panel of detailed attributes.
 
-enum class AttributeDetailEvent { Close = 1 };
+enum class AttributeDetailEvent { BackToCentre = 0, Close = 1 };
 inline constexpr Topic<NotifyData> kAttributeDetailEvent{179};
 
 }  // namespace oblin

@@ -1,5 +1,6 @@
 #include "screens/bag/BaseBagItemTip.h"
 
+#include "core/Ladder.h"
 #include "engine/scene/Stage.h"
 #include "ui/Layout.h"
 #include "ui/widgets/GameTipsWidget.h"
@@ -30,7 +31,7 @@ void BaseBagItemTip::showTip(Vec2 point, Size touchedSize) {
     panel->setDelegate(delegate_);
     panel->showTips(point, touchedSize);
     panel_ = addChild(panel);
-    scene->addChild(engine::Ref<Node>(this), kTag, kTag);
+    scene->addChild(engine::Ref<Node>(this), ladder::kItemTip, kTag);
 }
 
 void BaseBagItemTip::hideTip() {

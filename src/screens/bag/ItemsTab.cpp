@@ -3,6 +3,7 @@
 #include "base/Singleton.h"
 #include "core/CNewGuideIDList.h"
 #include "core/GlobalManager.h"
+#include "core/Ladder.h"
 #include "core/SQLiteManager.h"
 #include "engine/scene/Stage.h"
 #include "model/bag/BagRequests.h"
@@ -291,7 +292,7 @@ void ItemsTab::onGiftOpened(const Bag_Gift_Info& gift) {
     engine::Node* scene = engine::Stage::instance().runningScene();
     if (lines.empty() || !scene) return;
     auto flight = CFlyingText::create(std::move(lines), 20, Helper::getFlyingTextPos() + kGiftFlightRise);
-    if (auto* flying = scene->addChild(flight, kFlyingTag, kFlyingTag)) flying->startToFly();
+    if (auto* flying = scene->addChild(flight, ladder::kFlyingGoods, kFlyingTag)) flying->startToFly();
 }
 
 void ItemsTab::onBought(const Bag_BuyGoods& goods) {

@@ -12,6 +12,7 @@
 #include "model/player/PlayerTopics.h"
 #include "net/NetworkManager.h"
 #include "screens/bag/ItemsTab.h"
+#include "screens/bag/Slides.h"
 #include "screens/common/CityOpeners.h"
 #include "screens/common/Screens.h"
 #include "ui/ItemTips.h"
@@ -79,6 +80,11 @@ bool PlayerBagUILayer::init(int tab) {
     observe(kBagEvent, &PlayerBagUILayer::notifyCenterCallBack);
     buildTab();
     return true;
+}
+
+void PlayerBagUILayer::setPosition(Vec2 position) {
+    BaseGameUILayer::setPosition(position);
+    if (slidePage_) slidePage_->getScissorLayer()->resetScissorRect();
 }
 
 void PlayerBagUILayer::onOpened() {
@@ -189,9 +195,7 @@ void PlayerBagUILayer::onTipTouchEnded(const engine::Touch& touch) {
 
 void PlayerBagUILayer::moveToTarget(int place) {
     isMoving_ = true;
-    stopAllActions();
-    run(act::sequence({kit::UiHelper::createDialogAction(size(), static_cast<kit::DialogActionType>(place)),
-                       act::call([this] { isMoving_ = false; })}));
+    slideTo(*this, static_cast<kit::DialogActionType>(place), [this] { isMoving_ = false; });
 }
 
 void PlayerBagUILayer::backToOriginPos() {

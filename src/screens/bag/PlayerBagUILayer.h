@@ -56,6 +56,9 @@ public:
     // Every button of the bag first closes an open merchant.
     void closeMerchant();
 
+    // The pager's clip follows the panel wherever it goes.
+    void setPosition(Vec2 position) override;
+
     void onTabButtonDown(unsigned index) override;
     void onPackClick(Node* slot, Vec2 worldCentre) override;
     void onTipTouchBegan(const engine::Touch& touch) override;

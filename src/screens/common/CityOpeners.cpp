@@ -49,6 +49,8 @@ Node* CityOpeners::openMissionUI(bool byTaskShortcut) {
 }
 
 Node* CityOpeners::openTitleUI() {
+    // Until the titles have a screen, the button would only close what is open.
+    if (!ScreenTable::getInstance()->has(screen::kTitles)) return nullptr;
     post(kBagEvent, NotifyData{BagEvent::Close});
     post(kAttributeScreenEvent, NotifyData{AttributeScreenEvent::Close});
     post(kAttributeDetailEvent, NotifyData{AttributeDetailEvent::Close});

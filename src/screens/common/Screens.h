@@ -4,6 +4,7 @@
 
 #include "core/Ladder.h"
 #include "core/SceneManager.h"
+#include "model/player/PlayerAttributeInfo.h"
 #include "model/popup/CPopWinList.h"
 #include "model/team/CurPveInstInfo.h"
 #include "model/team/TeamRooms.h"
@@ -115,6 +116,8 @@ inline constexpr ScreenId<> kGetStrongerPopUp{{"get stronger", kAnyPopUp.tag, Po
 // ---- The hero.
 inline constexpr ScreenId<BagArgs> kBag{{"bag", 163}};
 inline constexpr ScreenId<AttributesArgs> kAttributes{{"attributes", 174, Centred, kPanel, WhenOpen::Replace}};
+inline constexpr ScreenId<PlayerAttributeInfo> kAttributeDetail{
+    {"attribute detail", 176, Own, kPanel}};  // beside the sheet
 inline constexpr ScreenId<> kSkills{{"skills", 168}};
 inline constexpr ScreenId<> kReinforce{{"reinforce", 160}};
 inline constexpr ScreenId<> kRockFillIn{{"rock fill-in", 166}};

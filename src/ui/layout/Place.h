@@ -66,6 +66,9 @@ public:
     Placed flipped() const {
         return with([](T& sprite) { sprite.setFlipX(true); });
     }
+    Placed upsideDown() const {
+        return with([](T& sprite) { sprite.setFlipY(true); });
+    }
 
     // For buttons and other widgets.
     Placed enabled(bool on) const {

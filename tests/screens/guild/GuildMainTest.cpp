@@ -123,5 +123,27 @@ TEST_F(GuildMain, OtherGuildsAndDonationsAreOneSwipeAway) {
     EXPECT_FALSE(game.find<FactionSys>());
 }
 
+TEST_F(GuildMain, OtherPlayersTextShowsAsTypedOnOneLineAndWithinItsPlace) {
+    enterCity();
+    joinGuild("Harbour Lights", 6);
+    std::string longName;
+    for (int i = 0; i < 150; ++i) longName += "\xE9\xBE\x8D";
+    game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
+        sandbox::Guild& harbour = *book.named("Harbour Lights");
+        harbour.name = longName + "\x01\xFF";
+        harbour.notice = "[color=ff0000]Red[/color] %s%n%d\nsecond\tline\n\xC3";
+        harbour.members.front().name = "Tab\tbed [b]bold[/b] %s%n and a name much too long for its column";
+    });
+    reopen();
+    auto& screen = main();
+    const auto* title = screen.childByTag<engine::Label>(FactionMainUILayer::kTitleTag);
+    ASSERT_TRUE(title);
+    EXPECT_LE(title->width(), FactionMainUILayer::kWidestTitle);
+    EXPECT_EQ(screen.notice().text(), "[color=ff0000]Red[/color] %s%n%d\nsecond line\n\xC3");
+    // Cut to its column, where it would run into the next.
+    EXPECT_TRUE(game.shows("Tab bed [b"));
+    game.screenshot("guild-main-hostile");
+}
+
 }  // namespace
 }  // namespace oblin::test

@@ -1,6 +1,7 @@
 #include "world/city/PopUpQueue.h"
 
 #include "core/CNewGuideIDList.h"
+#include "core/GlobalManager.h"
 #include "core/SQLiteManager.h"
 #include "core/SceneManager.h"
 #include "model/city/HudTopics.h"
@@ -52,15 +53,26 @@ bool PopUpQueue::canPopupDlg() {
 }
 
 void PopUpQueue::checkInFrames() {
-    static constexpr std::array kChecks{
-        &PopUpQueue::checkOnlineAward,  &PopUpQueue::checkOpenFunction, &PopUpQueue::checkGiftBag,
-        &PopUpQueue::checkEquipment,    &PopUpQueue::checkPetCard,      &PopUpQueue::checkNewComerGuide,
-        &PopUpQueue::checkSystemNotice, &PopUpQueue::checkMoreStrong,
+    // A window waits for the panels to close, so that it does not ask over them; a guide closes them itself.
+    struct Check {
+        void (PopUpQueue::*run)(PopUpHost&);
+        bool waitsForPanels = true;
     };
+    static constexpr std::array<Check, 8> kChecks{{
+        {&PopUpQueue::checkOnlineAward},
+        {&PopUpQueue::checkOpenFunction},
+        {&PopUpQueue::checkGiftBag},
+        {&PopUpQueue::checkEquipment},
+        {&PopUpQueue::checkPetCard},
+        {&PopUpQueue::checkNewComerGuide, false},
+        {&PopUpQueue::checkSystemNotice},
+        {&PopUpQueue::checkMoreStrong},
+    }};
     PopUpHost* hud = PopUpHost::current();
     if (!hud || hud->showsBanner() || CityTasks::isAnnouncing()) return;
-    for (const auto check : kChecks) {
-        if (canPopupDlg()) (this->*check)(*hud);
+    const bool panelOpen = globals().openPanelCount > 0;
+    for (const auto& [run, waitsForPanels] : kChecks) {
+        if (canPopupDlg() && !(waitsForPanels && panelOpen)) (this->*run)(*hud);
     }
 }
 

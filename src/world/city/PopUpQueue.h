@@ -15,7 +15,7 @@ public:
     // No window is up and no guide runs.
     static bool canPopupDlg();
     // Once a frame. Without a HUD everything goes on waiting, and so it does while a task's end, its awards or a
-    // banner are on screen, which the player reads first.
+    // banner are on screen, which the player reads first. Windows also wait while a panel is open.
     void checkInFrames();
 
 private:

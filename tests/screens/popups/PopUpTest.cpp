@@ -153,6 +153,15 @@ TEST_F(PopUps, AWindowThatIsTakenAwayBlocksNeitherLaterWindowsNorGuides) {
     EXPECT_TRUE(game.find<CNewComerGuide>());
 }
 
+TEST_F(PopUps, AWindowWaitsUntilTheOpenPanelsAreClosed) {
+    ASSERT_TRUE(openScreen(screen::kTaskList));
+    queue().openedFunctions = {{PopupKind::Function, 44}};
+    game.wait(1);
+    EXPECT_FALSE(window());
+    closeScreen(screen::kTaskList);
+    answer("[Bag]", "after-a-panel");
+}
+
 TEST_F(PopUps, EveryWindowLowersItsFlagHoweverItIsTakenAway) {
     // The HUD of the moment, which a new city replaces.
     const auto hud = [] { return PopUpHost::current(); };

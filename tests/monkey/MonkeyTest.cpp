@@ -80,10 +80,14 @@ protected:
         }
     }
 
-    // The guild's screens are reached from the menu, and its manager's from the rank of leader.
+    // The guild's screens are reached from the menu, and its manager's from the rank of leader. At level 12 the day's
+    // pastimes are open too.
     void enterCityAsGuildLeader() {
         static constexpr int kGuildFunction = 17;
-        game.startInCity([](Sandbox::Hero& hero) { hero.functions.insert(kGuildFunction); });
+        game.startInCity([](Sandbox::Hero& hero) {
+            hero.functions.insert(kGuildFunction);
+            hero.level = 12;
+        });
         const int uid = game.sandbox->hero(Game::kHeroName).uid;
         game.sandbox->alterGuilds([uid](sandbox::GuildBook& book) {
             sandbox::Guild& guild = *book.named("Far Meadow");

@@ -29,6 +29,7 @@ constexpr int kPointerZ = 9;
 constexpr int kMilestones = 7;
 constexpr int kPointsAMilestone = 20;
 constexpr float kRowHeight = 37.25f;
+constexpr float kFlyingWordsRoom = 240;
 
 // Clockwise from the top left: the top row, the right column down, the bottom row back, the left column up.
 Vec2 cellPosition(int index) {
@@ -181,7 +182,10 @@ void ActivtyScheduleLayer::endDraw() {
         cell->setGreyColor();
         std::vector<CFlyingTextInfo> lines(1);
         lines.front().initByGoodsID(award.goodsId, award.amount);
-        auto flying = CFlyingText::create(std::move(lines), 20, cell->tipShowPos());
+        // The words run to the right of where they start, so a cell of the right column starts them farther left.
+        Vec2 start = cell->tipShowPos();
+        start.x = std::min(start.x, Helper::visibleSize().width - kFlyingWordsRoom);
+        auto flying = CFlyingText::create(std::move(lines), 20, start);
         if (engine::Scene* scene = engine::Stage::instance().runningScene()) {
             scene->addChild(flying, ladder::kFlyingGoods, ladder::kFlyingGoods)->startToFly();
         }

@@ -6,6 +6,7 @@
 #include "model/player/CPersonalInfo.h"
 #include "screens/activity/DianshiLayer.h"
 #include "screens/common/Screens.h"
+#include "support/Buttons.h"
 #include "support/CitySteps.h"
 #include "support/PackTest.h"
 #include "ui/layout/Buttons.h"
@@ -18,13 +19,6 @@ constexpr std::string_view kStrike = "14201003";
 constexpr std::string_view kBuyMagic = "14201029";
 constexpr std::string_view kTopStone = "14201002";
 constexpr std::string_view kNewStone = "14201030";
-
-Button* buttonOf(engine::Node* picture) {
-    for (engine::Node* node = picture; node; node = node->parent()) {
-        if (auto* button = dynamic_cast<Button*>(node)) return button;
-    }
-    return nullptr;
-}
 
 class ClickStone : public GameTest {
 protected:

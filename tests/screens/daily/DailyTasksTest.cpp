@@ -8,6 +8,7 @@
 #include "screens/daily/DailyTasksPage.h"
 #include "screens/instances/MissionUILayer.h"
 #include "screens/tasks/CTaskListLayer.h"
+#include "support/Buttons.h"
 #include "support/CitySteps.h"
 #include "ui/layout/Buttons.h"
 #include "ui/widgets/Button.h"
@@ -34,13 +35,6 @@ const std::vector<DailyTask> kOffers{
 // As a row writes it: the head of every daily task, its name, goal and progress.
 std::string title(std::string_view rest) {
     return text("DAILY_TASK_TITLE") + std::string(rest);
-}
-
-Button* buttonOf(engine::Node* picture) {
-    for (engine::Node* node = picture; node; node = node->parent()) {
-        if (auto* button = dynamic_cast<Button*>(node)) return button;
-    }
-    return nullptr;
 }
 
 class DailyTab : public GameTest {

@@ -19,6 +19,8 @@ class UiListBox;
 class NewServerUiLayer : public BaseGameUILayer {
 public:
     explicit NewServerUiLayer(bool vipBenefits = false) : vipBenefits_(vipBenefits) {}
+    // With rows of its own in place of the table's.
+    NewServerUiLayer(bool vipBenefits, NewServerRows rows) : vipBenefits_(vipBenefits), rows_(std::move(rows)) {}
     bool init();
 
     void childDelegate(int kind);

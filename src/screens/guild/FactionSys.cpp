@@ -1,7 +1,5 @@
 #include "screens/guild/FactionSys.h"
 
-#include <functional>
-
 #include "base/Log.h"
 #include "net/NetworkManager.h"
 #include "screens/guild/CFactionShopLayer.h"
@@ -15,21 +13,21 @@ namespace oblin {
 namespace {
 
 constexpr int kHighestRole = 6;
-constexpr std::initializer_list<FactionScreen> kScreens{
-    FactionScreen::List, FactionScreen::Main, FactionScreen::Manager, FactionScreen::Donate, FactionScreen::Shop};
 
 template <class Screen>
 engine::Ref<FactionUILayerBase> make() {
     return engine::create<Screen>();
 }
 
+using Factory = engine::Ref<FactionUILayerBase> (*)();
+// Each screen's type is also its tag in the host.
+constexpr std::pair<FactionScreen, Factory> kFactories[] = {
+    {FactionScreen::List, make<FactionListUILayer>},       {FactionScreen::Main, make<FactionMainUILayer>},
+    {FactionScreen::Manager, make<FactionManagerUILayer>}, {FactionScreen::Donate, make<FactionDonateUILayer>},
+    {FactionScreen::Shop, make<CFactionShopLayer>},
+};
+
 engine::Ref<FactionUILayerBase> makeScreen(FactionScreen type) {
-    using Factory = engine::Ref<FactionUILayerBase> (*)();
-    static const std::pair<FactionScreen, Factory> kFactories[] = {
-        {FactionScreen::List, make<FactionListUILayer>},       {FactionScreen::Main, make<FactionMainUILayer>},
-        {FactionScreen::Manager, make<FactionManagerUILayer>}, {FactionScreen::Donate, make<FactionDonateUILayer>},
-        {FactionScreen::Shop, make<CFactionShopLayer>},
-    };
     for (const auto& [each, factory] : kFactories) {
         if (each == type) return factory();
     }
@@ -51,7 +49,7 @@ bool FactionSys::init() {
 }
 
 FactionUILayerBase* FactionSys::screen() const {
-    for (const FactionScreen type : kScreens) {
+    for (const auto& [type, factory] : kFactories) {
         if (auto* shown = childByTag<FactionUILayerBase>(tagOf(type))) return shown;
     }
     return nullptr;
@@ -111,7 +109,7 @@ void FactionSys::onGetJoinOrKick(int value) {
 }
 
 void FactionSys::onSwitchDlg(FactionScreen type) {
-    for (const FactionScreen each : kScreens) {
+    for (const auto& [each, factory] : kFactories) {
         if (Node* shown = childByTag(tagOf(each))) shown->removeFromParent();
     }
     // A player without a guild sees only the list.

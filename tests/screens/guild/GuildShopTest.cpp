@@ -106,6 +106,14 @@ TEST_F(GuildShop, TheOfferRenewsItselfWhenTheCountdownEnds) {
     EXPECT_GT(shop().countdown().hours * 3600 + shop().countdown().minutes * 60, 3000);
 }
 
+TEST_F(GuildShop, GoodsLeftBehindByALateAnswerJoinNoNewOffer) {
+    FactionShopLists::g_arrMdInfos.push_back({.rowId = 7, .slot = 6, .bought = 0});
+    FactionShopLists::g_arrMdBuyInfos.push_back({1000001, 5});
+    reopenShop();
+    EXPECT_EQ(shop().cells(CFactionShopLayer::kBuyList).size(), 6u);
+    EXPECT_TRUE(FactionShopLists::g_arrMdBuyInfos.empty());
+}
+
 TEST_F(GuildShop, AllGoodsShowTheirLocksBadgesAndTips) {
     game.tapPicture("14401010");
     const auto& all = shop().cells(CFactionShopLayer::kAllGoods);

@@ -5,6 +5,7 @@
 #include "screens/bag/PlayerBagUILayer.h"
 #include "screens/common/Screens.h"
 #include "support/Game.h"
+#include "ui/ItemTips.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/PackWidget.h"
 #include "ui/widgets/TabButton.h"
@@ -44,16 +45,21 @@ protected:
             return (line.prefix + line.body + line.suffix).find(words) != std::string::npos;
         });
     }
+    bool inTip(const engine::Node& node) {
+        for (const engine::Node* up = node.parent(); up; up = up->parent()) {
+            if (up == tip()) return true;
+        }
+        return false;
+    }
+    Button* tipButton(int tag) {
+        return dynamic_cast<Button*>(game.findLast([&](engine::Node& node) {
+            return (tag < 0 || node.tag() == tag) && dynamic_cast<Button*>(&node) && inTip(node);
+        }));
+    }
     void pressTipButton(int tag) {
-        engine::Node* found = game.findLast([&](engine::Node& node) {
-            if (node.tag() != tag || !dynamic_cast<Button*>(&node)) return false;
-            for (const engine::Node* up = node.parent(); up; up = up->parent()) {
-                if (up == tip()) return true;
-            }
-            return false;
-        });
+        Button* found = tipButton(tag);
         ASSERT_TRUE(found) << "tip button " << tag;
-        game.tap(&static_cast<Button*>(found)->item());
+        game.tap(&found->item());
     }
     void swipeToNextPage() {
         const Rect box = slot(bag()->currentPage(), 5)->worldBox();
@@ -164,6 +170,34 @@ TEST_F(Bag, AnEquipmentTipListsItsRocksAndAnEmptyGridOpensNone) {
     game.screenshot("bag-tip-equipment");
     tapGrid(12);
     EXPECT_FALSE(tip());
+}
+
+TEST_F(Bag, AnyScreenShowsTheFullTipOfAGoodsIdWithoutButtons) {
+    game.startInCity();
+    const auto shownTip = [&](int goodsId) {
+        ItemTips::show(goodsId, {200, 240}, {60, 60});
+        return tip();
+    };
+    struct Case {
+        int goodsId;
+        std::string line;
+        const char* screenshot;
+    };
+    const Case cases[] = {
+        {1000003, text("BAG_ITEMTIP_TITLE_PRICE") + "40", "tip-material"},
+        {1100001, text("BAG_ITEMTIP_TITLE_EQUIP_NA") + "20", "tip-equipment"},
+        {1, text("BAG_ITEMTIP_NAME_COIN"), "tip-currency"},
+        {1200011, text("ROCK_UI_TIP_DETAIL") + "Set it in a weapon.", "tip-rock"},
+        {9000001, text("BAG_ITEMTIP_TITLE_OPEN_TO_GET"), "tip-exchange"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(shownTip(c.goodsId)) << c.goodsId;
+        EXPECT_TRUE(tipSays(c.line)) << c.goodsId;
+        EXPECT_FALSE(tipButton(-1)) << c.goodsId;
+        game.screenshot(c.screenshot);
+    }
+    EXPECT_FALSE(shownTip(-1));
+    EXPECT_FALSE(shownTip(3000000));
 }
 
 TEST_F(Bag, TheThirdTabStaysShutUntilItsFunctionOpens) {

@@ -7,6 +7,10 @@
 // hosts stand on those of `ladder::onHost`, inside the HUD's rung, and so above the world and below the marquee. A new
 // screen takes the rung of its kind in its row of screens/common/Screens.h, and a new child of a scene one of the rungs
 // below; nothing else picks a z that reaches across them.
+//
+// Two kinds keep their places inside the HUD's rung, under the marquee, whose strip runs clear of the middle of the
+// screen where they stand: a toast (`kHud`, added after the HUD), and a dialog, which stands on `onHost::kDialog` of
+// the node that asks, over that node's panels.
 #pragma once
 
 namespace oblin::ladder {
@@ -14,7 +18,7 @@ namespace oblin::ladder {
 // ---- The children of a scene.
 // The game layer: the map, the entities, and their names, titles and bubbles.
 inline constexpr int kWorld = 1;
-// The HUD with the panels it hosts. A toast takes this z too and, added later, stands over them.
+// The HUD with the panels it hosts, and a toast, which is added after it.
 inline constexpr int kHud = 2;
 // A story dialogue over a fight, whose HUD is hidden meanwhile.
 inline constexpr int kFightStory = 3;

@@ -12,8 +12,8 @@ class FightingScene : public SceneEx {
 public:
     bool init();
 
-    // Beneath the clock and the fighters' bars, which stand where the marquee otherwise would.
-    float marqueeDrop() const override { return 40; }
+    // Over the field: the clock and the fighters' bars stand where the marquee otherwise would, and a tip just below.
+    float marqueeDrop() const override { return 92; }
 
 protected:
     // False when either cannot be built.

@@ -16,6 +16,7 @@
 #include "ui/Layout.h"
 #include "ui/widgets/CRollingBoard.h"
 #include "ui/widgets/ProgressEx.h"
+#include "ui/widgets/TipWidget.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
 
@@ -86,20 +87,21 @@ TEST_F(FightHud, TheDesktopsKeysWalkAttackAndCast) {
     game.screenshot("battle-hud-skill");
 }
 
-// An announcement scrolls over the field, where it hides neither the clock nor the fighters' bars.
+// An announcement scrolls over the field, where it hides neither the clock, nor the fighters' bars, nor a tip.
 TEST_F(FightHud, TheMarqueeLeavesTheClockAndTheBarsInSight) {
     enterFight();
     Marquee::g_arrTexts = {"The harbour market opens at dusk"};
     post(kMarqueeQueued);
     game.wait(1);
     game.screenshot("battle-first-second");
+    Helper::showTip("A tip of the fight");
     const engine::Node* board = game.find<CRollingBoard>();
     ASSERT_TRUE(board && board->isShown());
     const Rect strip = board->children().front()->worldBox();
-    for (const engine::Node* kept :
-         std::initializer_list<const engine::Node*>{game.findPicture("9805474"), game.find<FighterPanel>()}) {
+    for (const engine::Node* kept : std::initializer_list<const engine::Node*>{
+             game.findPicture("9805474"), game.find<FighterPanel>(), game.find<TipWidget>()}) {
         ASSERT_TRUE(kept);
-        EXPECT_FALSE(strip.intersects(kept->worldBox())) << strip.y;
+        EXPECT_FALSE(strip.intersects(kept->worldBox()));
     }
 }
 

@@ -117,8 +117,7 @@ struct Hero {
     int y = 100;
     int run = 0;  ///< The instance that he has paid to enter, until he wins or leaves it.
     Sweep sweep;
-    std::map<int, int> teamFights;  ///< Team instance -> fights started on `teamDay`.
-    std::int64_t teamDay = 0;
+    std::map<int, int> teamFights;  ///< Team instance -> fights started today.
 
     std::map<int, Task> tasks;  ///< Those he has accepted, now or earlier.
     std::map<int, int> stars;   ///< Cleared instance -> best evaluation.

@@ -44,7 +44,6 @@ enum Refusal {
 constexpr std::size_t kRoomSize = 4;
 constexpr std::size_t kLeastToStart = 2;
 constexpr int kLeftThePlayers = 1;  ///< The "type" of a presence push.
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
 // The fight's map: a wave holds one screen, the next starts a screen further on.
 constexpr int kScreenWidth = 800;
@@ -558,9 +557,6 @@ void tick(Server& server) {
 
 void settle(Session& session) {
     Hero& hero = session.hero();
-    if (const std::int64_t today = session.server.now() / kSecondsPerDay; std::exchange(hero.teamDay, today) != today) {
-        hero.teamFights.clear();
-    }
     Fight* fight = fightOf(session.server, hero.uid);
     if (!fight) return;
     if (session.view.scene == kTeamFightMap) {
@@ -601,7 +597,8 @@ Feature teamFeature() {
                          {2219, leaveBattle}},
             .settle = settle,
             .tick = tick,
-            .leave = leave};
+            .leave = leave,
+            .newDay = [](Hero& hero, Server&) { hero.teamFights.clear(); }};
 }
 
 }  // namespace sandbox

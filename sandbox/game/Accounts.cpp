@@ -14,9 +14,9 @@ SANDBOX_SAVED(Rewards, loginStreak, loginDay, loginAwardTaken, onlineAwardsTaken
               fundPurchases, goldRuneUses)
 SANDBOX_SAVED(Hero, uid, account, name, occupation, level, experience, vip, camp, pet, title, coin, yuanbao, yueli,
               honour, reputation, goods, bag, openGrids, worn, lastPiece, stamina, restingSince, day, staminaPurchases,
-              freeRevives, city, x, y, run, sweep, teamFights, teamDay, tasks, stars, skills, passiveSkills, functions,
-              guides, dailyTasks, dailyTaskUids, dailyTasksLeft, doneToday, magic, magicSince, stoneGrade,
-              magicPurchases, lotteryDraws, lotteryWon, recharged, rewards)
+              freeRevives, city, x, y, run, sweep, teamFights, tasks, stars, skills, passiveSkills, functions, guides,
+              dailyTasks, dailyTaskUids, dailyTasksLeft, doneToday, magic, magicSince, stoneGrade, magicPurchases,
+              lotteryDraws, lotteryWon, recharged, rewards)
 
 namespace {
 

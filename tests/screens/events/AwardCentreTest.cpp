@@ -1,3 +1,4 @@
+#include "LostAnswer.h"
 #include "core/GlobalManager.h"
 #include "engine/text/Label.h"
 #include "model/awards/AwardCentre.h"
@@ -95,15 +96,9 @@ TEST_F(AwardCentre, ADaysTooltipNamesItsGoodsAndLeavesWithThePanel) {
 
 TEST_F(AwardCentre, ALostClaimIsGrantedWhenTriedAgainAndARefusalTakesNothing) {
     open();
-    game.holdsClock = false;
-    tvel::SocketClient::getInstance()->setReplyPatience(std::chrono::milliseconds{300});
-    game.sandbox->answerNext(kClaimLogin, "");
-    game.Driver::tap(day(1)->claim().pressable());
-    EXPECT_TRUE(game.await([&] { return game.sandbox->requests(kClaimLogin).size() == 1; }));
-    game.wait(11);
-    game.await([] { return !tvel::SocketClient::getInstance()->requestInFlight(); });
+    loseTheAnswer(
+        game, kClaimLogin, [&] { return day(1)->claim().pressable(); }, 2);
     EXPECT_FALSE(hero().rewards.loginAwardTaken);
-    game.holdsClock = true;
 
     game.sandbox->answerNext(kClaimLogin, R"({"RES":3})");
     claim(day(1));

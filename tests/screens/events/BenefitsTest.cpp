@@ -1,3 +1,4 @@
+#include "LostAnswer.h"
 #include "model/activity/Benefits.h"
 #include "net/NetworkManager.h"
 #include "net/socket/SocketClient.h"
@@ -69,15 +70,9 @@ TEST_F(Benefits, GoodsAreExchangedUntilNoneIsLeftAndASpendingRewardIsClaimedOnce
 TEST_F(Benefits, ALostExchangeIsMadeOnceWhenTriedAgainAndARefusalSaysWhy) {
     open();
     game.tapText(text("GET_BENEFIT_EXCHANGE"));
-    game.holdsClock = false;
-    tvel::SocketClient::getInstance()->setReplyPatience(std::chrono::milliseconds{300});
-    game.sandbox->answerNext(kClaim, "");
-    game.Driver::tap(claims()[0]->pressable());
-    EXPECT_TRUE(game.await([&] { return game.sandbox->requests(kClaim).size() == 1; }));
-    game.wait(11);
-    game.await([] { return !tvel::SocketClient::getInstance()->requestInFlight(); });
+    loseTheAnswer(
+        game, kClaim, [&] { return claims()[0]->pressable(); }, 2);
     EXPECT_TRUE(claims()[0]->isEnabled());
-    game.holdsClock = true;
 
     game.sandbox->answerNext(kClaim, R"({"RES":4701,"T":1})");
     game.tap(claims()[0]->pressable());

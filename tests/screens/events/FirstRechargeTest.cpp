@@ -1,3 +1,4 @@
+#include "LostAnswer.h"
 #include "model/activity/FirstCost.h"
 #include "net/socket/SocketClient.h"
 #include "screens/city/HudTag.h"
@@ -58,14 +59,8 @@ TEST_F(FirstRecharge, ALostClaimCanBeMadeAgainAndARefusalKeepsThePanel) {
     game.startInCity();
     topUp();
     open();
-    game.holdsClock = false;
-    tvel::SocketClient::getInstance()->setReplyPatience(std::chrono::milliseconds{300});
-    game.sandbox->answerNext(kClaim, "");
-    game.Driver::tap(game.findPicture(kClaimCaption));
-    game.wait(11);
-    game.await([] { return !tvel::SocketClient::getInstance()->requestInFlight(); });
+    loseTheAnswer(game, kClaim, [&] { return game.findPicture(kClaimCaption); });
     EXPECT_FALSE(hero().rewards.firstRechargeClaimed);
-    game.holdsClock = true;
 
     game.sandbox->answerNext(kClaim, R"({"RES":4202})");
     game.tap(game.findPicture(kClaimCaption));

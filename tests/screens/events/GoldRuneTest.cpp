@@ -1,3 +1,4 @@
+#include "LostAnswer.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/socket/SocketClient.h"
 #include "screens/events/GoldRuneLayer.h"
@@ -60,19 +61,10 @@ TEST_F(GoldRune, ThePriceExactlyIsEnoughAndOneLessSendsNothing) {
 
 TEST_F(GoldRune, ASecondTapWaitsForTheAnswerAndALostOneCanBeTriedAgain) {
     open();
-    game.holdsClock = false;
-    tvel::SocketClient::getInstance()->setReplyPatience(std::chrono::milliseconds{300});
-    game.sandbox->answerNext(kUseRune, "");
-    game.Driver::tap(game.findPicture(kUseCaption));
-    game.Driver::tap(game.findPicture(kUseCaption));
-    EXPECT_TRUE(game.await([&] { return game.sandbox->requests(kUseRune).size() == 1; }));
-    game.wait(5);
-    EXPECT_EQ(game.sandbox->requests(kUseRune).size(), 1u);
-    game.wait(6);
-    game.await([] { return !tvel::SocketClient::getInstance()->requestInFlight(); });
+    loseTheAnswer(
+        game, kUseRune, [&] { return game.findPicture(kUseCaption); }, 2);
     EXPECT_EQ(hero().rewards.goldRuneUses, 0);
 
-    game.holdsClock = true;
     use();
     EXPECT_EQ(game.sandbox->requests(kUseRune).size(), 2u);
     EXPECT_EQ(hero().rewards.goldRuneUses, 1);

@@ -1,3 +1,4 @@
+#include "LostAnswer.h"
 #include "model/activity/NewServerRows.h"
 #include "net/NetworkManager.h"
 #include "net/socket/SocketClient.h"
@@ -106,15 +107,9 @@ TEST_F(NewServer, TheVipBenefitsHaveOneTabAndNoArrows) {
 TEST_F(NewServer, ALostClaimCanBeMadeAgainAndARefusalSaysWhy) {
     open(HudTag::NewServer, [](Sandbox::Hero& hero) { hero.stars = {{101, 3}}; });
     showKind(4);
-    game.holdsClock = false;
-    tvel::SocketClient::getInstance()->setReplyPatience(std::chrono::milliseconds{300});
-    game.sandbox->answerNext(kClaim, "");
-    game.Driver::tap(claims()[0]->pressable());
-    EXPECT_TRUE(game.await([&] { return game.sandbox->requests(kClaim).size() == 1; }));
-    game.wait(11);
-    game.await([] { return !tvel::SocketClient::getInstance()->requestInFlight(); });
+    loseTheAnswer(
+        game, kClaim, [&] { return claims()[0]->pressable(); }, 2);
     EXPECT_TRUE(claims()[0]->isEnabled());
-    game.holdsClock = true;
 
     game.sandbox->answerNext(kClaim, R"({"RES":3903,"ID":401})");
     game.tap(claims()[0]->pressable());

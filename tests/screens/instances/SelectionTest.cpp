@@ -1,8 +1,7 @@
+#include "ScreenButton.h"
 #include "core/GlobalManager.h"
 #include "model/city/HudTopics.h"
 #include "model/player/CPersonalInfo.h"
-#include "screens/city/EventButtons.h"
-#include "screens/city/FunctionButtons.h"
 #include "screens/common/Screens.h"
 #include "screens/instances/CleanUpInstUILayer.h"
 #include "screens/instances/InstancePager.h"
@@ -42,17 +41,7 @@ protected:
     }
     MissionUILayer* screen() { return game.find<MissionUILayer>(); }
 
-    // Not the HUD's function and event buttons, which are tagged by their ids.
-    Button* button(engine::Tag tag) {
-        const auto matches = [&](engine::Node& node) {
-            if (node.tag() != tag.value || !dynamic_cast<Button*>(&node)) return false;
-            for (const engine::Node* up = &node; up; up = up->parent()) {
-                if (dynamic_cast<const FunctionButtons*>(up) || dynamic_cast<const EventButtons*>(up)) return false;
-            }
-            return true;
-        };
-        return dynamic_cast<Button*>(game.findLast(matches));
-    }
+    Button* button(engine::Tag tag) { return screenButton(game, tag); }
     void press(engine::Tag tag) {
         ASSERT_TRUE(button(tag)) << "button " << tag.value;
         game.tap(&button(tag)->item());

@@ -12,6 +12,7 @@
 #include "screens/common/Screens.h"
 #include "screens/tasks/CTaskListLayer.h"
 #include "support/CitySteps.h"
+#include "ui/Helper.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/MyActionSprite.h"
 
@@ -114,6 +115,24 @@ TEST_F(Schedule, ADrawWithoutAnAnswerGivesUpAfterTenSeconds) {
     EXPECT_FALSE(tab()->wheel()->isDrawing());
     EXPECT_TRUE(game.findPicture(kDraw));
     EXPECT_EQ(greyCells(), 0);
+}
+
+TEST_F(Schedule, ARefusedDayLeavesTheTabEmptyAndAWheelWithoutAwardsDrawsNothing) {
+    game.startInCity([](Sandbox::Hero& hero) { hero.level = 12; });
+    game.sandbox->answerNext(3700, R"({"RES":5,"AL":[],"N":40,"CG":2,"AW":[]})");
+    openScreen(screen::kSchedule, {ScheduleArgs::kDuties});
+    game.settle();
+    EXPECT_FALSE(game.shows(text("ACTIVTY_SCHEDULE_LOTTERY_REMAIN")));
+    EXPECT_FALSE(game.findTag<engine::Node>(Helper::kWaitingTag));
+    closeScreen(screen::kSchedule);
+
+    game.sandbox->answerNext(3700, R"({"RES":0,"AL":[],"N":40,"CG":2,"AW":[]})");
+    openScreen(screen::kSchedule, {ScheduleArgs::kDuties});
+    game.settle();
+    ASSERT_TRUE(game.findPicture(kDraw));
+    EXPECT_FALSE(tab()->wheel());
+    game.tapPicture(kDraw);
+    EXPECT_TRUE(game.sandbox->requests(3701).empty());
 }
 
 TEST_F(Schedule, TheGuideListsItsCategoriesAndLeadsOn) {

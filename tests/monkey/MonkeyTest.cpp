@@ -19,6 +19,7 @@
 #include "engine/scene/Stage.h"
 #include "model/city/HudTopics.h"
 #include "screens/battle/result/InstAwardEndLayer.h"
+#include "screens/common/Screens.h"
 #include "support/FightBot.h"
 #include "ui/WaittingLayer.h"
 #include "ui/widgets/DialogWidget.h"
@@ -94,6 +95,7 @@ protected:
             for (sandbox::GuildMember& member : guild.members) member.rank = sandbox::kMember;
             guild.members.push_back({.uid = uid, .name = Game::kHeroName, .rank = sandbox::kLeader});
         });
+        openScreen(screen::kGuild);
     }
 
     void run(int frames) {

@@ -30,15 +30,20 @@ bool isIn(const engine::Node& node, const engine::Node& layer) {
 
 }  // namespace
 
+HeadWords::Rank HeadWords::rankOf(EntityType type, int entityId) {
+    switch (type) {
+        case EntityType::Me: return Rank::Me;
+        case EntityType::Npc: return Rank::Townspeople;
+        case EntityType::WarPet: return entityId == -player().uid ? Rank::MyPet : Rank::OtherPlayers;
+        default: return Rank::OtherPlayers;
+    }
+}
+
 HeadWords::HeadWords(engine::Node& layer) : layer_(layer) {
-    const int myPet = -player().uid;
     for (const EntityType type : kSpeakers) {
         for (const auto& entity : entities().getEntitysFromType<BaseGameEntity>(type)) {
             if (!isIn(*entity, layer)) continue;
-            const bool mine = type == EntityType::Me || (type == EntityType::WarPet && entity->getID() == myPet);
-            const Rank own = type == EntityType::Npc ? Rank::Townspeople
-                             : mine                  ? (type == EntityType::Me ? Rank::Me : Rank::MyPet)
-                                                     : Rank::OtherPlayers;
+            const Rank own = rankOf(type, entity->getID());
             for (const auto& [node, bubble] : entity->headWords()) {
                 if (!node || !node->isVisible()) continue;
                 words_.push_back({node, bubble ? Rank::Bubbles : own, entity->z()});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "world/entity/EntityTypes.h"
 
 namespace oblin {
 
@@ -22,6 +23,8 @@ public:
 private:
     // From the back.
     enum class Rank { OtherPlayers, Bubbles, Townspeople, MyPet, Me };
+
+    static Rank rankOf(EntityType type, int entityId);
 
     struct Words {
         engine::Node* node;

@@ -63,4 +63,14 @@ private:
     engine::Node* panel_ = nullptr;
 };
 
+// A tip whose buttons a screen that only shows the goods leaves out.
+class OptionalActionsTip : public BaseBagItemTip {
+public:
+    OptionalActionsTip(GameTipDelegate* delegate, BagPageItemInfo item, bool withActions)
+        : BaseBagItemTip(delegate, std::move(item)), withActions_(withActions) {}
+
+protected:
+    bool withActions_;
+};
+
 }  // namespace oblin

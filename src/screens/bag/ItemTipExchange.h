@@ -5,16 +5,13 @@
 
 namespace oblin {
 
-class ItemTipExchange : public BaseBagItemTip {
+class ItemTipExchange : public OptionalActionsTip {
 public:
-    ItemTipExchange(GameTipDelegate* delegate, BagPageItemInfo item, bool withActions)
-        : BaseBagItemTip(delegate, std::move(item)), withActions_(withActions) {}
+    using OptionalActionsTip::OptionalActionsTip;
 
 private:
     void initTipInfo() override;
     bool onPressed(int tag) override;
-
-    bool withActions_;
 };
 
 }  // namespace oblin

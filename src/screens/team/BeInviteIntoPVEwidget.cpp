@@ -1,5 +1,6 @@
 #include "screens/team/BeInviteIntoPVEwidget.h"
 
+#include "model/login/LoginTopics.h"
 #include "net/commands/TeamRoomCommands.h"
 #include "ui/Layout.h"
 
@@ -19,6 +20,7 @@ bool BeInviteIntoPVEwidget::init(const PVEinvitation& invitation) {
     place(label(text("PVE_INVITE"), rounded(17)), {25 + name->width(), 75}).anchor(kLeftMiddle);
     place(button(kDialogButton, "9805216"), {100, 25}, Tag::Accept);
     place(button(kDialogButton, kCancelCaption), {225, 25}, Tag::Refuse);
+    observe(kConnectionLost, [this] { removeFromParent(); });
     return true;
 }
 

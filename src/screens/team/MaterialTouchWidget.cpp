@@ -58,7 +58,7 @@ void MaterialTouchWidget::showTip(Vec2 point) const {
     tip->addString(description_);
     tip->addString(formatText("%s%d", text("BAG_ITEMTIP_TITLE_PRICE"), price_), kPriceColour);
     tip->showTips(point, size());
-    place(scene, tip).z(ladder::kItemTip).tag(kTipTag);
+    scene->addChild(tip, ladder::kItemTip, kTipTag);
 }
 
 }  // namespace oblin

@@ -1,6 +1,7 @@
 #include "screens/team/OnlineFriendsWidget.h"
 
 #include "core/notify/Only.h"
+#include "model/login/LoginTopics.h"
 #include "net/commands/TeamRoomCommands.h"
 #include "screens/team/TeamRow.h"
 #include "ui/Layout.h"
@@ -30,6 +31,8 @@ bool OnlineFriendsWidget::init() {
     setTouchPriority(kTouchPriority);
     setTouchEnabled(true);
     observe(kTeamEvent, only(TeamEvent::OnlineFriends, this, &OnlineFriendsWidget::switchToFriendList));
+    // Without the line nothing here can be done, and the city's question about it must not stand behind this.
+    observe(kConnectionLost, [this] { removeFromParent(); });
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "model/goods/BagView.h"
 #include "model/goods/CommonInfo.h"
 #include "model/goods/GoodsRecords.h"
+#include "model/login/LoginTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/team/CurPveInstInfo.h"
 #include "net/commands/TeamFightCommands.h"
@@ -81,6 +82,8 @@ bool PVE_MakeTeam_UILayer::init(int functionId, const PVE_AllTeamInfo& rooms) {
         if (event && event->is(TeamEvent::MonstersArrived)) onMonstersArrived();
     });
     observe(kTeamEvent, only(TeamEvent::MapSwitched, this, &PVE_MakeTeam_UILayer::onMapSwitched));
+    // Without the line nothing here can be done, and the city's question about it must not stand behind this.
+    observe(kConnectionLost, [this] { removeFromParent(); });
     return true;
 }
 

@@ -283,5 +283,15 @@ TEST_F(TeamScreens, ARefusedMapSwitchKeepsTheRoomAndPutsTheMapIdsBack) {
     EXPECT_TRUE(game.isIn(SceneType::MainCity));
 }
 
+TEST_F(TeamScreens, ALostLineTakesTheRoomAwaySoThatTheCitysQuestionCanBeAnswered) {
+    openRoom();
+    createRoom();
+    game.sandbox->cutConnections();
+    ASSERT_TRUE(game.await([&] { return !room(); }));
+    EXPECT_TRUE(game.awaitText(text("TIP_CONNECTION_LOST")));
+    EXPECT_FALSE(CurPveInstInfo::getInstance()->roomScreenOpen);
+    EXPECT_FALSE(CurPveInstInfo::getInstance()->lobbyOpen) << "no lobby reopens behind it";
+}
+
 }  // namespace
 }  // namespace oblin::test

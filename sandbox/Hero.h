@@ -138,6 +138,8 @@ struct Hero {
     int lotteryDraws = 0;         ///< Today's.
     std::set<int> lotteryWon;     ///< Today's, by the award's uid.
 
+    std::set<int> friends;  ///< Whom he has added; they need not have added him.
+
     int recharged = 0;  ///< Yuanbao bought, which sets the VIP level.
     Rewards rewards;
 

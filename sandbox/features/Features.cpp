@@ -25,6 +25,7 @@ Feature guildShopFeature();
 Feature awardFeature();
 Feature eventFeature();
 Feature rankingFeature();
+Feature friendFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
@@ -32,7 +33,7 @@ std::vector<Feature> allFeatures() {
             attributesFeature(), taskFeature(),       functionFeature(), skillFeature(), sceneFeature(),
             walkerFeature(),     instanceFeature(),   chatFeature(),     campFeature(),  teamFeature(),
             dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature(),
-            guildShopFeature(),  rankingFeature()};
+            guildShopFeature(),  rankingFeature(),    friendFeature()};
 }
 
 }  // namespace sandbox

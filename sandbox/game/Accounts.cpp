@@ -16,7 +16,7 @@ SANDBOX_SAVED(Hero, uid, account, name, occupation, level, experience, vip, camp
               honour, reputation, goods, bag, openGrids, worn, lastPiece, stamina, restingSince, day, staminaPurchases,
               freeRevives, city, x, y, run, sweep, teamFights, tasks, stars, skills, passiveSkills, functions, guides,
               dailyTasks, dailyTaskUids, dailyTasksLeft, doneToday, magic, magicSince, stoneGrade, magicPurchases,
-              lotteryDraws, lotteryWon, recharged, rewards)
+              lotteryDraws, lotteryWon, friends, recharged, rewards)
 
 namespace {
 

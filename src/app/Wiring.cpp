@@ -29,6 +29,8 @@
 #include "screens/events/LimitTimeActivityUILayer.h"
 #include "screens/events/LoginAwardUILayer.h"
 #include "screens/events/NewServerUiLayer.h"
+#include "screens/friends/FriendsRecommendUILayer.h"
+#include "screens/friends/FriendsUILayer.h"
 #include "screens/guild/FactionSys.h"
 #include "screens/hero/PlayerAttributeUILayer.h"
 #include "screens/hero/PlayerDetailAttributeUILayer.h"
@@ -93,6 +95,8 @@ void wireChatScreens() {
 }
 
 void wireSocialScreens() {
+    registerScreen<FriendsUILayer>(screen::kFriends);
+    registerScreen<FriendsRecommendUILayer>(screen::kFriendRecommendations);
     registerScreen(screen::kRankings, [](const RankingArgs& args) {
         return engine::create<RankingListUILayer>(static_cast<RankingList>(args.list));
     });

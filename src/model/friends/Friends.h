@@ -58,6 +58,7 @@ enum class FriendEvent {
     List = 0,     // int: the result
     Deleted = 1,  // Friend_Delete, or none
     Added = 2,    // Friend_Add, or none
+    Closing = 3,  // none: the player has gone to whisper
 };
 inline constexpr Topic<NotifyData> kFriendEvent{180};
 
@@ -65,6 +66,7 @@ enum class RecommendEvent {
     Added = 0,      // Friend_Add, or none
     List = 1,       // int: the result
     Requested = 2,  // Friend_RecommendAdd, or none
+    Closing = 3,    // none: the player has gone to whisper
 };
 inline constexpr Topic<NotifyData> kRecommendEvent{181};
 

@@ -144,6 +144,8 @@ inline constexpr ScreenId<FundListInfo> kFunds{{"limited-time funds", 189, Own}}
 
 // ---- Other players.
 inline constexpr ScreenId<> kFriends{{"friends", 155}};
+// In the friend list's place.
+inline constexpr ScreenId<> kFriendRecommendations{{"friend recommendations", 155, Centred, kPanel, WhenOpen::Replace}};
 inline constexpr ScreenId<> kMail{{"mail", 171}};
 inline constexpr ScreenId<RankingArgs> kRankings{{"rankings", 173}};
 inline constexpr ScreenId<MailWindowArgs> kMailWindow{{"mail window"}};

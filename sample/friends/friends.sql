@@ -1,0 +1,1 @@
+UPDATE tbl_openfunc SET RELEASED = 1 WHERE ID = 12;

@@ -59,6 +59,11 @@ Setting fit(const Canvas& canvas, const std::string& words, const Box& box, cons
     const double height = (set.lines - 1) * kLinePitch + kCapHeight + (lettering.capitals ? 0.06 : kDescent + 0.06);
     const double margin = outlineFor(std::min(box.h / height, lettering.largest)) + 0.5;
     const Box room = box.inset(lettering.capitals ? margin * 0.7 : margin, margin);
+    if (lettering.widening > 1) {
+        set.size = std::max(1.0, std::min(lettering.largest, room.h / height));
+        set.narrowing = lettering.widening;
+        return set;
+    }
     set.size = std::max(1.0, std::min({lettering.largest, room.h / height, room.w / (set.width * kNarrowest)}));
     set.narrowing = std::clamp(room.w / (set.width * set.size), kNarrowest, 1.0);
     return set;
@@ -128,7 +133,15 @@ void digits(const Brush& brush) {
     if (std::ssize(all) < brush.count) brush.row.fail("there are more pictures than characters");
     Lettering look = Lettering{.ink = kGold, .capitals = true}.adjusted(brush);
     // All characters of a set take the size of its zero.
-    look.largest = fit(brush.canvas, "0", brush.box(), look).size;
+    const Setting zero = fit(brush.canvas, "0", brush.box(), look);
+    look.largest = zero.size;
+    if (brush.row.flag("wide")) {
+        // Numbers drawn at a fixed pitch close to the glyphs' width: the zero fills its box, so that the digits of
+        // "33" stand together rather than as two.
+        constexpr double kWidest = 1.45;
+        const double room = brush.box().w - 2 * 0.7 * (outlineFor(zero.size) + 0.5);
+        look.widening = std::clamp(room / (zero.width * zero.size), 1.0, kWidest);
+    }
     letter(brush.canvas, all[static_cast<std::size_t>(brush.index)], brush.box(), look);
 }
 

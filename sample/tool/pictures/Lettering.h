@@ -16,6 +16,8 @@ struct Lettering {
     bool display = false;
     /// Digits and capitals only: they fill the height, as nothing hangs below the line.
     bool capitals = false;
+    /// Above 1, the letters are widened that far, whatever their width: a set of digits keeps one width.
+    double widening = 1;
 
     /// With the row's ink, size and alignment.
     Lettering adjusted(const Brush& brush) const;

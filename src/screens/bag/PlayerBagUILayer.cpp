@@ -108,8 +108,6 @@ void PlayerBagUILayer::onClosing() {
     }
 }
 
-void PlayerBagUILayer::onClosed() {}
-
 void PlayerBagUILayer::closeMerchant() {
     if (globals().getBusinessDlgOpended()) closeScreen(screen::kMerchant, parent());
 }
@@ -140,9 +138,10 @@ void PlayerBagUILayer::clearTab() {
         tab_->removeFromParent();
         tab_ = nullptr;
     }
-    for (Node** pagerPart : {reinterpret_cast<Node**>(&slidePage_), &pageDot_, &pageDotsBack_}) {
-        if (*pagerPart) (*pagerPart)->removeFromParent();
-        *pagerPart = nullptr;
+    // The pager goes with its marker and the marker's trough.
+    for (Node* pagerPart : {static_cast<Node*>(std::exchange(slidePage_, nullptr)), std::exchange(pageDot_, nullptr),
+                            std::exchange(pageDotsBack_, nullptr)}) {
+        if (pagerPart) pagerPart->removeFromParent();
     }
     spiritPanel_->removeAllChildren();
 }

@@ -67,7 +67,6 @@ public:
 private:
     void onOpened() override;
     void onClosing() override;
-    void onClosed() override;
 
     void switchTo(int tab);
     void buildTab();

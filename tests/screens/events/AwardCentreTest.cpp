@@ -185,6 +185,46 @@ TEST_F(AwardCentre, BadAnswersShowNothingWrong) {
     EXPECT_FALSE(game.find<CFlyingText>());
 }
 
+TEST_F(AwardCentre, TheRankingAwardsAndTheSalaryAreClaimedOnTheirTabs) {
+    open();
+    const struct {
+        AwardKind kind;
+        int tab;
+        int stateCommand;
+        const char* state;
+        int claimCommand;
+        const char* answer;
+        std::string_view tip;
+        bool granted;
+    } cases[] = {
+        {AwardKind::ArenaDay, 2, 2608, R"({"AF":0,"RES":0})", 2607, R"({"RES":0,"RANK":3,"A":[{"id":1,"count":300}]})",
+         "LOGINAWARD_GET_AWARD_RES_0", true},
+        {AwardKind::Lucky, 2, 2610, R"({"RES":0})", 2609, R"({"RES":2600})", "ARENA_GET_AWARD_RES_1", false},
+        {AwardKind::Salary, 3, 2100, R"({"RES":0,"L":1,"C":0})", 2101, R"({"RES":2})", "XIANZHI_HAVE_TAKEN_SALARY",
+         false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.claimCommand);
+        tab(each.tab);
+        game.sandbox->answerNext(each.stateCommand, each.state);
+        if (each.kind == AwardKind::Salary) {
+            network().postGetReputationPos();
+        } else if (each.kind == AwardKind::Lucky) {
+            network().postShowLuckyAward();
+        } else {
+            network().postArenaDayAward();
+        }
+        game.settle();
+        ASSERT_TRUE(award(each.kind) && award(each.kind)->claim().isEnabled());
+        game.sandbox->answerNext(each.claimCommand, each.answer);
+        claim(award(each.kind));
+        EXPECT_TRUE(game.shows(text(each.tip)));
+        EXPECT_EQ(award(each.kind)->claim().isEnabled(), !each.granted);
+        EXPECT_EQ(game.find<CFlyingText>() != nullptr, each.granted);
+        game.wait(3);
+    }
+}
+
 using AwardRules = PackTest;
 
 TEST_F(AwardRules, TheLoginTooltipNamesWhatTheHeroGetsAtHisLevel) {

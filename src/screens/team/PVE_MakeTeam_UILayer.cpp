@@ -87,9 +87,10 @@ bool PVE_MakeTeam_UILayer::init(int functionId, const PVE_AllTeamInfo& rooms) {
     return true;
 }
 
-// Whichever way it goes, no room screen is open any longer.
+// Whichever way it goes, no room screen is open any longer, nor the tip of one of its awards.
 void PVE_MakeTeam_UILayer::onDispose() {
     CurPveInstInfo::getInstance()->roomScreenOpen = false;
+    MaterialTouchWidget::removeTip();
     BaseGameUILayer::onDispose();
 }
 

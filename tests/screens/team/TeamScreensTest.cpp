@@ -3,6 +3,7 @@
 #include "model/team/CurPveInstInfo.h"
 #include "sandbox/Json.h"
 #include "screens/common/Screens.h"
+#include "screens/team/MaterialTouchWidget.h"
 #include "screens/team/OnlineFriendsWidget.h"
 #include "screens/team/PVEUILayer.h"
 #include "screens/team/PVE_MakeTeam_UILayer.h"
@@ -286,9 +287,12 @@ TEST_F(TeamScreens, ARefusedMapSwitchKeepsTheRoomAndPutsTheMapIdsBack) {
 TEST_F(TeamScreens, ALostLineTakesTheRoomAwaySoThatTheCitysQuestionCanBeAnswered) {
     openRoom();
     createRoom();
+    game.tap(game.find<MaterialTouchWidget>());
+    ASSERT_TRUE(game.shows("Wolf Fang")) << "the tip of the second award";
     game.sandbox->cutConnections();
     ASSERT_TRUE(game.await([&] { return !room(); }));
     EXPECT_TRUE(game.awaitText(text("TIP_CONNECTION_LOST")));
+    EXPECT_FALSE(game.shows("Wolf Fang")) << "the tip went with the room";
     EXPECT_FALSE(CurPveInstInfo::getInstance()->roomScreenOpen);
     EXPECT_FALSE(CurPveInstInfo::getInstance()->lobbyOpen) << "no lobby reopens behind it";
 }

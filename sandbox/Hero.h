@@ -93,7 +93,10 @@ struct Hero {
     int vip = 0;
     int camp = 0;
     int pet = 0;
-    int title = 0;
+    int title = 0;                ///< The worn one, 0: none.
+    std::set<int> titles;         ///< Those he owns.
+    int rank = 0;                 ///< His reputation rank, from 0.
+    std::int64_t salaryDay = -1;  ///< The day whose rank salary he has taken.
 
     int coin = 1000;
     int yuanbao = 200;

@@ -26,6 +26,7 @@ Feature awardFeature();
 Feature eventFeature();
 Feature rankingFeature();
 Feature friendFeature();
+Feature titleFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
@@ -33,7 +34,7 @@ std::vector<Feature> allFeatures() {
             attributesFeature(), taskFeature(),       functionFeature(), skillFeature(), sceneFeature(),
             walkerFeature(),     instanceFeature(),   chatFeature(),     campFeature(),  teamFeature(),
             dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature(),
-            guildShopFeature(),  rankingFeature(),    friendFeature()};
+            guildShopFeature(),  rankingFeature(),    friendFeature(),   titleFeature()};
 }
 
 }  // namespace sandbox

@@ -47,6 +47,7 @@
 #include "screens/team/BeInviteIntoPVEwidget.h"
 #include "screens/team/PVEUILayer.h"
 #include "screens/team/PVE_MakeTeam_UILayer.h"
+#include "screens/titles/CTitleUILayer.h"
 #include "screens/worldmap/WorldMapLayer.h"
 #include "ui/Helper.h"
 #include "ui/ItemTips.h"
@@ -112,6 +113,7 @@ void wireHeroScreens() {
                    [](const AttributesArgs& args) { return engine::create<PlayerAttributeUILayer>(args.uid); });
     registerScreen<PlayerDetailAttributeUILayer>(screen::kAttributeDetail);
     registerScreen<PlayerSkillUILayer>(screen::kSkills);
+    registerScreen<CTitleUILayer>(screen::kTitles);
     ItemTips::setPresenter([](int goodsId, Vec2 point, Size touchedSize, GameTipDelegate* delegate) {
         BagView::showBagTips(goodsId, point, touchedSize, delegate);
     });

@@ -119,6 +119,11 @@ public:
     void removeCellAtIndex(int key) {
         if (rows_.erase(key)) updateView();
     }
+    // Empties the table with one reload; the selected key stays.
+    void removeAllCells() {
+        rows_.clear();
+        updateView();
+    }
     // Builds the cells anew; the first row in view stays the first.
     void updateView() { table_->reload(); }
 

@@ -2,6 +2,8 @@
 // monsters the server plays and whose records it relays between the members.
 #include "sandbox/features/Team.h"
 
+#include "sandbox/Guild.h"
+
 #include "sandbox/features/Attributes.h"
 #include "sandbox/features/Goods.h"
 #include "sandbox/features/Instances.h"
@@ -226,8 +228,10 @@ int admission(Session& session, const Room* room, const Room* leaving = nullptr)
     if (instanceRow(session.world, room->instance).at("LEVEL_NUM").get<int>() > hero.level) return kLevelTooLow;
     const Hero* host = session.server.findAnyone(room->host);
     if (room->rule == kSameCamp && (!host || host->camp != hero.camp)) return kNotOfCamp;
-    // Heroes have no guild yet, so everyone is of the host's.
-    if (room->rule == kSameGuild && !host) return kNotOfGuild;
+    GuildBook& guilds = session.server.guilds.book;
+    if (room->rule == kSameGuild &&
+        (!guilds.guildOf(hero.uid) || guilds.guildOf(hero.uid) != guilds.guildOf(room->host)))
+        return kNotOfGuild;
     return 0;
 }
 

@@ -88,6 +88,8 @@ TEST_F(Team, RefusalsTellWhy) {
     Client& cid = join("Cid");
     sandbox->alterHero("Cid", [](Sandbox::Hero& hero) { hero.camp = 2; });
     EXPECT_EQ(cid.ask(2208, {{"ID", camp}})["RES"], 2212);
+    const int guild = join("Gus").ask(2205, {{"IID", kSlimePits}, {"RL", 2}})["RID"];
+    EXPECT_EQ(cid.ask(2208, {{"ID", guild}})["RES"], 2213) << "neither is in a guild";
     EXPECT_EQ(client.ask(2206, {{"ID", uidOf("Bea")}, {"RID", room}, {"IID", kSlimePits}})["RES"], 2205);
     EXPECT_EQ(client.ask(2206, {{"ID", uidOf("Cid")}, {"RID", room}, {"IID", kSlimePits}})["RES"], 0);
     cid.ask(2200);
@@ -95,7 +97,7 @@ TEST_F(Team, RefusalsTellWhy) {
     ASSERT_EQ(invitations.size(), 1u);
     EXPECT_EQ(invitations[0]["RID"], room);
     EXPECT_EQ(invitations[0]["NAME"], "Ann");
-    EXPECT_EQ(column(cid.ask(1408)["FL"], "UID"), (std::vector{uid, uidOf("Bea")}));
+    EXPECT_EQ(column(cid.ask(1408)["FL"], "UID"), (std::vector{uid, uidOf("Bea"), uidOf("Gus")}));
 
     for (const char* name : {"Dan", "Eve", "Fay"}) join(name).ask(2208, {{"ID", room}});
     EXPECT_EQ(cid.ask(2208, {{"ID", room}})["RES"], 2209);

@@ -39,14 +39,25 @@ const Json& raceKinds(World& world) {
     return world.rows("SELECT DISTINCT TYPE FROM tbl_OpenServerAct_conf ORDER BY TYPE");
 }
 
+// The highest reinforce level of a piece of gear that he wears or carries.
+int gearLevel(const Hero& hero) {
+    int level = 0;
+    for (const auto& [slot, piece] : hero.worn) level = std::max(level, piece.level);
+    for (const BagGrid& grid : hero.bag) {
+        if (grid.piece != 0) level = std::max(level, grid.level);
+    }
+    return level;
+}
+
 int progressIn(Session& session, int kind) {
     const Hero& hero = session.hero();
     switch (kind) {
+        case 1: return gearLevel(hero);
         case 3: return figuresOf(session.world, hero).at("ROLE").at("FORCE_POWER");
         case 4: return static_cast<int>(hero.stars.size());
         case kVipBenefitKind: return hero.vip;
         case 7: return hero.rewards.spent;
-        default: return 0;  // item levels, soldiers and town demons have no feature here yet
+        default: return 0;  // soldiers and town demons have no feature here yet
     }
 }
 

@@ -54,8 +54,8 @@ kit::UiListBox* addEntryList(engine::Node* panel, float y) {
     return list;
 }
 
-bool EventTab::init(std::string_view caption, bool cancelSelects, std::function<void()> onSelect) {
-    cancelSelects_ = cancelSelects;
+bool EventTab::init(std::string_view caption, Press press, std::function<void()> onSelect) {
+    press_ = press;
     onSelect_ = std::move(onSelect);
     setSize(kSize);
     setAnchor(kMiddle);
@@ -66,6 +66,10 @@ bool EventTab::init(std::string_view caption, bool cancelSelects, std::function<
 
 void EventTab::setSelectStatus(bool selected) {
     selected_ = selected;
+    showFrame(selected);
+}
+
+void EventTab::showFrame(bool selected) {
     frame_->removeFromParent();
     frame_ = place(this, picture(selected ? "14501019" : "14501007"), middleOf(this));
 }
@@ -80,16 +84,21 @@ void EventTab::stopOrStartEffect(bool on) {
     }
 }
 
+// A list hands its rows their touches whether they are enabled or not.
 bool EventTab::onTouchBegan(const engine::Touch&) {
+    if (!isEnable()) return false;
+    if (press_ == Press::LightsWhilePressed) showFrame(true);
     return true;
 }
 
 void EventTab::onTouchEnded(const engine::Touch&) {
-    if (onSelect_) onSelect_();
+    if (isEnable() && onSelect_) onSelect_();
 }
 
 void EventTab::onTouchCancelled(const engine::Touch&) {
-    if (cancelSelects_ && onSelect_) onSelect_();
+    if (!isEnable()) return;
+    if (press_ == Press::LightsWhilePressed) showFrame(selected_);
+    if (press_ == Press::CancelSelects && onSelect_) onSelect_();
 }
 
 }  // namespace oblin

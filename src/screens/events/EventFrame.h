@@ -36,8 +36,14 @@ class EventTab : public com::tavelin::UiObject {
 public:
     static constexpr Size kSize{187, 85};
 
-    // A touch that ends on the tab selects it; so does a cancelled one when `cancelSelects`.
-    bool init(std::string_view caption, bool cancelSelects, std::function<void()> onSelect);
+    // What a touch does besides selecting the tab when it ends.
+    enum class Press {
+        CancelSelects,      // a cancelled touch selects it too
+        CancelKeeps,        // a cancelled touch does nothing
+        LightsWhilePressed  // it shows the selected frame from the touch's start; a cancelled one puts it back
+    };
+
+    bool init(std::string_view caption, Press press, std::function<void()> onSelect);
 
     void setSelectStatus(bool selected);
     // The looping light of a kind in which something waits.
@@ -51,8 +57,10 @@ public:
 private:
     engine::Node* frame_ = nullptr;
     engine::Node* effect_ = nullptr;
+    void showFrame(bool selected);
+
     bool selected_ = false;
-    bool cancelSelects_ = false;
+    Press press_ = Press::CancelKeeps;
     std::function<void()> onSelect_;
 };
 

@@ -194,8 +194,9 @@ void GetBenefitMainLayer::uiSetup() {
     std::ranges::stable_sort(sorted, {}, &BenefitItem::place);
     kit::UiListBox* tabList = addTabList(this, 131);
     for (const BenefitItem& item : sorted) {
-        auto tab = engine::create<EventTab>(text(captionOf(item.kind)), false,
+        auto tab = engine::create<EventTab>(text(captionOf(item.kind)), EventTab::Press::LightsWhilePressed,
                                             [this, kind = item.kind] { childDelegate(kind); });
+        tab->setEnable(item.kind != -1);
         tabs_[item.kind] = tab.get();
         tabList->addItem(tab);
     }

@@ -163,7 +163,9 @@ bool LimitTimeActivityUILayer::init() {
     for (const FundItemInfo& activity : list_.funds) {
         const std::string caption =
             text(activity.kind == kFundKind ? "TIME_LIMIT_ACTIVITY_ITEM_FUND" : "TIME_LIMIT_ACTIVITY_ITEM_NOT_OPEN");
-        auto tab = engine::create<EventTab>(caption, true, [this, kind = activity.kind] { childDelegate(kind); });
+        auto tab = engine::create<EventTab>(caption, EventTab::Press::CancelSelects,
+                                            [this, kind = activity.kind] { childDelegate(kind); });
+        tab->setEnable(activity.kind != kNotOpen);
         tabs_.emplace_back(activity.kind, tab.get());
         tabList->addItem(tab);
     }

@@ -217,7 +217,8 @@ void NewServerUiLayer::uiSetup() {
     kit::UiListBox* tabList = addTabList(this, 129);
     const auto& waiting = CurNewServerActivitiesInfo::getInstance()->kindsWithAward;
     for (const int kind : rows_.tabOrder(vipBenefits_)) {
-        auto tab = engine::create<EventTab>(text(lookUp(kCaptions, kind)), true, [this, kind] { childDelegate(kind); });
+        auto tab = engine::create<EventTab>(text(lookUp(kCaptions, kind)), EventTab::Press::CancelSelects,
+                                            [this, kind] { childDelegate(kind); });
         tab->stopOrStartEffect(waiting.contains(kind));
         tabs_[kind] = tab.get();
         tabList->addItem(tab);

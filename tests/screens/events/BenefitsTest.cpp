@@ -99,5 +99,22 @@ TEST_F(Benefits, ALateDetailOfAnotherKindAndAMissingTimeChangeNothingWrong) {
     EXPECT_TRUE(game.shows(formatText(text("GET_BENEFIT_LEFT_TIME"), 0, 0, 0)));
 }
 
+TEST_F(Benefits, APressedTabLightsUntilTheTouchEndsOrIsDragged) {
+    open();
+    engine::Node* current = game.findPicture("14501019")->parent();
+    const Vec2 exchange = game.findText(text("GET_BENEFIT_EXCHANGE"))->worldBox().center();
+    game.press(exchange);
+    engine::Node* lit = game.findPicture("14501019")->parent();
+    EXPECT_NE(lit, current) << "the pressed tab shows the selected frame";
+    EXPECT_EQ(panel()->currentKind(), 2) << "nothing is chosen before the touch ends";
+
+    game.move(exchange + Vec2{0, 40});
+    game.release(exchange + Vec2{0, 40});
+    game.settle();
+    EXPECT_EQ(panel()->currentKind(), 2) << "a dragged touch chooses nothing";
+    EXPECT_EQ(game.findPicture("14501019")->parent(), current) << "and puts the pressed tab's frame back";
+    EXPECT_EQ(game.sandbox->requests(kDetail).size(), 1u);
+}
+
 }  // namespace
 }  // namespace oblin::test

@@ -92,6 +92,18 @@ TEST_F(NewServer, ARowThatIsReachedIsClaimedAndItsKindStopsGlowing) {
     EXPECT_FALSE(hudDot());
 }
 
+TEST_F(NewServer, TheGearRaceCountsTheBestReinforcedPieceCarried) {
+    open(HudTag::NewServer, [](Sandbox::Hero& hero) {
+        hero.bag.resize(2);
+        hero.bag[1] = {.goods = 1100041, .count = 1, .piece = 500, .level = 12};
+    });
+    EXPECT_EQ(panel()->selectedKind(), 1);
+    EXPECT_TRUE(panel()->tabOf(1)->hasEffect());
+    ASSERT_EQ(claims().size(), 3u);
+    EXPECT_TRUE(claims()[0]->isEnabled()) << "level 12 reaches the first mark";
+    EXPECT_FALSE(claims()[1]->isEnabled());
+}
+
 TEST_F(NewServer, TheVipBenefitsHaveOneTabAndNoArrows) {
     open(HudTag::VipBenefits, [](Sandbox::Hero& hero) { hero.vip = 5; });
     EXPECT_EQ(panel()->selectedKind(), kVipBenefitKind);

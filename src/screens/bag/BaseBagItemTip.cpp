@@ -58,7 +58,8 @@ void BaseBagItemTip::addButton(std::string_view caption, int tag, bool dark) {
 }
 
 void BaseBagItemTip::addPriceLine(int price, Color color) {
-    addLine(formatText("%d%s", price, text("BAG_ITEMTIP_NAME_COIN")), color, text("BAG_ITEMTIP_TITLE_PRICE"));
+    // The coin's name stands alone elsewhere, so the space before it is the line's own.
+    addLine(formatText("%d %s", price, text("BAG_ITEMTIP_NAME_COIN")), color, text("BAG_ITEMTIP_TITLE_PRICE"));
 }
 
 void BaseBagItemTip::addLevelLine(int level, Color color) {

@@ -38,13 +38,28 @@ std::string reinforceName(int level) {
     return db().first("select LV_NAME from tbl_reinforce_level_conf where LEVEL=@l", level).getText("LV_NAME");
 }
 
+// The words begin with the space, plain or hard, that the other level lines need before them; here the format
+// gives it.
+std::string withoutLeadingSpace(std::string_view words) {
+    constexpr std::string_view kHardSpace = "\xC2\xA0";
+    while (true) {
+        if (words.starts_with(' ')) {
+            words.remove_prefix(1);
+        } else if (words.starts_with(kHardSpace)) {
+            words.remove_prefix(kHardSpace.size());
+        } else {
+            return std::string(words);
+        }
+    }
+}
+
 }  // namespace
 
 void ItemTipEquip::initTipInfo() {
     const CEquipInfo& equip = item().equip;
     addLine(equip.name, Helper::getColorByQuality(equip.quality));
-    addLine(formatText("%d %s", equip.requiredLevel, text("BAG_ITEMTIP_TAIL_LEVLE")), kRequirementColour,
-            text("BAG_ITEMTIP_TITLE_USELEVEL"));
+    addLine(formatText("%d %s", equip.requiredLevel, withoutLeadingSpace(text("BAG_ITEMTIP_TAIL_LEVLE"))),
+            kRequirementColour, text("BAG_ITEMTIP_TITLE_USELEVEL"));
     std::string job;
     Helper::getJobLimitByOccu(equip.job, job);
     addLine(job, kRequirementColour);

@@ -5,6 +5,7 @@
 #include "screens/bag/PlayerBagUILayer.h"
 #include "screens/common/Screens.h"
 #include "support/Game.h"
+#include "support/TipButtons.h"
 #include "ui/ItemTips.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/PackWidget.h"
@@ -45,22 +46,14 @@ protected:
             return (line.prefix + line.body + line.suffix).find(words) != std::string::npos;
         });
     }
-    bool inTip(const engine::Node& node) {
-        for (const engine::Node* up = node.parent(); up; up = up->parent()) {
-            if (up == tip()) return true;
-        }
-        return false;
+    std::string tipLines() {
+        std::string all;
+        for (const BagItemTipText& line : tip() ? tip()->lines() : std::vector<BagItemTipText>{})
+            all += "[" + line.prefix + line.body + line.suffix + "]\n";
+        return all;
     }
-    Button* tipButton(int tag) {
-        return dynamic_cast<Button*>(game.findLast([&](engine::Node& node) {
-            return (tag < 0 || node.tag() == tag) && dynamic_cast<Button*>(&node) && inTip(node);
-        }));
-    }
-    void pressTipButton(int tag) {
-        Button* found = tipButton(tag);
-        ASSERT_TRUE(found) << "tip button " << tag;
-        game.tap(&found->item());
-    }
+    Button* tipButton(int tag) { return test::tipButton(game, tag); }
+    void pressTipButton(int tag) { test::pressTipButton(game, tag); }
     void swipeToNextPage() {
         const Rect box = slot(bag()->currentPage(), 5)->worldBox();
         game.drag({box.center().x + 90, box.center().y}, {box.center().x - 90, box.center().y});
@@ -90,6 +83,34 @@ TEST_F(Bag, APageShowsItsGoodsWithCountsAndTheSwipeTurnsIt) {
     game.screenshot("bag-locked-grids");
 }
 
+// A page that answers after its time-out, when the player has swiped on, is still that page's content.
+TEST_F(Bag, ALatePageReplyIsFiledUnderThePageThatAskedForIt) {
+    open([](Sandbox::Hero& hero) { hero.bag[16] = {.goods = 1000001, .count = 7}; });
+    // The second page's answer is held back past the bag's time-out; the third page's request waits behind it.
+    game.holdsClock = false;
+    game.sandbox->answerNext(120, "");
+    swipeToNextPage();
+    game.wait(11);
+    swipeToNextPage();
+    ASSERT_EQ(bag()->currentPage(), 2);
+    game.sandbox->push(120,
+                       R"({"res":0,"page":2,"baginfo":[{"GID":17,"OPEN":true,"ITEMINFO":{"MID":1000001,"COUNT":7}}]})");
+    EXPECT_TRUE(game.await([&] { return game.sandbox->requests(120).size() == 3; }));
+    game.wait(1);
+    game.holdsClock = true;
+    game.settle();
+    EXPECT_EQ(count(0), "") << "the second page's moss on the third";
+
+    const Rect box = slot(2, 5)->worldBox();
+    game.drag({box.center().x - 90, box.center().y}, {box.center().x + 90, box.center().y});
+    game.settle();
+    game.wait(0.5);
+    game.settle();
+    ASSERT_EQ(bag()->currentPage(), 1);
+    EXPECT_EQ(count(0), "7");
+    EXPECT_EQ(game.sandbox->requests(120).size(), 3u) << "the late page is not asked for again";
+}
+
 TEST_F(Bag, UnlockingUpToAClosedGridChargesForEveryGridBeforeIt) {
     open();
     swipeToNextPage();
@@ -116,7 +137,7 @@ TEST_F(Bag, SellingAStackFetchesItsPriceTimesItsCount) {
     open();
     const int coins = hero().coin;
     tapGrid(kMoss);
-    EXPECT_TRUE(tipSays(text("BAG_ITEMTIP_TITLE_PRICE") + "10"));
+    EXPECT_TRUE(tipSays(text("BAG_ITEMTIP_TITLE_PRICE") + "10 " + text("BAG_ITEMTIP_NAME_COIN"))) << game.shownTexts();
     game.screenshot("bag-tip-material");
     pressTipButton(kFirst);
     EXPECT_EQ(hero().coin, coins + 40);
@@ -167,6 +188,7 @@ TEST_F(Bag, AnEquipmentTipListsItsRocksAndAnEmptyGridOpensNone) {
     tapGrid(kHelm);
     EXPECT_TRUE(tipSays(text("BAG_ITEMTIP_TITLE_EQUIP_STONE") + text("BAG_ITEMTIP_TITLE_LEFT_BRACKET") + "1 / 4"));
     EXPECT_TRUE(tipSays("Defence +6"));
+    EXPECT_TRUE(tipSays(text("BAG_ITEMTIP_TITLE_USELEVEL") + "1 and above")) << tipLines();
     game.screenshot("bag-tip-equipment");
     tapGrid(12);
     EXPECT_FALSE(tip());

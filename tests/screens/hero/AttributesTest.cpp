@@ -10,6 +10,7 @@
 #include "screens/hero/PlayerAttributeUILayer.h"
 #include "screens/hero/PlayerDetailAttributeUILayer.h"
 #include "support/Game.h"
+#include "support/TipButtons.h"
 #include "ui/Helper.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/PackWidget.h"
@@ -44,19 +45,7 @@ protected:
     PlayerBagUILayer* bag() { return game.find<PlayerBagUILayer>(); }
     engine::Node* slotFrame(int slot) { return sheet()->childByTag(slot); }
     Button* worn(int slot) { return slotFrame(slot) ? slotFrame(slot)->childByTag<Button>(slot) : nullptr; }
-    void pressTipButton(int tag) {
-        auto* tip = game.find<BaseBagItemTip>();
-        ASSERT_TRUE(tip);
-        engine::Node* found = game.findLast([&](engine::Node& node) {
-            if (node.tag() != tag || !dynamic_cast<Button*>(&node)) return false;
-            for (const engine::Node* up = node.parent(); up; up = up->parent()) {
-                if (up == tip) return true;
-            }
-            return false;
-        });
-        ASSERT_TRUE(found) << "tip button " << tag;
-        game.tap(&static_cast<Button*>(found)->item());
-    }
+    void pressTipButton(int tag) { test::pressTipButton(game, tag); }
     void press(Tag tag) { game.tap(&game.findTag<Button>(tag)->item()); }
     Sandbox::Hero hero() { return game.sandbox->hero(Game::kHeroName); }
 };

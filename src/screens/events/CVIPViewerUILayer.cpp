@@ -199,9 +199,13 @@ void CVIPViewerUILayer::initAward() {
         ItemTips::close();
         network().postGetVIPAward();
     };
+    int own = 0;
     for (const auto& [level, award] : CVIPInfo::getInstance()->awards) {
+        if (level < CVIPInfo::getInstance()->level) ++own;
         list->addItem(engine::create<CVIPAwardDetail>(level, claim, &claim_));
     }
+    // The player's own level is the row he came for.
+    list->showItem(own);
 }
 
 void CVIPViewerUILayer::onGetVIPAwardCompleted(const NetworkState* state) {

@@ -128,6 +128,12 @@ void UiListBox::glideToEnd() {
     if (scrollRange() > 0) glideTo(scrollRange());
 }
 
+void UiListBox::showItem(int index) {
+    if (scrollRange() <= 0) return;
+    content_->stopAllActions();
+    scrollBy(std::clamp(step_ * static_cast<float>(index), 0.f, scrollRange()) - scrolled());
+}
+
 // ---- Touch
 
 bool UiListBox::onTouchBegan(const Touch& touch) {

@@ -45,6 +45,8 @@ public:
     void glideListBox(float value);
     // To the place where the last row shows in full.
     void glideToEnd();
+    // At once to the place where that row leads, or as near as the end of the list allows.
+    void showItem(int index);
 
     // The delegate, which must outlive the list, hears when a drag nears a page that has not been loaded.
     void setTouchMoveDelegate(TouchMoveDelegate* delegate, float rowHeight, int rowsPerPage, float viewHeight,

@@ -48,6 +48,14 @@ TEST_F(VipViewer, ItShowsTheShortfallAndGivesTheLevelsAwardOnce) {
     EXPECT_FALSE(claim());
 }
 
+TEST_F(VipViewer, TheRowOfAHighLevelIsInViewWhenItOpens) {
+    open(3600);
+    EXPECT_EQ(CVIPInfo::getInstance()->level, 6);
+    ASSERT_TRUE(claim()) << "the claim of level 6 shows without scrolling";
+    EXPECT_GT(claim()->worldBox().center().y, 35 + (480 - 380) / 2);
+    game.screenshot("vip-awards-level-6");
+}
+
 TEST_F(VipViewer, ARefusalLeavesTheClaimAndGrantsNothing) {
     open(100);
     game.sandbox->answerNext(kVipAward, R"({"RES":1})");

@@ -83,6 +83,30 @@ struct Rewards {
     bool operator==(const Rewards&) const = default;
 };
 
+/// A war pet. At most one follows the hero, and at most one fights beside him.
+struct Pet {
+    int uid = 0;
+    int id = 0;  ///< Its kind.
+    int status = 2;
+    int element = 1;
+    int force = 0;
+    int stunt = 0;
+    int magic = 0;
+
+    bool operator==(const Pet&) const = default;
+};
+
+/// What every pet of a hero shares: the five elements, and the strengthening.
+struct PetTraining {
+    std::map<int, int> levels;       ///< Element 1-5 -> level.
+    std::map<int, int> experiences;  ///< Element 1-5 -> towards the next level.
+    int stage = 1;
+    int star = 0;
+    int experience = 0;
+
+    bool operator==(const PetTraining&) const = default;
+};
+
 struct Hero {
     int uid = 0;
     std::string account;
@@ -145,6 +169,10 @@ struct Hero {
 
     int recharged = 0;  ///< Yuanbao bought, which sets the VIP level.
     Rewards rewards;
+
+    std::vector<Pet> pets;
+    int petUids = 0;  ///< The last uid given to a pet.
+    PetTraining petTraining;
 
     int sex() const { return occupation % 2; }
     bool operator==(const Hero&) const = default;

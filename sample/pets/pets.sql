@@ -28,3 +28,14 @@ FROM n;
 -- Yuanbao for leaving a stage.
 CREATE TABLE tbl_PET_LEVEL_UP_init (DENGJIE INTEGER PRIMARY KEY, YB INTEGER);
 INSERT INTO tbl_PET_LEVEL_UP_init VALUES (0, 0), (1, 20), (2, 40), (3, 80), (4, 160);
+
+-- What the three ways of training take, and the experience that they give an element (the server's own).
+INSERT INTO tbl_bag_material_conf (ID, RID, NAME, QUALITY, LEVEL, SELL_PRICE, DESCRIPTION) VALUES
+    (1000031, 1000031, 'Spirit Grain',  2, 10,  30, 'Pets eat it, and grow wiser.'),
+    (1000032, 1000032, 'Element Shard', 3, 15,  80, 'It hums in five voices.'),
+    (1000033, 1000033, 'Star Essence',  4, 20, 200, 'A drop of the sky, bottled.');
+CREATE TABLE srv_pet_training (MODE INTEGER PRIMARY KEY, MATERIAL INTEGER, NUM INTEGER, EXP_LOW INTEGER, EXP_HIGH INTEGER);
+INSERT INTO srv_pet_training (MODE, MATERIAL, NUM, EXP_LOW, EXP_HIGH) VALUES
+    (1, 1000031, 1, 10, 30), (2, 1000032, 1, 30, 60), (3, 1000033, 1, 60, 120);
+
+UPDATE tbl_openfunc SET RELEASED = 1 WHERE ID = 119;

@@ -2,6 +2,7 @@
 
 #include "sandbox/features/Attributes.h"
 #include "sandbox/features/Goods.h"
+#include "sandbox/features/Pets.h"
 #include "sandbox/game/Server.h"
 
 namespace sandbox {
@@ -211,7 +212,7 @@ Json exchangePet(Session& session, const Json& request) {
     const int left = grid->count;
     if (left == 0) *grid = {};
     const int pet = card.at("PETID");
-    ++hero.goods[pet];
+    adoptPet(session.world, hero, pet);
     return {{"RES", 0}, {"GID", number}, {"ID", pet}, {"N", left}};
 }
 

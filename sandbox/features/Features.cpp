@@ -27,6 +27,7 @@ Feature eventFeature();
 Feature rankingFeature();
 Feature friendFeature();
 Feature titleFeature();
+Feature petFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
@@ -34,7 +35,7 @@ std::vector<Feature> allFeatures() {
             attributesFeature(), taskFeature(),       functionFeature(), skillFeature(), sceneFeature(),
             walkerFeature(),     instanceFeature(),   chatFeature(),     campFeature(),  teamFeature(),
             dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature(),
-            guildShopFeature(),  rankingFeature(),    friendFeature(),   titleFeature()};
+            guildShopFeature(),  rankingFeature(),    friendFeature(),   titleFeature(), petFeature()};
 }
 
 }  // namespace sandbox

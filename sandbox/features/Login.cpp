@@ -7,6 +7,7 @@
 #include "sandbox/features/Attributes.h"
 #include "sandbox/features/Bag.h"
 #include "sandbox/features/Functions.h"
+#include "sandbox/features/Pets.h"
 #include "sandbox/features/Skills.h"
 #include "sandbox/features/Stamina.h"
 
@@ -85,7 +86,8 @@ Json startPlaying(Session& session, Hero& hero) {
               {"SK", skillsAtLogin(session)}};
     info.update(figures.at("UDATA"));
     // The client would keep a missing number as the smallest integer.
-    for (const char* key : {"REPU_LEVEL", "STONE", "WUHUN", "PET_RID", "FPET", "OT", "OE"}) info[key] = 0;
+    for (const char* key : {"REPU_LEVEL", "STONE", "WUHUN", "PET_RID", "OT", "OE"}) info[key] = 0;
+    info["FPET"] = fightingPet(hero);
     return {{"RES", 0}, {"UINFO", info}, {"PET", hero.pet}, {"SID", kServerId}};
 }
 

@@ -28,9 +28,6 @@ const std::map<int, Json>& specialRefusals() {
         {1404, {{"TYPE", 1}}},
         {3000, {{"RES", 2}}},  // gems
         {3001, {{"RES", 2}}},
-        {4106, {{"RES", 4100}}},  // pets: no such pet
-        {4107, {{"RES", 4100}}},
-        {4108, {{"RES", 4100}}},
 
         // The city's HUD asks these to light its dots and buttons. Nothing waits.
         {2100, {{"L", 0}, {"C", 1}}},  // reputation salary

@@ -5,7 +5,8 @@
 
 namespace sandbox {
 
-enum class Presence { Arrived, Left };
+/// PetChanged: the pet that walks behind him.
+enum class Presence { Arrived, Left, PetChanged };
 
 /// Tells the others in the hero's city.
 void announcePresence(const Server& server, const Hero& hero, Presence presence);

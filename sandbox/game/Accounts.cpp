@@ -12,11 +12,14 @@ SANDBOX_SAVED(DailyTask, uid, id, accepted, progress, finished)
 SANDBOX_SAVED(Rewards, loginStreak, loginDay, loginAwardTaken, onlineAwardsTaken, onlineSeconds, redeemedCodes,
               vipAwards, firstRechargeClaimed, eventRows, spent, spentToday, exchanges, benefitClaims, dayBenefitClaims,
               fundPurchases, goldRuneUses)
+SANDBOX_SAVED(Pet, uid, id, status, element, force, stunt, magic)
+SANDBOX_SAVED(PetTraining, levels, experiences, stage, star, experience)
 SANDBOX_SAVED(Hero, uid, account, name, occupation, level, experience, vip, camp, pet, title, titles, rank, salaryDay,
               coin, yuanbao, yueli, honour, reputation, goods, bag, openGrids, worn, lastPiece, stamina, restingSince,
               day, staminaPurchases, freeRevives, city, x, y, run, sweep, teamFights, tasks, stars, skills,
               passiveSkills, functions, guides, dailyTasks, dailyTaskUids, dailyTasksLeft, doneToday, magic, magicSince,
-              stoneGrade, magicPurchases, lotteryDraws, lotteryWon, friends, recharged, rewards)
+              stoneGrade, magicPurchases, lotteryDraws, lotteryWon, friends, recharged, rewards, pets, petUids,
+              petTraining)
 
 namespace {
 

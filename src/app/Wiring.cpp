@@ -36,6 +36,7 @@
 #include "screens/hero/PlayerDetailAttributeUILayer.h"
 #include "screens/instances/CleanUpInstUILayer.h"
 #include "screens/instances/MissionUILayer.h"
+#include "screens/pets/CWarPetUILayer.h"
 #include "screens/popups/COpenFuncUILayer.h"
 #include "screens/ranking/RankingListUILayer.h"
 #include "screens/skills/PlayerSkillUILayer.h"
@@ -114,6 +115,7 @@ void wireHeroScreens() {
     registerScreen<PlayerDetailAttributeUILayer>(screen::kAttributeDetail);
     registerScreen<PlayerSkillUILayer>(screen::kSkills);
     registerScreen<CTitleUILayer>(screen::kTitles);
+    registerScreen<CWarPetUILayer>(screen::kWarPets);
     ItemTips::setPresenter([](int goodsId, Vec2 point, Size touchedSize, GameTipDelegate* delegate) {
         BagView::showBagTips(goodsId, point, touchedSize, delegate);
     });

@@ -1,0 +1,390 @@
+#include "screens/pets/CWarPetUILayer.h"
+
+#include "core/CNewGuideIDList.h"
+#include "core/GlobalManager.h"
+#include "core/Ladder.h"
+#include "core/ResourcePaths.h"
+#include "core/SQLiteManager.h"
+#include "engine/scene/Stage.h"
+#include "model/city/HudTopics.h"
+#include "model/goods/GoodsId.h"
+#include "model/pets/PetStatusRule.h"
+#include "model/player/CPersonalInfo.h"
+#include "net/NetworkManager.h"
+#include "ui/Layout.h"
+#include "ui/animation/FrameAnimationUnit.h"
+#include "ui/widgets/DialogWidget.h"
+#include "ui/widgets/GameTipsWidget.h"
+
+namespace oblin {
+namespace {
+
+constexpr Size kFrameSize{646, 394};
+constexpr Color kCaptionColour{253, 255, 191};
+constexpr Color kDetailColour{229, 92, 0};
+constexpr Vec2 kAnimationAt{142, 119};
+constexpr Vec2 kNameTitleAt{11, 308};
+constexpr Vec2 kNameAt{53, 308};
+constexpr float kValueGap = 4;
+constexpr int kGuideStep = 2;
+constexpr int kGuideDone = 1;
+constexpr int kHelpLines = 10;
+constexpr enumWaitingTag kWaiting{10039};
+
+struct Caption {
+    std::string_view key;
+    Vec2 at;
+    Color colour;
+};
+constexpr Caption kCaptions[] = {
+    {"WAR_PET_FORCE_UP", {305, 289}, kCaptionColour}, {"WAR_PET_STUNT_UP", {305, 266}, kCaptionColour},
+    {"WAR_PET_MAGIC_UP", {305, 243}, kCaptionColour}, {"WAR_PET_ATT_DETAIL", {305, 190}, kDetailColour},
+    {"WAR_PET_FORCE", {305, 168}, kCaptionColour},    {"WAR_PET_STUNT", {305, 145}, kCaptionColour},
+    {"WAR_PET_MAGIC", {305, 122}, kCaptionColour},    {"WAR_PET_QUALITY", {11, 68}, kCaptionColour},
+    {"WAR_PET_FIVE", {188, 68}, kCaptionColour}};
+
+enum Value { kForceGrowth = 8, kStuntGrowth, kMagicGrowth, kForce, kStunt, kMagic, kQuality, kElement };
+constexpr Vec2 kValuePlaces[] = {{380, 289}, {380, 266}, {380, 243}, {347, 168},
+                                 {347, 145}, {347, 122}, {53, 68},   {230, 68}};
+
+struct StatusButton {
+    int tag;
+    Vec2 at;
+    std::string_view picture;
+    std::string_view caption;
+};
+constexpr StatusButton kStatusButtons[] = {{CWarPetUILayer::kStopFollowing, {52, 32}, "9901010", "14601009"},
+                                           {CWarPetUILayer::kFollow, {52, 32}, "9901010", "14601041"},
+                                           {CWarPetUILayer::kRelease, {231, 32}, "9901010", "14601010"},
+                                           {CWarPetUILayer::kGoToBattle, {142, 39}, "14601011", {}},
+                                           {CWarPetUILayer::kLeaveBattle, {142, 39}, "14601014", {}}};
+
+/// Which of stop following, follow, go to battle and leave battle a status shows.
+struct StatusButtons {
+    int status;
+    bool stop, follow, toBattle, leave;
+};
+constexpr StatusButtons kButtonsOfStatus[] = {{kPetResting, false, true, true, false},
+                                              {kPetFollowing, true, false, true, false},
+                                              {kPetFighting, false, true, false, true},
+                                              {kPetFollowingAndFighting, true, false, false, true}};
+
+constexpr ResultTip kStatusTips[] = {{6, "WAR_PET_WAR_NOT_EXIST"}, {7, "WAR_PET_WAR_ILL"}, {8, "WAR_PET_WAR_ILL"}};
+
+CWarPetInfo& store() {
+    return *CWarPetInfo::getInstance();
+}
+
+TextStyle infoText(Color colour) {
+    return bold(15, colour);
+}
+
+/// The pet that a list cell shows: the top cell holds the largest unique id. Null past the map's end.
+const CWarPetStruct* petOfCell(int cell) {
+    const auto& pets = store().pets;
+    const int position = static_cast<int>(pets.size()) - 1 - cell;
+    if (cell < 0 || position < 0) return nullptr;
+    return &std::next(pets.begin(), position)->second;
+}
+
+void reportGuideDone() {
+    if (CNewGuideIDList::getInstance()->lastProgress == kGuideStep) globals().pushOnNewComerGuide(kGuideDone);
+}
+
+void removeTip() {
+    if (engine::Node* scene = engine::Stage::instance().runningScene()) scene->removeChildByTag(ladder::kItemTip);
+}
+
+void showTipOnScene(const engine::Ref<GameTipsWidget>& tip, Vec2 at) {
+    engine::Node* scene = engine::Stage::instance().runningScene();
+    if (!scene) return;
+    tip->showTips(at);
+    place(scene, tip).z(ladder::kItemTip).tag(ladder::kItemTip);
+}
+
+}  // namespace
+
+bool CWarPetUILayer::init() {
+    createDialogWithCloseBtn(kFrameSize, "14601001");
+    place(this, picture("14601002"), {88, 342});
+    place(this, nineSlice("9905035", {443, 336}), {236, 189}, 4);
+    place(this, nineSlice("9905035", {172, 336}), {547, 189}, 3);
+    place(this, nineSlice("14601015", {160, 324}), {547, 189}, 2);
+    buildInfoPanel();
+    observe(kPetListAnswered, &CWarPetUILayer::onPetList);
+    observe(kPetStatusChanged, &CWarPetUILayer::onStatusChanged);
+    return true;
+}
+
+void CWarPetUILayer::buildInfoPanel() {
+    info_ = place(this, picture("14601008"), {311, 72}, kInfoPanel).z(1);
+    place(info_, picture("9901015"), {140, 194}).z(-1);
+    place(info_, picture("14601003"), {339, 311});
+    place(info_, picture("14601004"), {339, 210});
+    place(info_, picture("14601005"), {339, 89});
+    place(info_, picture("9905123"), {378, 226});
+    place(info_, picture("9905123"), {378, 105});
+    place(info_, picture("9905123"), {-3, 168}).rotated(90).scale(2);
+    std::vector<Node*> captions;
+    for (const Caption& caption : kCaptions) {
+        captions.push_back(
+            place(info_, label(text(caption.key), infoText(caption.colour)), caption.at).anchor(kLeftMiddle));
+    }
+    // A value starts where its caption ends, should the wording be longer than its place allows.
+    const auto valueAt = [&](Vec2 at) {
+        for (const Node* caption : captions) {
+            const float end = caption->position().x + caption->width() + kValueGap;
+            if (caption->position().y == at.y && caption->position().x < at.x) at.x = std::max(at.x, end);
+        }
+        return at;
+    };
+    for (int value = kForceGrowth; value <= kElement; ++value) {
+        place(info_, label("", infoText(kGreen)), valueAt(kValuePlaces[value - kForceGrowth]), value)
+            .anchor(kLeftMiddle);
+    }
+    name_ = place(info_, label("", infoText(kCaptionColour)), kNameTitleAt, kNameTitle).anchor(kLeftMiddle);
+    place(info_, label("", infoText(kWhite)), kNameAt, kName).anchor(kLeftMiddle);
+
+    place(info_, Button::create({}, {"9905121", "9905122"}), {432, 131}, kHelp)
+        .delegate(static_cast<ButtonDelegate*>(this));
+    for (const StatusButton& status : kStatusButtons) {
+        auto made = status.caption.empty() ? darkButton(status.picture) : darkButton(status.picture, status.caption);
+        place(info_, made, status.at, status.tag).delegate(static_cast<ButtonDelegate*>(this));
+    }
+}
+
+void CWarPetUILayer::onOpened() {
+    Helper::showWaitingByTag(kWaiting);
+    network().postGetPetInfo();
+}
+
+void CWarPetUILayer::onClosing() {
+    removeTip();
+    store().pets.clear();
+    store().materials.clear();
+    store().elements.clear();
+}
+
+void CWarPetUILayer::refreshYBAndCoin() {
+    // The information tab shows no wallet; the money that a release brings flies in instead.
+}
+
+void CWarPetUILayer::onPetList(const NetworkState* state) {
+    Helper::hideWaitingByTag(kWaiting);
+    if (!state || !state->ok()) return;
+    rebuildList();
+}
+
+void CWarPetUILayer::rebuildList() {
+    if (store().pets.empty()) {
+        if (auto* animation = dynamic_cast<FrameAnimationUnit*>(info_->childByTag(kAnimation)))
+            animation->removeMySelf();
+        for (int tag = kStopFollowing; tag <= kLeaveBattle; ++tag) {
+            if (auto* each = dynamic_cast<Button*>(info_->childByTag(tag))) each->setEnable(false);
+        }
+        for (int tag : {kNameTitle, kName}) {
+            if (auto* words = dynamic_cast<engine::Label*>(info_->childByTag(tag))) words->setText("");
+        }
+        pet_ = {};
+    }
+    removeChildByTag(kList);
+    table_ = place(this, engine::create<engine::TableView>(this, Size{148, 310}), {22, 24}, kList);
+    table_->setDelegate(this);
+    selectCell(0);
+    table_->reload();
+}
+
+void CWarPetUILayer::selectCell(int cell) {
+    selected_ = cell;
+    const CWarPetStruct* pet = petOfCell(cell);
+    if (!pet) {
+        showTipOf("WAR_PET_NO_PET");
+        return;
+    }
+    if (table_) {
+        for (engine::Node* shown : table_->container().children()) {
+            if (Node* frame = shown->childByTag(kSelection)) frame->setVisible(shown->userData() == cell);
+        }
+    }
+    setPetInfo(pet->uniqueId);
+}
+
+engine::Ref<engine::TableCell> CWarPetUILayer::cellAt(engine::TableView&, int row) {
+    auto cell = engine::create<engine::TableCell>();
+    cell->setSize(cellSize());
+    cell->setUserData(row);
+    const CWarPetStruct* pet = petOfCell(row);
+    if (!pet) return cell;
+    cell->setTag(pet->uniqueId);
+    place(cell, picture("9905123"), {74, 89});
+    place(cell, picture("14601006"), {70, 43});
+    place(cell, picture("14601042"), {70, 43}, kSelection).visible(row == selected_);
+    place(cell, picture(Helper::getPngPath("20000/fight_icon/", pet->headIcon)), {65, 55}).scale(0.8f);
+    place(cell, picture("9905034"), {65, 55});
+    place(cell, picture("14601007"), {113, 65}, kBattleMark).visible(pet->status > kPetFollowing);
+    place(cell, label(pet->name, infoText(Helper::getColorByQuality(pet->quality))), {65, 17});
+    return cell;
+}
+
+void CWarPetUILayer::onCellTapped(engine::TableView&, engine::TableCell& cell) {
+    selectCell(cell.userData());
+}
+
+void CWarPetUILayer::setPetInfo(int uniqueId) {
+    const auto found = store().pets.find(uniqueId);
+    if (found == store().pets.end()) return;
+    pet_ = found->second;
+    for (int tag = kStopFollowing; tag <= kLeaveBattle; ++tag) {
+        if (auto* each = dynamic_cast<Button*>(info_->childByTag(tag))) each->setEnable(true);
+    }
+    auto* shown = dynamic_cast<FrameAnimationUnit*>(info_->childByTag(kAnimation));
+    if (!shown || shown->userData() != uniqueId) {
+        if (shown) shown->removeMySelf();
+        if (auto figure = engine::create<FrameAnimationUnit>(kFigureFolder, pet_.animation)) {
+            figure->setUserData(uniqueId);
+            figure->playAnimation("115", false);
+            place(info_, figure, kAnimationAt, kAnimation).z(2);
+        }
+    }
+    const auto setText = [&](int tag, std::string_view words, Color colour) {
+        if (auto* shownLabel = dynamic_cast<engine::Label*>(info_->childByTag(tag))) {
+            shownLabel->setText(words);
+            shownLabel->setTint(colour);
+        }
+    };
+    std::string alias;
+    Helper::getAliasByQuality(pet_.quality, alias);
+    std::string element;
+    Helper::getFiveAttByID(pet_.element, element);
+    const Color quality = Helper::getColorByQuality(pet_.quality);
+    setText(kQuality, alias, quality);
+    setText(kElement, element, kGreen);
+    showStatusButtons(pet_.status);
+    setText(kForceGrowth, formatText("%.1f", pet_.forceGrowth), kGreen);
+    setText(kStuntGrowth, formatText("%.1f", pet_.stuntGrowth), kGreen);
+    setText(kMagicGrowth, formatText("%.1f", pet_.magicGrowth), kGreen);
+    setText(kForce, formatText("%d", pet_.force), kGreen);
+    setText(kStunt, formatText("%d", pet_.stunt), kGreen);
+    setText(kMagic, formatText("%d", pet_.magic), kGreen);
+    showSkills();
+    setText(kNameTitle, text("WAR_PET_TIP_NAME_TITLE"), kCaptionColour);
+    setText(kName, pet_.name, quality);
+    if (Node* shownName = info_->childByTag(kName))
+        shownName->setPosition({std::max(kNameAt.x, kNameTitleAt.x + name_->width() + kValueGap), kNameAt.y});
+}
+
+void CWarPetUILayer::showStatusButtons(int status) {
+    const auto row = std::ranges::find(kButtonsOfStatus, status, &StatusButtons::status);
+    if (row == std::end(kButtonsOfStatus)) return;
+    const auto show = [&](int tag, bool shown) {
+        if (Node* each = info_->childByTag(tag)) each->setVisible(shown);
+    };
+    show(kStopFollowing, row->stop);
+    show(kFollow, row->follow);
+    show(kGoToBattle, row->toBattle);
+    show(kLeaveBattle, row->leave);
+}
+
+void CWarPetUILayer::showSkills() {
+    constexpr int kShownSkills = 2;
+    for (int n = 0; n < kShownSkills; ++n) info_->removeChildByTag(kFirstSkill + n);
+    int n = 0;
+    for (const auto& [skillId, icon] : pet_.skills) {
+        if (n == kShownSkills) break;
+        const int tag = kFirstSkill + n;
+        Node* frame = place(info_, picture(Helper::getJpgPath("20000/skill_icon/", icon)),
+                            {335 + 70.f * static_cast<float>(n), 43}, tag)
+                          .z(1);
+        // The frame goes behind the icon that it holds.
+        Button* tipButton = place(frame, Button::create({}, {"9901003"}), {30, 30}, tag)
+                                .z(-1)
+                                .delegate(static_cast<ButtonDelegate*>(this));
+        if (tipButton) tipButton->setUserData(skillId);
+        ++n;
+    }
+}
+
+void CWarPetUILayer::onButtondown(engine::Node* pressed) {
+    removeTip();
+    auto* asButton = dynamic_cast<Button*>(pressed);
+    switch (pressed->tag()) {
+        case kHelp: showHelp(); break;
+        case kFirstSkill:
+        case kFirstSkill + 1:
+            if (asButton) showSkillTip(*asButton);
+            break;
+        case kStopFollowing: askStatus(PetAction::StopFollowing); break;
+        case kFollow: askStatus(PetAction::Follow); break;
+        case kGoToBattle: askStatus(PetAction::GoToBattle); break;
+        case kLeaveBattle: askStatus(PetAction::LeaveBattle); break;
+        case kRelease: askRelease(); break;
+        default: break;
+    }
+}
+
+void CWarPetUILayer::showHelp() {
+    auto tip = GameTipsWidget::create();
+    tip->addString(text("WAR_PET_TIP_HELP_LINE1"), kGreen);
+    for (int line = 2; line <= kHelpLines; ++line) tip->addString(text(formatText("WAR_PET_TIP_HELP_LINE%d", line)));
+    showTipOnScene(tip, {527, 240});
+}
+
+void CWarPetUILayer::showSkillTip(const Button& pressed) {
+    const auto row = db().first("select NAME,TIPS from tbl_skill_conf where ID=@id", pressed.userData());
+    if (!row) return;
+    auto tip = GameTipsWidget::create();
+    tip->addString(row.getText(0), kGreen);
+    tip->addString(row.getText(1));
+    showTipOnScene(tip, pressed.parent() ? pressed.parent()->toWorld(pressed.position()) : Vec2{});
+}
+
+void CWarPetUILayer::askStatus(PetAction action) {
+    if (!store().pets.contains(pet_.uniqueId)) return;
+    pet_.requestedStatus = requestedPetStatus(action, pet_.status);
+    if (action == PetAction::Follow || action == PetAction::GoToBattle) globals().pushOnNewComerGuide(kGuideStep);
+    Helper::showWaitingByTag(kWaiting);
+    network().postChangePetStatus(action, pet_.uniqueId);
+}
+
+void CWarPetUILayer::askRelease() {
+    if (!store().pets.contains(pet_.uniqueId)) return;
+    const std::string question = formatText(text("WAR_PET_LEAVE_WARNING"), pet_.name, pet_.price);
+    DialogWidget::ask(this, question, ButtonType::Two, {this, [this] { askStatus(PetAction::Release); }});
+}
+
+void CWarPetUILayer::onStatusChanged(const NetworkState* state) {
+    Helper::hideWaitingByTag(kWaiting);
+    reportGuideDone();
+    const int requested = std::exchange(pet_.requestedStatus, -1);
+    if (!state) return;
+    if (!state->ok()) {
+        showResultTip(state->code, kStatusTips);
+        return;
+    }
+    if (requested < 0) return;
+    if (requested == kPetFollowingAndFighting) reportGuideDone();
+
+    const PetStatusChange change = changePetStatus(store().pets, pet_.uniqueId, requested);
+    if (requested == kPetReleased) Helper::flyText(currency::kCoin, pet_.price);
+    if (change.walkingPet) post(kTownPetChosen, *change.walkingPet);
+    if (change.fightingWarPet) player().fightingWarPet = *change.fightingWarPet;
+    if (change.battlePet) markBattlePet(*change.battlePet);
+
+    std::erase_if(store().pets, [&](const auto& entry) { return !change.statuses.contains(entry.first); });
+    for (const auto& [uid, status] : change.statuses) store().pets[uid].status = status;
+    if (requested == kPetReleased) {
+        rebuildList();
+        return;
+    }
+    pet_.status = requested;
+    showStatusButtons(requested);
+}
+
+void CWarPetUILayer::markBattlePet(int uniqueId) {
+    if (!table_) return;
+    for (engine::Node* shown : table_->container().children()) {
+        if (Node* mark = shown->childByTag(kBattleMark)) mark->setVisible(shown->tag() == uniqueId);
+    }
+}
+
+}  // namespace oblin

@@ -1,0 +1,77 @@
+// The war pets: the list of those the player owns, each one's figures and skills, and which of them walks behind the
+// hero and which fights beside him. Every change waits for the server's word.
+#pragma once
+
+#include "engine/controls/TableView.h"
+#include "model/pets/CWarPetInfo.h"
+#include "screens/common/ScreenRoles.h"
+#include "ui/BaseGameUILayer.h"
+
+namespace oblin {
+
+class Button;
+struct NetworkState;
+
+class CWarPetUILayer : public BaseGameUILayer,
+                       public WarPetScreen,
+                       public engine::TableSource,
+                       public engine::TableViewDelegate {
+public:
+    enum Tag {
+        kInfoPanel = 1,
+        kHelp = 5,
+        kFirstSkill = 6,
+        kStopFollowing = 16,
+        kFollow = 17,
+        kRelease = 18,
+        kGoToBattle = 19,
+        kLeaveBattle = 20,
+        kList = 21,
+        kAnimation = 22,
+        kNameTitle = 23,
+        kName = 24
+    };
+    static constexpr int kBattleMark = 2;
+    static constexpr int kSelection = 3;
+
+    bool init();
+
+    void refreshYBAndCoin() override;
+    void onButtondown(engine::Node* button) override;
+
+    Size cellSize() const override { return {148, 87}; }
+    int rowCount() const override { return static_cast<int>(CWarPetInfo::getInstance()->pets.size()); }
+    engine::Ref<engine::TableCell> cellAt(engine::TableView& table, int row) override;
+    void onCellTapped(engine::TableView& table, engine::TableCell& cell) override;
+
+    /// The pet of the selected cell, as the screen shows it.
+    const CWarPetStruct& shownPet() const { return pet_; }
+    int selectedCell() const { return selected_; }
+
+private:
+    void onOpened() override;
+    void onClosing() override;
+
+    void buildInfoPanel();
+    void rebuildList();
+    void selectCell(int cell);
+    void setPetInfo(int uniqueId);
+    void showStatusButtons(int status);
+    void showSkills();
+    void showHelp();
+    void showSkillTip(const Button& button);
+    void askStatus(PetAction action);
+    void askRelease();
+    void markBattlePet(int uniqueId);
+
+    void onPetList(const NetworkState* state);
+    void onStatusChanged(const NetworkState* state);
+
+    Node* info_ = nullptr;
+    Node* name_ = nullptr;  ///< Its caption.
+    engine::TableView* table_ = nullptr;
+    CWarPetStruct pet_;
+    int selected_ = 0;
+};
+
+}  // namespace oblin

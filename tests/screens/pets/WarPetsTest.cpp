@@ -1,0 +1,111 @@
+#include "engine/controls/TableView.h"
+#include "model/player/CPersonalInfo.h"
+#include "screens/common/Screens.h"
+#include "screens/pets/CWarPetUILayer.h"
+#include "support/Game.h"
+#include "ui/widgets/Button.h"
+
+namespace oblin::test {
+namespace {
+
+constexpr int kWhelp = 5000001;
+constexpr int kFox = 5000002;
+constexpr int kFoxPrice = 1200;
+
+class WarPets : public GameTest {
+protected:
+    void open(bool withPets = true) {
+        game.startInCity([withPets](Sandbox::Hero& hero) {
+            hero.functions.insert(119);
+            if (withPets)
+                hero.pets = {{.uid = 1, .id = kWhelp, .force = 15, .stunt = 10, .magic = 20},
+                             {.uid = 2, .id = kFox, .force = 10, .stunt = 25, .magic = 20}};
+            hero.petUids = 2;
+        });
+        ASSERT_TRUE(openScreen(screen::kWarPets));
+        game.settle();
+    }
+    CWarPetUILayer* screen() { return game.find<CWarPetUILayer>(); }
+    void tapCell(int uid) {
+        engine::Node* cell = game.findLast(
+            [&](engine::Node& node) { return node.tag() == uid && dynamic_cast<engine::TableCell*>(&node); });
+        ASSERT_TRUE(cell) << uid;
+        game.tap(cell);
+    }
+    Button* button(int tag) {
+        return static_cast<Button*>(game.findLast(
+            [&](engine::Node& node) { return node.tag() == tag && dynamic_cast<Button*>(&node) && node.isVisible(); }));
+    }
+    void press(int tag) {
+        Button* pressed = button(tag);
+        ASSERT_TRUE(pressed) << tag;
+        game.tap(&pressed->item());
+        game.settle();
+    }
+    bool battleMarkOf(int uid) {
+        engine::Node* cell = game.findLast(
+            [&](engine::Node& node) { return node.tag() == uid && dynamic_cast<engine::TableCell*>(&node); });
+        engine::Node* mark = cell ? cell->childByTag(CWarPetUILayer::kBattleMark) : nullptr;
+        return mark && mark->isVisible();
+    }
+    std::vector<int> serverStatuses() {
+        std::vector<int> statuses;
+        for (const auto& pet : game.sandbox->hero(Game::kHeroName).pets) statuses.push_back(pet.status);
+        return statuses;
+    }
+};
+
+TEST_F(WarPets, OneFollowsOneFightsAndAReleasedRestingPetLeavesTheWalkerInPlace) {
+    open();
+    EXPECT_EQ(screen()->shownPet().uniqueId, 2) << "the top cell holds the newest pet";
+    press(CWarPetUILayer::kFollow);
+    EXPECT_EQ(screen()->shownPet().status, 3);
+    EXPECT_EQ(player().warPet, kFox) << "the fox walks behind the hero";
+    EXPECT_TRUE(button(CWarPetUILayer::kStopFollowing));
+
+    tapCell(1);
+    EXPECT_EQ(screen()->shownPet().uniqueId, 1);
+    press(CWarPetUILayer::kGoToBattle);
+    EXPECT_EQ(player().fightingWarPet, kWhelp);
+    EXPECT_TRUE(battleMarkOf(1));
+    EXPECT_FALSE(battleMarkOf(2));
+    EXPECT_TRUE(button(CWarPetUILayer::kLeaveBattle));
+    game.screenshot("war-pets-information");
+
+    press(CWarPetUILayer::kFollow);
+    EXPECT_EQ(screen()->shownPet().status, 5);
+    EXPECT_EQ(player().warPet, kWhelp);
+    EXPECT_EQ(serverStatuses(), (std::vector{5, 2})) << "the first follower rests";
+
+    tapCell(2);
+    const int coins = game.sandbox->hero(Game::kHeroName).coin;
+    press(CWarPetUILayer::kRelease);
+    press(999);
+    EXPECT_EQ(game.sandbox->hero(Game::kHeroName).coin, coins + kFoxPrice);
+    EXPECT_EQ(player().warPet, kWhelp) << "the walking pet stays";
+    EXPECT_EQ(player().fightingWarPet, kWhelp);
+    EXPECT_EQ(screen()->shownPet().uniqueId, 1) << "the list is rebuilt";
+    EXPECT_EQ(serverStatuses(), (std::vector{5}));
+}
+
+TEST_F(WarPets, ARefusedChangeLeavesEveryStatus) {
+    open();
+    game.sandbox->answerNext(4101, R"({"RES":4101})");
+    press(CWarPetUILayer::kGoToBattle);
+    EXPECT_TRUE(game.shows(text("WAR_PET_WAR_ILL")));
+    EXPECT_EQ(screen()->shownPet().status, 2);
+    EXPECT_EQ(player().fightingWarPet, 0);
+    EXPECT_TRUE(button(CWarPetUILayer::kGoToBattle));
+    EXPECT_FALSE(battleMarkOf(2));
+}
+
+TEST_F(WarPets, WithoutAPetTheButtonsAreOff) {
+    open(false);
+    EXPECT_TRUE(game.shows(text("WAR_PET_NO_PET")));
+    Button* follow = button(CWarPetUILayer::kFollow);
+    ASSERT_TRUE(follow);
+    EXPECT_FALSE(follow->item().isEnabled());
+}
+
+}  // namespace
+}  // namespace oblin::test

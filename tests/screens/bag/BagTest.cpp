@@ -170,7 +170,8 @@ TEST_F(Bag, APetCardCallsItsPetOnlyWhenThereAreEnoughCards) {
 
     tapGrid(kWhelpCard);
     pressTipButton(kFirst);
-    EXPECT_EQ(hero().goods[kWhelp], 1);
+    ASSERT_EQ(hero().pets.size(), 1u);
+    EXPECT_EQ(hero().pets[0].id, kWhelp);
     EXPECT_FALSE(icon(kWhelpCard));
 }
 

@@ -15,10 +15,13 @@
 #include "core/GlobalManager.h"
 #include "core/notify/Observing.h"
 #include "engine/scene/Stage.h"
+#include "model/guild/Faction.h"
 #include "model/team/CurPveInstInfo.h"
+#include "net/NetworkManager.h"
 #include "screens/battle/FightingUILayer.h"
 #include "screens/city/MainGameUILayer.h"
 #include "screens/team/PVE_Touch_Image.h"
+#include "support/CitySteps.h"
 #include "support/FightBot.h"
 #include "support/Game.h"
 #include "support/TeamSteps.h"
@@ -66,6 +69,17 @@ bool tapButton(GameClient& client, int tag) {
     return true;
 }
 
+// Sends a transfer of the guild's lead that no screen would send, and gives the server's answer.
+std::string forgeTransfer(PeerClient& client, int uid) {
+    std::optional<int> result;
+    Subscriptions answers;
+    answers.observe(kFactionEvent, [&result](const NotifyData* data) {
+        if (data && data->type<FactionEvent>() == FactionEvent::Transferred) result = *data->as<int>();
+    });
+    network().postFactionTransfer(uid);
+    return client.await([&result] { return result.has_value(); }) ? std::to_string(*result) : "none";
+}
+
 // One line in, one line out.
 std::string answer(PeerClient& client, int uid, const std::string& line) {
     std::istringstream words(line);
@@ -90,6 +104,24 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
         client.tapText(rest);
         return "ok";
     }
+    if (command == "function") {
+        tapFunction(client, std::stoi(rest));
+        client.settle();
+        return "ok";
+    }
+    if (command == "type") {
+        client.type(rest);
+        return "ok";
+    }
+    if (command == "drag") {
+        Vec2 from;
+        Vec2 to;
+        std::istringstream(rest) >> from.x >> from.y >> to.x >> to.y;
+        client.drag(from, to, 8);
+        client.wait(0.6);
+        return "ok";
+    }
+    if (command == "forgeTransfer") return forgeTransfer(client, std::stoi(rest));
     if (command == "tapButton") return tapButton(client, std::stoi(rest)) ? "ok" : "missing";
     if (command == "tapPicture") {
         if (!client.findPicture(rest)) return "missing";

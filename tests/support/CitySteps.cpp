@@ -8,7 +8,7 @@
 
 namespace oblin::test {
 
-void tapFunction(Game& game, int functionId) {
+void tapFunction(GameClient& game, int functionId) {
     constexpr Vec2 kMenuButton{756, 40};
     const IconPlace place = FunctionRow::load(functionId).place;
     if (place != IconPlace::TopRow && !cityHud()->isMenuOpen()) {

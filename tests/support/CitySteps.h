@@ -6,7 +6,7 @@
 namespace oblin::test {
 
 // Taps the function's button, opening the menu first when it is in there.
-void tapFunction(Game& game, int functionId);
+void tapFunction(GameClient& game, int functionId);
 // Taps a place of the map, which must be in view, and waits for the hero to get there.
 void walkTo(Game& game, Vec2 place);
 // Until the hero stands and what that caused is answered.

@@ -31,8 +31,8 @@ constexpr int kGlowZ = 3;
 constexpr int kSlotZ = 2;
 constexpr Vec2 kHelpOffset{248, 24};
 constexpr Vec2 kPortraitAt{161, 278};
-constexpr float kPortraitScaleX = 0.45f;
-constexpr float kPortraitScaleY = 0.46f;
+constexpr float kPortraitScaleX = 0.7f;
+constexpr float kPortraitScaleY = 0.66f;
 constexpr int kExperienceTextTag = 0;
 
 struct Slot {

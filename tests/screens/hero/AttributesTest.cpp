@@ -78,6 +78,11 @@ TEST_F(Attributes, TakingOffNeedsRoomInTheBag) {
     });
     openSheet();
     game.screenshot("attributes-own");
+    // The portrait, at the sheet's own scale, stands inside its frame.
+    const Rect portrait = game.findTag(Tag::Portrait)->worldBox();
+    const Rect frame = game.findPicture("9901015")->worldBox();
+    EXPECT_TRUE(frame.contains(portrait.origin()) && frame.contains({portrait.right(), portrait.top()}));
+    EXPECT_GT(portrait.width * portrait.height, frame.width * frame.height / 2) << "lost in its frame";
     game.tap(&worn(kHeadSlot)->item());
     pressTipButton(ItemTipEquip::TakeOff);
     EXPECT_TRUE(game.shows(text("PERSON_TIP_ERROR_UNLOAD_BAGFULL")));

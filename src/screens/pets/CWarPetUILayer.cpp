@@ -11,10 +11,12 @@
 #include "model/pets/PetStatusRule.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/NetworkManager.h"
+#include "screens/pets/WarPetTrainingPanel.h"
 #include "ui/Layout.h"
 #include "ui/animation/FrameAnimationUnit.h"
 #include "ui/widgets/DialogWidget.h"
 #include "ui/widgets/GameTipsWidget.h"
+#include "ui/widgets/TabButton.h"
 
 namespace oblin {
 namespace {
@@ -110,7 +112,13 @@ bool CWarPetUILayer::init() {
     place(this, nineSlice("9905035", {443, 336}), {236, 189}, 4);
     place(this, nineSlice("9905035", {172, 336}), {547, 189}, 3);
     place(this, nineSlice("14601015", {160, 324}), {547, 189}, 2);
+    auto tabs = place(this, TabButton::create(), {});
+    tabs->addButton({71, 369}, "9901030", "9901031", "14601012", "14601012");
+    tabs->addButton({169, 369}, "9901030", "9901031", "14601013", "14601013");
+    tabs->setDelegate(this);
     buildInfoPanel();
+    training_ = place(this, engine::create<WarPetTrainingPanel>(this), {}, WarPetTrainingPanel::kTag).z(1).hidden();
+    if (training_) training_->setPosition({323 - training_->width() / 2, 189 - training_->height() / 2});
     observe(kPetListAnswered, &CWarPetUILayer::onPetList);
     observe(kPetStatusChanged, &CWarPetUILayer::onStatusChanged);
     return true;
@@ -166,7 +174,39 @@ void CWarPetUILayer::onClosing() {
 }
 
 void CWarPetUILayer::refreshYBAndCoin() {
-    // The information tab shows no wallet; the money that a release brings flies in instead.
+    if (training_) training_->showYuanbao();
+}
+
+void CWarPetUILayer::onTabButtonDown(unsigned index) {
+    removeTip();
+    if (index == 0) {
+        removeFlights();
+        showInformation(true);
+        Helper::showWaitingByTag(kWaiting);
+        network().postGetPetInfo();
+    } else {
+        showInformation(false);
+        training_->enter();
+    }
+}
+
+void CWarPetUILayer::showInformation(bool shown) {
+    for (int tag : {1, 2, 3, 4, static_cast<int>(kList)}) {
+        if (Node* part = childByTag(tag)) part->setVisible(shown);
+    }
+    training_->setVisible(!shown);
+}
+
+void CWarPetUILayer::removeFlights() {
+    std::vector<Node*> flights;
+    for (const auto& child : children()) {
+        if (child->userData() == WarPetTrainingPanel::kFlightMark) flights.push_back(child.get());
+    }
+    for (Node* flight : flights) flight->removeFromParent();
+}
+
+void CWarPetUILayer::onWarningOpation(int kind) {
+    training_->train(kind);
 }
 
 void CWarPetUILayer::onPetList(const NetworkState* state) {

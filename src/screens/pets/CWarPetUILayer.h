@@ -10,10 +10,12 @@
 namespace oblin {
 
 class Button;
+class WarPetTrainingPanel;
 struct NetworkState;
 
 class CWarPetUILayer : public BaseGameUILayer,
                        public WarPetScreen,
+                       public TabDelegate,
                        public engine::TableSource,
                        public engine::TableViewDelegate {
 public:
@@ -38,6 +40,8 @@ public:
 
     void refreshYBAndCoin() override;
     void onButtondown(engine::Node* button) override;
+    void onTabButtonDown(unsigned index) override;
+    void onWarningOpation(int kind) override;
 
     Size cellSize() const override { return {148, 87}; }
     int rowCount() const override { return static_cast<int>(CWarPetInfo::getInstance()->pets.size()); }
@@ -67,7 +71,11 @@ private:
     void onPetList(const NetworkState* state);
     void onStatusChanged(const NetworkState* state);
 
+    void showInformation(bool shown);
+    void removeFlights();
+
     Node* info_ = nullptr;
+    WarPetTrainingPanel* training_ = nullptr;
     Node* name_ = nullptr;  ///< Its caption.
     engine::TableView* table_ = nullptr;
     CWarPetStruct pet_;

@@ -1,7 +1,10 @@
 #include "engine/controls/TableView.h"
+#include "model/pets/CWarPetInfo.h"
 #include "model/player/CPersonalInfo.h"
+#include "sandbox/features/Bag.h"
 #include "screens/common/Screens.h"
 #include "screens/pets/CWarPetUILayer.h"
+#include "screens/pets/WarPetTrainingPanel.h"
 #include "support/Game.h"
 #include "ui/widgets/Button.h"
 
@@ -11,11 +14,15 @@ namespace {
 constexpr int kWhelp = 5000001;
 constexpr int kFox = 5000002;
 constexpr int kFoxPrice = 1200;
+constexpr int kGrain = 1000031;
+constexpr int kWood = 2;
+constexpr int kFire = 4;
 
 class WarPets : public GameTest {
 protected:
-    void open(bool withPets = true) {
-        game.startInCity([withPets](Sandbox::Hero& hero) {
+    void open(bool withPets = true, int grain = 0) {
+        game.startInCity([withPets, grain](Sandbox::Hero& hero) {
+            if (grain > 0) sandbox::putIntoBag(hero, kGrain, grain);
             hero.functions.insert(119);
             if (withPets)
                 hero.pets = {{.uid = 1, .id = kWhelp, .force = 15, .stunt = 10, .magic = 20},
@@ -46,6 +53,12 @@ protected:
         engine::Node* cell = game.findLast(
             [&](engine::Node& node) { return node.tag() == uid && dynamic_cast<engine::TableCell*>(&node); });
         engine::Node* mark = cell ? cell->childByTag(CWarPetUILayer::kBattleMark) : nullptr;
+        return mark && mark->isVisible();
+    }
+    void tapElement(int type) { press(WarPetTrainingPanel::kFirstElement + type - 1); }
+    bool lockShown(int type) {
+        engine::Node* panel = game.find<WarPetTrainingPanel>();
+        engine::Node* mark = panel ? panel->childByTag(WarPetTrainingPanel::kFirstLockMark + type - 1) : nullptr;
         return mark && mark->isVisible();
     }
     std::vector<int> serverStatuses() {
@@ -105,6 +118,47 @@ TEST_F(WarPets, WithoutAPetTheButtonsAreOff) {
     Button* follow = button(CWarPetUILayer::kFollow);
     ASSERT_TRUE(follow);
     EXPECT_FALSE(follow->item().isEnabled());
+}
+
+TEST_F(WarPets, TrainingLeavesTheLockedElementsAloneAndSpendsOnlyWhatTheServerTook) {
+    for (auto& [type, locked] : CWarPetInfo::getInstance()->locks) locked = false;
+    open(true, 1);
+    game.tapPicture("14601013");
+    game.settle();
+    ASSERT_TRUE(game.find<WarPetTrainingPanel>()->isVisible());
+    for (int type : {kFire, kWood}) {
+        tapElement(type);
+        press(WarPetTrainingPanel::kLock);
+        EXPECT_TRUE(lockShown(type));
+    }
+    tapElement(1);
+    press(WarPetTrainingPanel::kLock);
+    tapElement(3);
+    press(WarPetTrainingPanel::kLock);
+    tapElement(5);
+    EXPECT_FALSE(button(WarPetTrainingPanel::kLock)) << "four locks already";
+    tapElement(3);  // the first touch outside closes the open tip
+    tapElement(3);
+    press(WarPetTrainingPanel::kUnlock);
+    EXPECT_FALSE(lockShown(3));
+    game.screenshot("war-pets-training");
+
+    const int yuanbao = game.sandbox->hero(Game::kHeroName).yuanbao;
+    press(WarPetTrainingPanel::kFirstTraining);
+    EXPECT_EQ(game.sandbox->requests(4103).size(), 0u) << "three locks wait for the player's word";
+    press(10);  // the box's confirmation
+    const auto sent = game.sandbox->requests(4103);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].body.find(R"("L":[{"T":1},{"T":2},{"T":4}])"), std::string::npos) << sent[0].body;
+    EXPECT_EQ(game.sandbox->hero(Game::kHeroName).yuanbao, yuanbao - 8);
+    const int trained = CWarPetInfo::getInstance()->lastTrainedElement;
+    EXPECT_TRUE(trained == 3 || trained == 5) << trained;
+
+    press(WarPetTrainingPanel::kFirstTraining);
+    press(10);
+    EXPECT_TRUE(game.shows(text("WAR_PET_MATERIAL_NOT_ENOUGH")));
+    EXPECT_EQ(game.sandbox->hero(Game::kHeroName).yuanbao, yuanbao - 8) << "a refusal takes nothing";
+    for (auto& [type, locked] : CWarPetInfo::getInstance()->locks) locked = false;
 }
 
 }  // namespace

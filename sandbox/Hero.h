@@ -51,6 +51,16 @@ struct Sweep {
     bool operator==(const Sweep&) const = default;
 };
 
+/// A stage of the town-demon ladder, as one hero stands with it.
+struct EliteStage {
+    int stars = 0;
+    int bestSeconds = 0;  ///< 0: never cleared.
+    int resetsToday = 0;
+    bool foughtToday = false;  ///< Won today, so it waits for a reset.
+
+    bool operator==(const EliteStage&) const = default;
+};
+
 struct DailyTask {
     int uid = 0;
     int id = 0;
@@ -144,7 +154,8 @@ struct Hero {
     int y = 100;
     int run = 0;  ///< The instance that he has paid to enter, until he wins or leaves it.
     Sweep sweep;
-    std::map<int, int> teamFights;  ///< Team instance -> fights started today.
+    std::map<int, int> teamFights;    ///< Team instance -> fights started today.
+    std::map<int, EliteStage> elite;  ///< By the stage's instance id.
 
     std::map<int, Task> tasks;  ///< Those he has accepted, now or earlier.
     std::map<int, int> stars;   ///< Cleared instance -> best evaluation.

@@ -28,6 +28,7 @@ Feature rankingFeature();
 Feature friendFeature();
 Feature titleFeature();
 Feature petFeature();
+Feature townDemonFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
@@ -35,7 +36,8 @@ std::vector<Feature> allFeatures() {
             attributesFeature(), taskFeature(),       functionFeature(), skillFeature(), sceneFeature(),
             walkerFeature(),     instanceFeature(),   chatFeature(),     campFeature(),  teamFeature(),
             dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature(),
-            guildShopFeature(),  rankingFeature(),    friendFeature(),   titleFeature(), petFeature()};
+            guildShopFeature(),  rankingFeature(),    friendFeature(),   titleFeature(), petFeature(),
+            townDemonFeature()};
 }
 
 }  // namespace sandbox

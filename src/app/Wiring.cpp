@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "app/scenes/CNewPackagingScene.h"
+#include "app/scenes/CTownDemonScene.h"
 #include "app/scenes/FightingScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/LoginScene.h"
@@ -71,6 +72,7 @@ void wireScenes() {
     table.game[SceneType::Prologue] = build<CNewPackagingScene>;
     table.game[SceneType::InstanceFight] = build<FightingScene>;
     table.game[SceneType::MultiPlayerInstance] = MultiPvEScene::createOrReturn;
+    table.game[SceneType::TownDemon] = build<CTownDemonScene>;
     table.switchLoginLayer = [](engine::Scene& login, LoginLayer layer) {
         static_cast<LoginScene&>(login).switchLayer(layer);
     };

@@ -97,8 +97,8 @@ TEST_F(SceneSwitch, ASceneThatCannotBeBuiltEndsAtTheLoginScene) {
 
 TEST_F(SceneSwitch, AShortcutToASceneWithoutABuilderStaysInTheCity) {
     switchTo(SceneType::MainCity);
-    scenes().table.game[SceneType::OnlinePvpLobby] = nullptr;
     for (const SceneType type : {SceneType::TownDemon, SceneType::OnlinePvpLobby}) {
+        scenes().table.game[type] = nullptr;
         EXPECT_FALSE(scenes().showBuiltScene(type));
         game.step(200);
         EXPECT_EQ(running(), scenes().getMainGameScene());

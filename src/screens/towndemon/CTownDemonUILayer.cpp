@@ -356,33 +356,32 @@ void CTownDemonUILayer::askToReset(int price) {
 
 // Whatever the answer, the head shows what the store now says of the stage.
 void CTownDemonUILayer::onEliteinsReopneinsCompleted(const NetworkState* state) {
-    if (!state) return;
     ready_ = true;
-    if (state->ok()) {
+    if (state && state->ok()) {
         if (CTownDemonStage* stage = stageAt(*CTownDemonChapters::getInstance(), place_)) {
             ++stage->resetsDone;
             stage->open = true;
         }
     }
-    showResultTip(state->code, kResetTips);
+    showResultTip(state ? state->code : kAnyOtherCode, kResetTips);
     setChallengeBtnText();
 }
 
+// An unreadable answer is a refusal too, or the boss button would stay dead.
 void CTownDemonUILayer::onEnterEliteinsCompleted(const NetworkState* state) {
-    if (!state) return;
-    if (state->ok()) return network().postEnterMap(player().currentInstanceId);
-    showResultTip(state->code, kEnterTips);
+    if (state && state->ok()) return network().postEnterMap(player().currentInstanceId);
+    showResultTip(state ? state->code : kAnyOtherCode, kEnterTips);
     ready_ = true;
 }
 
 void CTownDemonUILayer::onSwitchCJCompleted(const NetworkState* state) {
-    if (!state || ready_) return;
-    if (state->ok()) {
+    if (ready_) return;
+    if (state && state->ok()) {
         globals().fightMode = FightMode::TownDemon;
         return scenes().showScene(SceneType::InstanceFight);
     }
     // The ids went back with the refusal; the boss can be challenged again.
-    showResultTip(state->code, kSwitchTips);
+    showResultTip(state ? state->code : kAnyOtherCode, kSwitchTips);
     ready_ = true;
 }
 

@@ -11,6 +11,7 @@
 #include "model/pets/PetStatusRule.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/NetworkManager.h"
+#include "screens/pets/WarPetStrengthPanel.h"
 #include "screens/pets/WarPetTrainingPanel.h"
 #include "ui/Layout.h"
 #include "ui/animation/FrameAnimationUnit.h"
@@ -115,10 +116,15 @@ bool CWarPetUILayer::init() {
     auto tabs = place(this, TabButton::create(), {});
     tabs->addButton({71, 369}, "9901030", "9901031", "14601012", "14601012");
     tabs->addButton({169, 369}, "9901030", "9901031", "14601013", "14601013");
+    tabs->addButton({267, 369}, "9901030", "9901031", "14601050", "14601050");
     tabs->setDelegate(this);
     buildInfoPanel();
     training_ = place(this, engine::create<WarPetTrainingPanel>(this), {}, WarPetTrainingPanel::kTag).z(1).hidden();
-    if (training_) training_->setPosition({323 - training_->width() / 2, 189 - training_->height() / 2});
+    strength_ = place(this, engine::create<WarPetStrengthPanel>(this), {}, WarPetStrengthPanel::kTag).z(1).hidden();
+    // Both are centred on the same point.
+    for (Node* panel : {static_cast<Node*>(training_), static_cast<Node*>(strength_)}) {
+        if (panel) panel->setPosition({323 - panel->width() / 2, 189 - panel->height() / 2});
+    }
     observe(kPetListAnswered, &CWarPetUILayer::onPetList);
     observe(kPetStatusChanged, &CWarPetUILayer::onStatusChanged);
     return true;
@@ -175,26 +181,29 @@ void CWarPetUILayer::onClosing() {
 
 void CWarPetUILayer::refreshYBAndCoin() {
     if (training_) training_->showYuanbao();
+    if (strength_) strength_->showWallet();
 }
 
 void CWarPetUILayer::onTabButtonDown(unsigned index) {
     removeTip();
+    if (index != 1) removeFlights();
+    showTab(index);
     if (index == 0) {
-        removeFlights();
-        showInformation(true);
         Helper::showWaitingByTag(kWaiting);
         network().postGetPetInfo();
-    } else {
-        showInformation(false);
+    } else if (index == 1) {
         training_->enter();
+    } else {
+        strength_->enter();
     }
 }
 
-void CWarPetUILayer::showInformation(bool shown) {
+void CWarPetUILayer::showTab(unsigned index) {
     for (int tag : {1, 2, 3, 4, static_cast<int>(kList)}) {
-        if (Node* part = childByTag(tag)) part->setVisible(shown);
+        if (Node* part = childByTag(tag)) part->setVisible(index == 0);
     }
-    training_->setVisible(!shown);
+    training_->setVisible(index == 1);
+    strength_->setVisible(index == 2);
 }
 
 void CWarPetUILayer::removeFlights() {
@@ -206,7 +215,11 @@ void CWarPetUILayer::removeFlights() {
 }
 
 void CWarPetUILayer::onWarningOpation(int kind) {
-    training_->train(kind);
+    if (kind == WarPetStrengthPanel::kLevelUpKind || kind == WarPetStrengthPanel::kYuanbaoKind) {
+        strength_->spend(kind);
+    } else {
+        training_->train(kind);
+    }
 }
 
 void CWarPetUILayer::onPetList(const NetworkState* state) {

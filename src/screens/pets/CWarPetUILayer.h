@@ -11,6 +11,7 @@ namespace oblin {
 
 class Button;
 class WarPetTrainingPanel;
+class WarPetStrengthPanel;
 struct NetworkState;
 
 class CWarPetUILayer : public BaseGameUILayer,
@@ -71,11 +72,12 @@ private:
     void onPetList(const NetworkState* state);
     void onStatusChanged(const NetworkState* state);
 
-    void showInformation(bool shown);
+    void showTab(unsigned index);
     void removeFlights();
 
     Node* info_ = nullptr;
     WarPetTrainingPanel* training_ = nullptr;
+    WarPetStrengthPanel* strength_ = nullptr;
     Node* name_ = nullptr;  ///< Its caption.
     engine::TableView* table_ = nullptr;
     CWarPetStruct pet_;

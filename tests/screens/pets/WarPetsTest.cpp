@@ -4,6 +4,7 @@
 #include "sandbox/features/Bag.h"
 #include "screens/common/Screens.h"
 #include "screens/pets/CWarPetUILayer.h"
+#include "screens/pets/WarPetStrengthPanel.h"
 #include "screens/pets/WarPetTrainingPanel.h"
 #include "support/Game.h"
 #include "ui/widgets/Button.h"
@@ -159,6 +160,37 @@ TEST_F(WarPets, TrainingLeavesTheLockedElementsAloneAndSpendsOnlyWhatTheServerTo
     EXPECT_TRUE(game.shows(text("WAR_PET_MATERIAL_NOT_ENOUGH")));
     EXPECT_EQ(game.sandbox->hero(Game::kHeroName).yuanbao, yuanbao - 8) << "a refusal takes nothing";
     for (auto& [type, locked] : CWarPetInfo::getInstance()->locks) locked = false;
+}
+
+TEST_F(WarPets, StrengtheningLightsTenStarsAndThenOnlyTheLevelUpLeadsOn) {
+    open();
+    game.sandbox->alterHero(Game::kHeroName, [](auto& hero) {
+        hero.coin = 100000;
+        hero.petTraining = {.stage = 1, .star = 9};
+    });
+    game.tapPicture("14601050");
+    game.settle();
+    EXPECT_EQ(CWarPetInfo::getInstance()->star, 9);
+    while (CWarPetInfo::getInstance()->star < 10 && game.sandbox->hero(Game::kHeroName).coin > 0) {
+        press(WarPetStrengthPanel::kWithCoins);
+        game.wait(1);
+    }
+    ASSERT_EQ(CWarPetInfo::getInstance()->star, 10);
+    EXPECT_TRUE(game.shows(text("WAR_PET_UP_TO_LEVEL_UP")));
+    ASSERT_TRUE(button(WarPetStrengthPanel::kLevelUp));
+    game.screenshot("war-pets-strengthening");
+
+    const int coins = game.sandbox->hero(Game::kHeroName).coin;
+    press(WarPetStrengthPanel::kWithCoins);
+    EXPECT_EQ(game.sandbox->hero(Game::kHeroName).coin, coins) << "ten stars take no more";
+
+    const int yuanbao = game.sandbox->hero(Game::kHeroName).yuanbao;
+    press(WarPetStrengthPanel::kLevelUp);
+    press(10);  // the box's confirmation
+    EXPECT_EQ(game.sandbox->hero(Game::kHeroName).yuanbao, yuanbao - 20);
+    EXPECT_EQ(CWarPetInfo::getInstance()->stage, 2);
+    EXPECT_EQ(CWarPetInfo::getInstance()->star, 0);
+    EXPECT_FALSE(button(WarPetStrengthPanel::kLevelUp));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/pets/PetStatusRule.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/NetworkManager.h"
+#include "screens/pets/PetTips.h"
 #include "screens/pets/WarPetStrengthPanel.h"
 #include "screens/pets/WarPetTrainingPanel.h"
 #include "ui/Layout.h"
@@ -94,17 +95,6 @@ void reportGuideDone() {
     if (CNewGuideIDList::getInstance()->lastProgress == kGuideStep) globals().pushOnNewComerGuide(kGuideDone);
 }
 
-void removeTip() {
-    if (engine::Node* scene = engine::Stage::instance().runningScene()) scene->removeChildByTag(ladder::kItemTip);
-}
-
-void showTipOnScene(const engine::Ref<GameTipsWidget>& tip, Vec2 at) {
-    engine::Node* scene = engine::Stage::instance().runningScene();
-    if (!scene) return;
-    tip->showTips(at);
-    place(scene, tip).z(ladder::kItemTip).tag(ladder::kItemTip);
-}
-
 }  // namespace
 
 bool CWarPetUILayer::init() {
@@ -173,7 +163,7 @@ void CWarPetUILayer::onOpened() {
 }
 
 void CWarPetUILayer::onClosing() {
-    removeTip();
+    pets::removeTip();
     store().pets.clear();
     store().materials.clear();
     store().elements.clear();
@@ -185,7 +175,7 @@ void CWarPetUILayer::refreshYBAndCoin() {
 }
 
 void CWarPetUILayer::onTabButtonDown(unsigned index) {
-    removeTip();
+    pets::removeTip();
     if (index != 1) removeFlights();
     showTab(index);
     if (index == 0) {
@@ -358,7 +348,7 @@ void CWarPetUILayer::showSkills() {
 }
 
 void CWarPetUILayer::onButtondown(engine::Node* pressed) {
-    removeTip();
+    pets::removeTip();
     auto* asButton = dynamic_cast<Button*>(pressed);
     switch (pressed->tag()) {
         case kHelp: showHelp(); break;
@@ -376,10 +366,7 @@ void CWarPetUILayer::onButtondown(engine::Node* pressed) {
 }
 
 void CWarPetUILayer::showHelp() {
-    auto tip = GameTipsWidget::create();
-    tip->addString(text("WAR_PET_TIP_HELP_LINE1"), kGreen);
-    for (int line = 2; line <= kHelpLines; ++line) tip->addString(text(formatText("WAR_PET_TIP_HELP_LINE%d", line)));
-    showTipOnScene(tip, {527, 240});
+    pets::showHelpTip("WAR_PET_TIP_HELP_LINE", kHelpLines, {527, 240});
 }
 
 void CWarPetUILayer::showSkillTip(const Button& pressed) {
@@ -388,7 +375,7 @@ void CWarPetUILayer::showSkillTip(const Button& pressed) {
     auto tip = GameTipsWidget::create();
     tip->addString(row.getText(0), kGreen);
     tip->addString(row.getText(1));
-    showTipOnScene(tip, pressed.parent() ? pressed.parent()->toWorld(pressed.position()) : Vec2{});
+    pets::showTip(tip, pressed.parent() ? pressed.parent()->toWorld(pressed.position()) : Vec2{});
 }
 
 void CWarPetUILayer::askStatus(PetAction action) {

@@ -1,5 +1,7 @@
 #include "screens/pets/WarPetStrengthPanel.h"
 
+#include "screens/pets/PetTips.h"
+
 #include "core/Ladder.h"
 #include "engine/scene/Stage.h"
 #include "model/city/HudTopics.h"
@@ -48,14 +50,10 @@ CWarPetInfo& store() {
     return *CWarPetInfo::getInstance();
 }
 
-void setLabel(engine::Node* parent, int tag, std::string_view words) {
-    if (auto* shown = dynamic_cast<engine::Label*>(parent->childByTag(tag))) shown->setText(words);
-}
-
 void showBonus(engine::Node* parent, const int (&tags)[5], const CWarPetStrengthen& bonus) {
     const int values[] = {bonus.life, bonus.force, bonus.stunt, bonus.magic};
-    for (int row = 0; row < 4; ++row) setLabel(parent, tags[row], formatText("%d", values[row]));
-    setLabel(parent, tags[4], formatText("%d%%", bonus.petPercent));
+    for (int row = 0; row < 4; ++row) pets::setLabel(parent, tags[row], formatText("%d", values[row]));
+    pets::setLabel(parent, tags[4], formatText("%d%%", bonus.petPercent));
 }
 
 }  // namespace
@@ -102,32 +100,32 @@ void WarPetStrengthPanel::enter() {
 }
 
 void WarPetStrengthPanel::showWallet() {
-    setLabel(this, kCoins, formatText("%d", player().coin));
-    setLabel(this, kYuanbao, formatText("%d", player().yuanbao));
+    pets::setLabel(this, kCoins, formatText("%d", player().coin));
+    pets::setLabel(this, kYuanbao, formatText("%d", player().yuanbao));
 }
 
 void WarPetStrengthPanel::fill() {
-    const CWarPetInfo& pets = store();
-    showBonus(this, kCurrentTags, pets.bonus);
-    showBonus(this, kNextTags, pets.nextBonus);
-    setLabel(this, 62, formatText("%d", pets.coinCost));
-    setLabel(this, 63, formatText("%d", pets.yuanbaoCost));
+    const CWarPetInfo& info = store();
+    showBonus(this, kCurrentTags, info.bonus);
+    showBonus(this, kNextTags, info.nextBonus);
+    pets::setLabel(this, 62, formatText("%d", info.coinCost));
+    pets::setLabel(this, 63, formatText("%d", info.yuanbaoCost));
     if (auto* stage = dynamic_cast<CNaughtyNum*>(childByTag(kStage))) {
-        stage->setNum(pets.stage);
-        stage->setPosition(pets.stage > 9 ? kStageAt - Vec2{15, 0} : kStageAt + Vec2{10, 0});
+        stage->setNum(info.stage);
+        stage->setPosition(info.stage > 9 ? kStageAt - Vec2{15, 0} : kStageAt + Vec2{10, 0});
     }
     if (auto* star = dynamic_cast<CNaughtyNum*>(childByTag(kStar))) {
-        star->setNum(pets.star);
-        star->setPosition(pets.star < kPetTopStar ? kStarAt + Vec2{15, 0} : kStarAt);
+        star->setNum(info.star);
+        star->setPosition(info.star < kPetTopStar ? kStarAt + Vec2{15, 0} : kStarAt);
     }
-    const bool full = pets.star >= kPetTopStar;
+    const bool full = info.star >= kPetTopStar;
     if (auto* bar = dynamic_cast<Progress*>(childByTag(kProgress)))
         full ? bar->setValues(0, 1)
-             : bar->setValues(static_cast<float>(pets.experience), static_cast<float>(pets.experienceNeeded));
-    setLabel(this, kProgressText,
-             full ? text("WAR_PET_UP_TO_LEVEL_UP") : formatText("%d/%d", pets.experience, pets.experienceNeeded));
+             : bar->setValues(static_cast<float>(info.experience), static_cast<float>(info.experienceNeeded));
+    pets::setLabel(this, kProgressText,
+                   full ? text("WAR_PET_UP_TO_LEVEL_UP") : formatText("%d/%d", info.experience, info.experienceNeeded));
     for (int star = 0; star < kPetTopStar; ++star) {
-        const bool lit = star < pets.star;
+        const bool lit = star < info.star;
         for (int tag : {kFirstLitStar + star, kFirstSparkle + star}) {
             if (Node* each = childByTag(tag)) each->setVisible(lit);
         }
@@ -138,7 +136,7 @@ void WarPetStrengthPanel::fill() {
 }
 
 void WarPetStrengthPanel::onButtondown(engine::Node* button) {
-    if (engine::Node* scene = engine::Stage::instance().runningScene()) scene->removeChildByTag(ladder::kItemTip);
+    pets::removeTip();
     switch (button->tag()) {
         case kWithCoins: waitThenSend([] { network().postStrengthenPet(0); }); break;
         case kWithYuanbao:
@@ -158,16 +156,7 @@ void WarPetStrengthPanel::onButtondown(engine::Node* button) {
                 spend(kLevelUpKind);
             }
             break;
-        case kHelp: {
-            auto tip = GameTipsWidget::create();
-            tip->addString(text("WAR_PET_UP_TIP_HELP_LINE1"), kGreen);
-            for (int line = 2; line <= kHelpLines; ++line)
-                tip->addString(text(formatText("WAR_PET_UP_TIP_HELP_LINE%d", line)));
-            tip->showTips({527, 130});
-            if (engine::Node* scene = engine::Stage::instance().runningScene())
-                place(scene, tip).z(ladder::kItemTip).tag(ladder::kItemTip);
-            break;
-        }
+        case kHelp: pets::showHelpTip("WAR_PET_UP_TIP_HELP_LINE", kHelpLines, {527, 130}); break;
         default: break;
     }
 }

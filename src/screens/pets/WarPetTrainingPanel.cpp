@@ -1,5 +1,7 @@
 #include "screens/pets/WarPetTrainingPanel.h"
 
+#include "screens/pets/PetTips.h"
+
 #include <array>
 
 #include "core/Ladder.h"
@@ -72,10 +74,6 @@ int lockPrice(int mode, int locks) {
     return row ? row.getInt(kLockColumns[mode - 1]) : 0;
 }
 
-void setLabel(engine::Node* parent, int tag, std::string_view words) {
-    if (auto* shown = dynamic_cast<engine::Label*>(parent->childByTag(tag))) shown->setText(words);
-}
-
 }  // namespace
 
 bool WarPetTrainingPanel::init(BaseGameUILayer* screen) {
@@ -112,7 +110,7 @@ void WarPetTrainingPanel::enter() {
 }
 
 void WarPetTrainingPanel::showYuanbao() {
-    setLabel(this, kYuanbao, formatText("%d", player().yuanbao));
+    pets::setLabel(this, kYuanbao, formatText("%d", player().yuanbao));
 }
 
 void WarPetTrainingPanel::fill(const NetworkState* state) {
@@ -121,7 +119,7 @@ void WarPetTrainingPanel::fill(const NetworkState* state) {
     const auto fighter = std::ranges::find_if(store().pets, [](const auto& pet) { return pet.second.status > 3; });
     std::string element = text("WAR_PET_NONE_PET");
     if (fighter != store().pets.end()) Helper::getFiveAttByID(fighter->second.element, element);
-    setLabel(this, kNoneElement, element);
+    pets::setLabel(this, kNoneElement, element);
     showYuanbao();
     refresh();
     if (childByTag(kFirstMaterial)) return;
@@ -136,15 +134,15 @@ void WarPetTrainingPanel::fill(const NetworkState* state) {
 
 void WarPetTrainingPanel::refresh() {
     for (const auto& [type, element] : store().elements) {
-        if (isElement(type)) setLabel(this, kFirstLevel + type - 1, formatText("Lv.%d", element.level));
+        if (isElement(type)) pets::setLabel(this, kFirstLevel + type - 1, formatText("Lv.%d", element.level));
     }
     for (const auto& [mode, item] : store().materials) {
-        if (mode >= 1 && mode <= kModes) setLabel(this, kFirstCount + mode - 1, formatText("%d", item.count));
+        if (mode >= 1 && mode <= kModes) pets::setLabel(this, kFirstCount + mode - 1, formatText("%d", item.count));
     }
 }
 
 void WarPetTrainingPanel::onButtondown(engine::Node* button) {
-    if (engine::Node* scene = engine::Stage::instance().runningScene()) scene->removeChildByTag(ladder::kItemTip);
+    pets::removeTip();
     const int tag = button->tag();
     const Vec2 at = button->parent() ? button->parent()->toWorld(button->position()) : Vec2{};
     if (tag >= kFirstElement && tag < kFirstElement + kPetElementCount)
@@ -156,15 +154,7 @@ void WarPetTrainingPanel::onButtondown(engine::Node* button) {
         if (item != store().materials.end()) ItemTips::show(item->second.goodsId, at, {}, this);
         return;
     }
-    if (tag == kHelp) {
-        auto tip = GameTipsWidget::create();
-        tip->addString(text("WAR_PET_TRAIN_TIP_HELP_LINE1"), kGreen);
-        for (int line = 2; line <= kHelpLines; ++line)
-            tip->addString(text(formatText("WAR_PET_TRAIN_TIP_HELP_LINE%d", line)));
-        tip->showTips({527, 220});
-        if (engine::Node* scene = engine::Stage::instance().runningScene())
-            place(scene, tip).z(ladder::kItemTip).tag(ladder::kItemTip);
-    }
+    if (tag == kHelp) pets::showHelpTip("WAR_PET_TRAIN_TIP_HELP_LINE", kHelpLines, {527, 220});
 }
 
 void WarPetTrainingPanel::showElementTip(int type, Vec2 at) {
@@ -187,9 +177,7 @@ void WarPetTrainingPanel::showElementTip(int type, Vec2 at) {
         tip->addButton(lock);
     }
     tip->setDelegate(this);
-    tip->showTips(at);
-    if (engine::Node* scene = engine::Stage::instance().runningScene())
-        place(scene, tip).z(ladder::kItemTip).tag(ladder::kItemTip);
+    pets::showTip(tip, at);
 }
 
 void WarPetTrainingPanel::setLock(bool locked) {

@@ -1,0 +1,34 @@
+#include "screens/pets/PetTips.h"
+
+#include "core/Ladder.h"
+#include "engine/scene/Stage.h"
+#include "engine/text/Label.h"
+#include "ui/Layout.h"
+#include "ui/widgets/GameTipsWidget.h"
+
+namespace oblin::pets {
+
+void showTip(const engine::Ref<GameTipsWidget>& tip, Vec2 at) {
+    engine::Node* scene = engine::Stage::instance().runningScene();
+    if (!scene) return;
+    removeTip();
+    tip->showTips(at);
+    place(scene, tip).z(ladder::kItemTip).tag(ladder::kItemTip);
+}
+
+void removeTip() {
+    if (engine::Node* scene = engine::Stage::instance().runningScene()) scene->removeChildByTag(ladder::kItemTip);
+}
+
+void showHelpTip(std::string_view prefix, int lines, Vec2 at) {
+    auto tip = GameTipsWidget::create();
+    tip->addString(text(formatText("%s1", prefix)), kGreen);
+    for (int line = 2; line <= lines; ++line) tip->addString(text(formatText("%s%d", prefix, line)));
+    showTip(tip, at);
+}
+
+void setLabel(engine::Node* parent, int tag, std::string_view words) {
+    if (auto* shown = dynamic_cast<engine::Label*>(parent->childByTag(tag))) shown->setText(words);
+}
+
+}  // namespace oblin::pets

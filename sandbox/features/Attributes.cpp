@@ -122,6 +122,7 @@ Json figuresOf(World& world, const Hero& hero) {
               {"COIN", hero.coin},
               {"STRENGTH", hero.stamina},
               {"REPUTATION", hero.reputation},
+              {"REPU_LEVEL", hero.rank},
               {"TOTAL_FIGHT_POWER", role.at("FORCE_POWER")}}},
             {"UPDATA", {{"LVIP", hero.vip}}},
             {"ROLE", role}};

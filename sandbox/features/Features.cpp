@@ -29,6 +29,7 @@ Feature friendFeature();
 Feature titleFeature();
 Feature petFeature();
 Feature townDemonFeature();
+Feature reputationFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
@@ -37,7 +38,7 @@ std::vector<Feature> allFeatures() {
             walkerFeature(),     instanceFeature(),   chatFeature(),     campFeature(),  teamFeature(),
             dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature(),
             guildShopFeature(),  rankingFeature(),    friendFeature(),   titleFeature(), petFeature(),
-            townDemonFeature()};
+            townDemonFeature(),  reputationFeature()};
 }
 
 }  // namespace sandbox

@@ -86,7 +86,7 @@ Json startPlaying(Session& session, Hero& hero) {
               {"SK", skillsAtLogin(session)}};
     info.update(figures.at("UDATA"));
     // The client would keep a missing number as the smallest integer.
-    for (const char* key : {"REPU_LEVEL", "STONE", "WUHUN", "PET_RID", "OT", "OE"}) info[key] = 0;
+    for (const char* key : {"STONE", "WUHUN", "PET_RID", "OT", "OE"}) info[key] = 0;
     info["FPET"] = fightingPet(hero);
     return {{"RES", 0}, {"UINFO", info}, {"PET", hero.pet}, {"SID", kServerId}};
 }

@@ -30,8 +30,6 @@ const std::map<int, Json>& specialRefusals() {
         {3001, {{"RES", 2}}},
 
         // The city's HUD asks these to light its dots and buttons. Nothing waits.
-        {2100, {{"L", 0}, {"C", 1}}},  // reputation salary
-        {2101, {{"RES", 2}}},
         {2302, {{"RES", 0}, {"SHINE", 0}}},  // mail
         {2607, {{"RES", 1}}},                // arena's daily award: none to claim
         {2608, {{"AF", 1}}},

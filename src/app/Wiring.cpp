@@ -40,6 +40,7 @@
 #include "screens/pets/CWarPetUILayer.h"
 #include "screens/popups/COpenFuncUILayer.h"
 #include "screens/ranking/RankingListUILayer.h"
+#include "screens/reputation/XianZhiUILayer.h"
 #include "screens/skills/PlayerSkillUILayer.h"
 #include "screens/system/SystemNoticeUiLayer.h"
 #include "screens/system/SystemUiLayer.h"
@@ -118,6 +119,7 @@ void wireHeroScreens() {
     registerScreen<PlayerSkillUILayer>(screen::kSkills);
     registerScreen<CTitleUILayer>(screen::kTitles);
     registerScreen<CWarPetUILayer>(screen::kWarPets);
+    registerScreen<XianZhiUILayer>(screen::kReputation);
     ItemTips::setPresenter([](int goodsId, Vec2 point, Size touchedSize, GameTipDelegate* delegate) {
         BagView::showBagTips(goodsId, point, touchedSize, delegate);
     });

@@ -85,8 +85,11 @@ protected:
     // pastimes are open too.
     void enterCityAsGuildLeader() {
         static constexpr int kGuildFunction = 17;
+        static constexpr int kAttributesFunction = 43;
+        static constexpr int kRenownFunction = 113;
         game.startInCity([](Sandbox::Hero& hero) {
             hero.functions.insert(kGuildFunction);
+            hero.functions.insert({kAttributesFunction, kRenownFunction});
             hero.level = 12;
         });
         const int uid = game.sandbox->hero(Game::kHeroName).uid;

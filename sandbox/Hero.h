@@ -40,6 +40,15 @@ struct BagGrid {
     bool operator==(const BagGrid&) const = default;
 };
 
+/// A kind of gem rock in the rock bag, which keeps them apart from the grids.
+struct RockStack {
+    int type = 0;
+    int grade = 0;
+    int count = 0;
+
+    bool operator==(const RockStack&) const = default;
+};
+
 struct Sweep {
     int instance = 0;  ///< 0: there is none, running or unreported.
     int mode = 0;
@@ -140,8 +149,9 @@ struct Hero {
     std::map<int, int> goods;  ///< Goods id -> count, currencies and what lies in the bag apart.
     std::vector<BagGrid> bag;  ///< Grid 1 first; shorter until something was put in.
     int openGrids = 24;
-    std::map<int, BagGrid> worn;  ///< By slot, 1 to 6.
-    int lastPiece = 0;            ///< The instance id given last.
+    std::map<int, BagGrid> worn;   ///< By slot, 1 to 6.
+    int lastPiece = 0;             ///< The instance id given last.
+    std::vector<RockStack> rocks;  ///< The rock bag, in the order in which it is listed.
 
     int stamina = 120;
     std::int64_t restingSince = 0;  ///< When the next point of stamina began to grow.

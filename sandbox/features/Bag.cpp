@@ -3,6 +3,7 @@
 #include "sandbox/features/Attributes.h"
 #include "sandbox/features/Goods.h"
 #include "sandbox/features/Pets.h"
+#include "sandbox/features/Rocks.h"
 #include "sandbox/game/Server.h"
 
 namespace sandbox {
@@ -317,6 +318,7 @@ void packStartingBag(World& world, Hero& hero) {
         const int number = putOne(hero, row.at("GOODS"), row.at("COUNT"));
         if (number != 0 && row.at("ROCK").get<int>() != 0) gridAt(hero, number)->rocks.push_back(row.at("ROCK"));
     }
+    packStartingRocks(world, hero);
 }
 
 Json describePiece(World& world, const BagGrid& piece) {

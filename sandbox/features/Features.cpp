@@ -30,6 +30,7 @@ Feature titleFeature();
 Feature petFeature();
 Feature townDemonFeature();
 Feature reputationFeature();
+Feature rockFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
@@ -38,7 +39,7 @@ std::vector<Feature> allFeatures() {
             walkerFeature(),     instanceFeature(),   chatFeature(),     campFeature(),  teamFeature(),
             dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature(),
             guildShopFeature(),  rankingFeature(),    friendFeature(),   titleFeature(), petFeature(),
-            townDemonFeature(),  reputationFeature()};
+            townDemonFeature(),  reputationFeature(), rockFeature()};
 }
 
 }  // namespace sandbox

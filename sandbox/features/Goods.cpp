@@ -1,6 +1,7 @@
 #include "sandbox/features/Goods.h"
 
 #include "sandbox/features/Bag.h"
+#include "sandbox/features/Rocks.h"
 #include "sandbox/game/World.h"
 
 namespace sandbox {
@@ -55,8 +56,13 @@ Json goodsList(const Goods& goods) {
 }
 
 void grant(World& world, Hero& hero, const Goods& goods) {
-    for (const auto& [id, count] : goods)
-        liesInBag(id) ? putIntoBag(hero, id, count) : void(holding(hero, id) += count);
+    for (const auto& [id, count] : goods) {
+        if (isRock(id)) {
+            addRocks(world, hero, id, count);
+        } else {
+            liesInBag(id) ? putIntoBag(hero, id, count) : void(holding(hero, id) += count);
+        }
+    }
     levelUp(world, hero);
 }
 

@@ -15,6 +15,7 @@
 #include "screens/activity/ActivityUILayer.h"
 #include "screens/activity/ActivtyScheduleMainLayer.h"
 #include "screens/activity/DianshiLayer.h"
+#include "screens/bag/GemsTab.h"
 #include "screens/bag/PlayerBagItemFactory.h"
 #include "screens/bag/PlayerBagUILayer.h"
 #include "screens/camp/SelectCampUILayer.h"
@@ -113,6 +114,8 @@ void wireGuildScreens() {
 
 void wireHeroScreens() {
     registerScreen(screen::kBag, [](const BagArgs& args) { return engine::create<PlayerBagUILayer>(args.page); });
+    PlayerBagUILayer::setTabMaker(PlayerBagUILayer::Gems,
+                                  [] { return engine::Ref<BagTab>(engine::create<GemsTab>()); });
     registerScreen(screen::kAttributes,
                    [](const AttributesArgs& args) { return engine::create<PlayerAttributeUILayer>(args.uid); });
     registerScreen<PlayerDetailAttributeUILayer>(screen::kAttributeDetail);

@@ -63,4 +63,8 @@ void GlobalManager::pushOnNewComerGuide(int step) {
     post(kGuideProgressed, NotifyData{step});
 }
 
+void GlobalManager::advanceGuideOnAnswer() {
+    if (CNewGuideIDList::getInstance()->lastProgress == kGuideWait) pushOnNewComerGuide(kGuideAdvance);
+}
+
 }  // namespace oblin

@@ -111,6 +111,8 @@ public:
 
     // Tells the new-player guide, when one is running, kGuideAdvance or kGuideWait.
     void pushOnNewComerGuide(int step);
+    // An answer has come: a guide that waited for it goes on.
+    void advanceGuideOnAnswer();
 
     // Parsed documents by name, for whoever wants to keep one.
     std::map<std::string, std::shared_ptr<tinyxml2::XMLDocument>> xmlDocuments;

@@ -22,6 +22,8 @@ public:
     virtual void onPageChanged(int /*page*/) {}
     // A bag event of the sub-types that the tab owns; the waiting layer is already down.
     virtual void onBagEvent(const NotifyData& /*event*/) {}
+    // The rock panels have changed the rock store.
+    virtual void onRocksChanged() {}
 };
 
 // A tab that shows nothing, for those whose contents are not there yet.

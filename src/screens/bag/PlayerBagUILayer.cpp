@@ -179,6 +179,17 @@ void PlayerBagUILayer::onPageSlid() {
     if (tab_) tab_->onPageChanged(currentPage_);
 }
 
+void PlayerBagUILayer::showPage(int page) {
+    if (!slidePage_) return;
+    slidePage_->setCurrentPage(page);
+    currentPage_ = slidePage_->getCurrentPage();
+    pageDot_->setPosition(kPageDotOrigin + Vec2{kPageDotStep * static_cast<float>(currentPage_), 0});
+}
+
+void PlayerBagUILayer::rocksChanged() {
+    if (tab_) tab_->onRocksChanged();
+}
+
 void PlayerBagUILayer::onPackClick(Node* slot, Vec2 worldCentre) {
     closeMerchant();
     if (tab_) tab_->onGridClick(slot, worldCentre);

@@ -19,6 +19,7 @@ class UiSlidePage;
 
 class PlayerBagUILayer : public BaseGameUILayer,
                          public BagScreen,
+                         public RockBagScreen,
                          public TabDelegate,
                          public PackDelegate,
                          public GameTipDelegate {
@@ -40,6 +41,7 @@ public:
     void moveToTarget(int place) override;
     void showSpiritLoadUILayer() override;
     void showPlayerAttAni() override { moveToTarget(kRightHalf); }
+    void rocksChanged() override;
     void backToOriginPos();
 
     // ---- For the tabs.
@@ -49,6 +51,8 @@ public:
     // Null without a pager.
     PackWidget* packOf(int page) const;
     int currentPage() const { return currentPage_; }
+    // Turns the pager and its marker to the page at once.
+    void showPage(int page);
     Node* spiritPanel() const { return spiritPanel_; }
     int type() const { return type_; }
     BagTab* tab() const { return tab_; }

@@ -33,6 +33,15 @@ protected:
     ~BagScreen() = default;
 };
 
+// The bag's gems tab draws its shown page again after a rock panel has edited the rock store.
+class RockBagScreen {
+public:
+    virtual void rocksChanged() = 0;
+
+protected:
+    ~RockBagScreen() = default;
+};
+
 // The rock panels beside the bag, which a rock's tip feeds.
 class RockMergeScreen {
 public:

@@ -1,0 +1,16 @@
+// The rock bag: gem rocks by kind, apart from the grids, and set into the holes of worn pieces.
+#pragma once
+
+#include "sandbox/Hero.h"
+
+namespace sandbox {
+
+class World;
+
+bool isRock(int goodsId);
+/// Rocks that are not in the table are lost.
+void addRocks(World& world, Hero& hero, int goodsId, int count);
+/// What a new hero finds in his rock bag.
+void packStartingRocks(World& world, Hero& hero);
+
+}  // namespace sandbox

@@ -33,6 +33,8 @@
 #include "screens/events/NewServerUiLayer.h"
 #include "screens/friends/FriendsRecommendUILayer.h"
 #include "screens/friends/FriendsUILayer.h"
+#include "screens/gems/CRockFillInUILayer.h"
+#include "screens/gems/CRockMergeUILayer.h"
 #include "screens/guild/FactionSys.h"
 #include "screens/hero/PlayerAttributeUILayer.h"
 #include "screens/hero/PlayerDetailAttributeUILayer.h"
@@ -114,6 +116,8 @@ void wireGuildScreens() {
 
 void wireHeroScreens() {
     registerScreen(screen::kBag, [](const BagArgs& args) { return engine::create<PlayerBagUILayer>(args.page); });
+    registerScreen<CRockMergeUILayer>(screen::kRockMerge);
+    registerScreen<CRockFillInUILayer>(screen::kRockFillIn);
     PlayerBagUILayer::setTabMaker(PlayerBagUILayer::Gems,
                                   [] { return engine::Ref<BagTab>(engine::create<GemsTab>()); });
     registerScreen(screen::kAttributes,

@@ -29,3 +29,4 @@ UPDATE tbl_task_basicconf SET AWARD = replace(AWARD, '"detail":[{"ID":8,', '"det
     WHERE ID IN (10001, 10052);
 UPDATE tbl_task_basicconf SET AWARD = replace(AWARD, '"detail":[{"ID":8,', '"detail":[{"ID":4,"NUM":100},{"ID":8,')
     WHERE ID = 10010;
+UPDATE tbl_openfunc SET RELEASED = 1 WHERE ID = 113;

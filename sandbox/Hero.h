@@ -126,6 +126,19 @@ struct PetTraining {
     bool operator==(const PetTraining&) const = default;
 };
 
+/// A letter, in the inbox of the one who received it or the sent box of the one who wrote it.
+struct Mail {
+    int id = 0;
+    std::string correspondent;  ///< The sender of a received mail, the recipient of a sent one.
+    std::int64_t time = 0;
+    std::string title;
+    std::string body;
+    bool read = false;
+    std::vector<std::pair<int, int>> attachments;  ///< Goods id and count; emptied when they are taken.
+
+    bool operator==(const Mail&) const = default;
+};
+
 struct Hero {
     int uid = 0;
     std::string account;
@@ -187,6 +200,10 @@ struct Hero {
     std::set<int> lotteryWon;     ///< Today's, by the award's uid.
 
     std::set<int> friends;  ///< Whom he has added; they need not have added him.
+    std::vector<Mail> inbox;
+    std::vector<Mail> sent;
+    int lastMail = 0;       ///< The id given last, in either box.
+    bool welcomed = false;  ///< The game's own letters have come.
 
     int recharged = 0;  ///< Yuanbao bought, which sets the VIP level.
     Rewards rewards;

@@ -31,6 +31,7 @@ Feature petFeature();
 Feature townDemonFeature();
 Feature reputationFeature();
 Feature rockFeature();
+Feature mailFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
@@ -39,7 +40,7 @@ std::vector<Feature> allFeatures() {
             walkerFeature(),     instanceFeature(),   chatFeature(),     campFeature(),  teamFeature(),
             dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature(),
             guildShopFeature(),  rankingFeature(),    friendFeature(),   titleFeature(), petFeature(),
-            townDemonFeature(),  reputationFeature(), rockFeature()};
+            townDemonFeature(),  reputationFeature(), rockFeature(),     mailFeature()};
 }
 
 }  // namespace sandbox

@@ -11,6 +11,7 @@ SANDBOX_SAVED(RockStack, type, grade, count)
 SANDBOX_SAVED(Sweep, instance, mode, turns, turnsDone, startedAt)
 SANDBOX_SAVED(EliteStage, stars, bestSeconds, resetsToday, foughtToday)
 SANDBOX_SAVED(DailyTask, uid, id, accepted, progress, finished)
+SANDBOX_SAVED(Mail, id, correspondent, time, title, body, read, attachments)
 SANDBOX_SAVED(Rewards, loginStreak, loginDay, loginAwardTaken, onlineAwardsTaken, onlineSeconds, redeemedCodes,
               vipAwards, firstRechargeClaimed, eventRows, spent, spentToday, exchanges, benefitClaims, dayBenefitClaims,
               fundPurchases, goldRuneUses)
@@ -20,8 +21,8 @@ SANDBOX_SAVED(Hero, uid, account, name, occupation, level, experience, vip, camp
               coin, yuanbao, yueli, honour, reputation, goods, bag, openGrids, worn, lastPiece, rocks, stamina,
               restingSince, day, staminaPurchases, freeRevives, city, x, y, run, sweep, teamFights, elite, tasks, stars,
               skills, passiveSkills, functions, guides, dailyTasks, dailyTaskUids, dailyTasksLeft, doneToday, magic,
-              magicSince, stoneGrade, magicPurchases, lotteryDraws, lotteryWon, friends, recharged, rewards, pets,
-              petUids, petTraining)
+              magicSince, stoneGrade, magicPurchases, lotteryDraws, lotteryWon, friends, inbox, sent, lastMail,
+              welcomed, recharged, rewards, pets, petUids, petTraining)
 
 namespace {
 

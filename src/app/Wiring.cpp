@@ -40,6 +40,8 @@
 #include "screens/hero/PlayerDetailAttributeUILayer.h"
 #include "screens/instances/CleanUpInstUILayer.h"
 #include "screens/instances/MissionUILayer.h"
+#include "screens/mail/EmailLaer.h"
+#include "screens/mail/EmailLookLayer.h"
 #include "screens/pets/CWarPetUILayer.h"
 #include "screens/popups/COpenFuncUILayer.h"
 #include "screens/ranking/RankingListUILayer.h"
@@ -105,6 +107,10 @@ void wireChatScreens() {
 void wireSocialScreens() {
     registerScreen<FriendsUILayer>(screen::kFriends);
     registerScreen<FriendsRecommendUILayer>(screen::kFriendRecommendations);
+    registerScreen<EmailLaer>(screen::kMail);
+    registerScreen(screen::kMailWindow, [](const MailWindowArgs& args) {
+        return EmailLookLayer::createLayerByUserName(EmailLookLayer::kWriteBox, args.recipient);
+    });
     registerScreen(screen::kRankings, [](const RankingArgs& args) {
         return engine::create<RankingListUILayer>(static_cast<RankingList>(args.list));
     });

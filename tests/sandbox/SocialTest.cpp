@@ -3,6 +3,8 @@
 #include "model/friends/Friends.h"
 #include "screens/chat/ChatRoomUILayer.h"
 #include "screens/friends/FriendsUILayer.h"
+#include "screens/mail/EmailLaer.h"
+#include "screens/mail/EmailLookLayer.h"
 #include "support/CitySteps.h"
 #include "support/Game.h"
 #include "ui/Layout.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr int kWhisper = 1405;
 constexpr int kAddFriend = 1400;
 constexpr int kFriendsFunction = 12;
+constexpr int kMailFunction = 115;
+constexpr int kMailbox = 2300;
+constexpr int kNewMail = 2302;
 constexpr std::string_view kChatButton = "10901003";
 
 class TwoPlayers : public GameTest {
@@ -89,6 +94,34 @@ TEST_F(TwoPlayers, AFriendAddedIsToldAndShowsOfflineOnceShesGone) {
     ASSERT_TRUE(game.find<FriendsUILayer>());
     EXPECT_FALSE(Friends::getInstance()->friends.at(beaUid).online);
     game.screenshot("friends-offline-after-leaving");
+}
+
+TEST_F(TwoPlayers, AMailLightsTheOthersDotAndWaitsInHerInbox) {
+    game.sandbox->alterHero(Game::kHeroName, [](sandbox::Hero& hero) { hero.functions.insert(kMailFunction); });
+    tapFunction(game, kMailFunction);
+    game.settle();
+    auto* box = game.find<EmailLaer>();
+    ASSERT_TRUE(box);
+    game.tapPicture("9805330");
+    game.wait(0.6);
+    auto* window = game.find<EmailLookLayer>();
+    ASSERT_TRUE(window);
+    game.tap(window->toWorld({230, 382}));
+    game.type("Bea");
+    game.tap(window->toWorld({230, 343}));
+    game.type("Tea at five?");
+    game.tapPicture("9805031");
+    game.settle();
+
+    bea->ask(100);
+    const std::vector<Json> told = bea->pushes(kNewMail);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0]["SHINE"], 1);
+    const Json inbox = bea->ask(kMailbox)["RL"];
+    ASSERT_FALSE(inbox.empty());
+    EXPECT_EQ(inbox.back()["TI"], "Tea at five?");
+    EXPECT_EQ(inbox.back()["SN"], Game::kHeroName);
+    EXPECT_EQ(bea->ask(kNewMail)["SHINE"], 1);
 }
 
 }  // namespace

@@ -32,4 +32,17 @@ void putAndSendEmailInfo::deleteEmailBySID(MailBox box, int id) {
     if (box == MailBox::Sent) eraseFrom(sent, id);
 }
 
+bool takeHandedOutAttachments(putAndSendEmailInfo& store,
+                              const std::function<void(const std::vector<GoodsCount>&)>& fly) {
+    bool flew = false;
+    for (const int id : std::exchange(store.takenIds, {})) {
+        Put_Email_Info* mail = store.findReceived(id);
+        if (!mail || mail->attachments.empty()) continue;
+        fly(mail->attachments);
+        mail->attachments.clear();
+        flew = true;
+    }
+    return flew;
+}
+
 }  // namespace oblin

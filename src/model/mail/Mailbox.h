@@ -1,6 +1,8 @@
 // The player's mail, received and sent.
 #pragma once
 
+#include <functional>
+
 #include "base/Singleton.h"
 #include "core/notify/Topic.h"
 #include "model/goods/Awards.h"
@@ -53,5 +55,20 @@ inline constexpr Topic<NetworkState> kMailSent{220};
 inline constexpr Topic<int> kNewMailFlag{221};
 inline constexpr Topic<NetworkState> kMailDeleted{222};
 inline constexpr Topic<NetworkState> kAttachmentTaken{223};
+
+/// A read or write window is gone; its record is the window, so that only the mail box that opened it moves back.
+struct MailWindowGone {
+    const void* window = nullptr;
+};
+enum class MailWindowEvent { Gone = 16 };
+inline constexpr Topic<NotifyData> kMailWindowClosed{224};
+/// A read window is about to open a reply: the mail box makes room.
+inline constexpr Topic<> kMailReplyOpening{225};
+inline constexpr Topic<> kMailSentFromWindow{226};
+
+/// Flies the attachments of every mail whose attachments were handed out, from that point, and forgets them.
+/// Returns whether any flew.
+bool takeHandedOutAttachments(putAndSendEmailInfo& store,
+                              const std::function<void(const std::vector<GoodsCount>&)>& fly);
 
 }  // namespace oblin

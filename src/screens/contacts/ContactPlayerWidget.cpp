@@ -1,6 +1,7 @@
 #include "screens/contacts/ContactPlayerWidget.h"
 
 #include "base/Log.h"
+#include "core/GlobalManager.h"
 #include "model/chat/ChatMsg.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/ranking/Rankings.h"
@@ -74,10 +75,9 @@ engine::Node* ContactPlayerWidget::windowHost() const {
 
 // ---- The choices.
 
+// The sheet asks for the player itself, under its own waiting layer, and fills itself from the answer.
 void ContactPlayerWidget::onLookInfo(int uid, engine::Node* host) {
-    if (findScreen(screen::kAttributes, host)) return;
-    network().postGetFriendInfo(uid);
-    Helper::showWaitting(Helper::WAITING_SOON, text("TIP_SERVER_GET_DATA_WAITTING"));
+    if (globals().getPlayerAttributeDialogOpened() || findScreen(screen::kAttributes, host)) return;
     check(openScreenOn(host, screen::kAttributes, {.uid = uid}), "onLookInfo: the player's sheet did not open");
 }
 

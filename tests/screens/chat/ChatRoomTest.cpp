@@ -3,6 +3,7 @@
 #include "core/notify/Observing.h"
 #include "model/player/CPersonalInfo.h"
 #include "screens/chat/ChatRoomUILayer.h"
+#include "screens/common/Screens.h"
 #include "screens/contacts/ContactPlayerWidget.h"
 #include "support/Game.h"
 #include "ui/Layout.h"
@@ -186,6 +187,15 @@ TEST_F(ChatRoom, AnotherPlayersLineOffersToContactHim) {
     // A touch beside the menu only closes it.
     game.tap(onRoom({40, 300}));
     EXPECT_FALSE(game.find<ContactPlayerWidget>());
+
+    // Look: the player's sheet opens for him, and asks for him once.
+    say(901, "Marigold", 0, "look at me");
+    game.tap(onRoom(rowAt(2)));
+    game.tapText(text("FRIEND_MENU_WORD_INFO"));
+    game.settle();
+    EXPECT_TRUE(findScreen(screen::kAttributes));
+    EXPECT_EQ(game.sandbox->requests(15).size(), 1u);
+    closeScreen(screen::kAttributes);
 
     // Whisper from the menu: the room takes the player as partner.
     game.tap(onRoom(rowAt(1)));

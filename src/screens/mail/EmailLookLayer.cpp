@@ -1,8 +1,8 @@
 #include "screens/mail/EmailLookLayer.h"
 
 #include "base/PlayerText.h"
-#include "core/MusicManager.h"
 #include "core/Ladder.h"
+#include "core/MusicManager.h"
 #include "net/NetworkManager.h"
 #include "ui/Layout.h"
 #include "ui/kit/UiEditBox.h"

@@ -31,7 +31,7 @@ TEST(SandboxLogin, ANewAccountCreatesAHeroWhoSurvivesARestart) {
     const std::string name = client.ask(11, {{"ID", 1}})["NAME"];
     Json info = client.ask(3, creation(slot, name))["UINFO"];
     EXPECT_EQ(info["cjid"], 100);
-    EXPECT_EQ(column(info["FUNCTIONS"], "id"), (std::vector{43, 44, 310, 313}));
+    EXPECT_EQ(column(info["FUNCTIONS"], "id"), (std::vector{43, 44, 115, 310, 313}));
     EXPECT_EQ(column(info["SK"], "ID"), (std::vector{120001, 120002, 120003, 220001}));
     EXPECT_EQ(column(info["SK"], "POS"), (std::vector{-1, -1, -1, 0}));
     EXPECT_TRUE(info["SK"][0]["FAT"].is_number_float());

@@ -1,12 +1,12 @@
 #include "app/Wiring.h"
 
 #include "app/scenes/CNewPackagingScene.h"
-#include "app/scenes/CTownDemonScene.h"
 #include "app/scenes/FightingScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/MainGameScene.h"
 #include "app/scenes/MultiPvEScene.h"
+#include "app/scenes/ScreenScene.h"
 #include "core/ResourceManager.h"
 #include "core/SceneManager.h"
 #include "engine/scene/Stage.h"
@@ -56,6 +56,7 @@
 #include "screens/team/PVEUILayer.h"
 #include "screens/team/PVE_MakeTeam_UILayer.h"
 #include "screens/titles/CTitleUILayer.h"
+#include "screens/towndemon/CTownDemonUILayer.h"
 #include "screens/worldmap/WorldMapLayer.h"
 #include "ui/Helper.h"
 #include "ui/ItemTips.h"
@@ -78,7 +79,7 @@ void wireScenes() {
     table.game[SceneType::Prologue] = build<CNewPackagingScene>;
     table.game[SceneType::InstanceFight] = build<FightingScene>;
     table.game[SceneType::MultiPlayerInstance] = MultiPvEScene::createOrReturn;
-    table.game[SceneType::TownDemon] = build<CTownDemonScene>;
+    table.game[SceneType::TownDemon] = ScreenScene::of<CTownDemonUILayer>;
     table.switchLoginLayer = [](engine::Scene& login, LoginLayer layer) {
         static_cast<LoginScene&>(login).switchLayer(layer);
     };

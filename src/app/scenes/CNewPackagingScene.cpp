@@ -4,6 +4,7 @@
 #include "core/Ladder.h"
 #include "screens/battle/FightingUILayer.h"
 #include "screens/story/CNewPackagingUILayer.h"
+#include "world/battle/FightingGameLayer.h"
 
 namespace oblin {
 namespace {
@@ -15,7 +16,10 @@ constexpr int kTitleCardTag = 4;
 bool CNewPackagingScene::init() {
     // Before the layers, which may look at it while they are built.
     globals().inCity = false;
-    if (!addBattleAndHud() || !addChild(engine::create<CNewPackagingUILayer>(), ladder::kTitleCard, kTitleCardTag))
+    // The battle first: the HUD looks at it when it is built.
+    const engine::Ref<FightingGameLayer> battle = FightingGameLayer::createFightingGameLayer();
+    if (!battle || !addBattleAndHud(battle, engine::create<FightingUILayer>()) ||
+        !addChild(engine::create<CNewPackagingUILayer>(), ladder::kTitleCard, kTitleCardTag))
         return false;
     iniExt();
     return true;

@@ -15,16 +15,22 @@ constexpr int kDramaTag = 3;
 }  // namespace
 
 bool FightingScene::init() {
-    if (!addBattleAndHud()) return false;
+    engine::Ref<FightingGameLayer> battle = FightingGameLayer::createFightingGameLayer();
+    return battle && init(battle, engine::create<FightingUILayer>());
+}
+
+bool FightingScene::init(const engine::Ref<FightingGameLayer>& battle, const engine::Ref<FightingUILayer>& hud) {
+    if (!addBattleAndHud(battle, hud)) return false;
     battle_->setHud(hud_);
     iniExt();
     return true;
 }
 
-bool FightingScene::addBattleAndHud() {
-    battle_ = addChild(FightingGameLayer::createFightingGameLayer(), ladder::kWorld, kGameLayerTag);
+bool FightingScene::addBattleAndHud(const engine::Ref<FightingGameLayer>& battle,
+                                    const engine::Ref<FightingUILayer>& hud) {
+    battle_ = addChild(battle, ladder::kWorld, kGameLayerTag);
     if (!battle_) return false;
-    hud_ = addChild(engine::create<FightingUILayer>(), ladder::kHud, kHudTag);
+    hud_ = addChild(hud, ladder::kHud, kHudTag);
     if (!hud_) return false;
 
     observe(kDramaDue, &FightingScene::onDramaDue);

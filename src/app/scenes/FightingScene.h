@@ -1,4 +1,5 @@
-// The scene of an instance: the battle, its HUD, and the dramas that the battle asks for.
+// The scene of a fight: the battle, its HUD, and the dramas that the battle asks for. An instance has the plain ones;
+// another kind of fight brings a battle and a HUD of its own kinds.
 #pragma once
 
 #include "ui/SceneEx.h"
@@ -11,13 +12,23 @@ class FightingUILayer;
 class FightingScene : public SceneEx {
 public:
     bool init();
+    // Fails when either is missing. The battle is told its HUD.
+    bool init(const engine::Ref<FightingGameLayer>& battle, const engine::Ref<FightingUILayer>& hud);
+
+    // The builder of a fight whose battle and HUD are made by their own `init()`; null when either fails.
+    template <class Battle, class Hud>
+    static engine::Ref<FightingScene> of() {
+        engine::Ref<FightingGameLayer> battle = engine::create<Battle>();
+        if (!battle) return nullptr;
+        return engine::create<FightingScene>(battle, engine::Ref<FightingUILayer>(engine::create<Hud>()));
+    }
 
     // Over the field: the clock and the fighters' bars stand where the marquee otherwise would, and a tip just below.
     float marqueeDrop() const override { return 92; }
 
 protected:
-    // False when either cannot be built.
-    bool addBattleAndHud();
+    // Adds both, without telling the battle of its HUD. False when either is missing.
+    bool addBattleAndHud(const engine::Ref<FightingGameLayer>& battle, const engine::Ref<FightingUILayer>& hud);
     virtual void onDramaClosed();
 
     FightingGameLayer* battle_ = nullptr;

@@ -51,10 +51,21 @@ std::vector<int> readPlayerIds(const Reply& reply) {
 
 void switchToArenaMap(ReplyHandler onAnswer) {
     CPersonalInfo& person = player();
+    const int current = person.currentMapId, previous = person.previousMapId, instance = person.currentInstanceId;
     // A second try after a refusal must not take the arena for the city.
     if (person.currentMapId != kArenaFightMapId) person.previousMapId = person.currentMapId;
     person.currentMapId = person.currentInstanceId = kArenaFightMapId;
-    MapCommands::postMapSwitch(kArenaFightMapId, std::move(onAnswer));
+    MapCommands::postMapSwitch(kArenaFightMapId, [=, onAnswer = std::move(onAnswer)](const Reply& reply) {
+        // Refused, the player stays where he was: in the lobby, with the city as the map to build afterwards.
+        if (reply.getIntField("res", -1) != 0) {
+            CPersonalInfo& person = player();
+            person.currentMapId = current;
+            person.previousMapId = previous;
+            person.currentInstanceId = instance;
+            globals().fightMode = FightMode::None;
+        }
+        onAnswer(reply);
+    });
 }
 
 void PvpCommands::postGetOnlinePvpInfo() {

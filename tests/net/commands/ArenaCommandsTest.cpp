@@ -1,5 +1,6 @@
 #include "net/commands/ArenaCommands.h"
 
+#include "core/GlobalManager.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/codec/Fields.h"
 #include "support/net/CommandTest.h"
@@ -74,14 +75,25 @@ TEST_F(Arena, AChallengeBringsTheRivalsFightingCopy) {
     EXPECT_EQ(challenge->skills.at(0), (ArenaOfflineSkillInfo{1, 2, 1.5, 3, 4, 1}));
 }
 
-TEST_F(Arena, TheCityIsRememberedAcrossRefusedSwitches) {
+TEST_F(Arena, ARefusedSwitchLeavesThePlayerWhereHeWasAndAGrantedOneRemembersTheCity) {
     player().currentMapId = 200;
+    player().previousMapId = 100;
+    player().currentInstanceId = -1;
     run({{postOfflineSwitchCJProtocol,
           6,
           "{'to':10003}",
-          {{"{'res':1}", "253:17"}, {"{'res':2}", "253:5"}, {"{'res':3}", "253:none"}, {"{'res':0}", "253:0"}}}});
+          {{"{'res':1}", "253:17"}, {"{'res':2}", "253:5"}, {"{'res':3}", "253:none"}, {kUnreadable, "253:none"}}}});
+    EXPECT_EQ(std::tie(player().previousMapId, player().currentMapId, player().currentInstanceId),
+              std::tuple(100, 200, -1));
+    globals().fightMode = FightMode::OfflineArena;
+    exchange(postOfflineSwitchCJProtocol, 6, "{'to':10003}", "{'res':3}");
+    EXPECT_EQ(globals().fightMode, FightMode::None);
+
+    globals().fightMode = FightMode::OfflineArena;
+    exchange(postOfflineSwitchCJProtocol, 6, "{'to':10003}", "{'res':0}");
     EXPECT_EQ(std::tie(player().previousMapId, player().currentMapId, player().currentInstanceId),
               std::tuple(200, 10003, 10003));
+    EXPECT_EQ(globals().fightMode, FightMode::OfflineArena);
 }
 
 TEST_F(Arena, TheAwardRepeatsTheReportedOutcomeOrIsNotPosted) {

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "model/player/CPersonalInfo.h"
+#include "ui/Helper.h"
 #include "world/entity/EntityManager.h"
 
 namespace oblin {
 namespace {
 
 constexpr EntityType kSpeakers[] = {EntityType::Me, EntityType::OtherPlayer, EntityType::Npc, EntityType::WarPet};
+// A word rises at most this many times above another; in a thicker crowd it waits.
+constexpr int kMostRises = 3;
+// Words whose boxes share less than this only touch at their blank edges.
+constexpr float kOverlap = 3;
 
 // On screen, through every node from the layer down to the node's parent.
 Affine parentWorld(const engine::Node& node, const engine::Node& layer, const Affine& layerWorld) {
@@ -26,6 +31,32 @@ bool isIn(const engine::Node& node, const engine::Node& layer) {
         if (above == &layer) return true;
     }
     return false;
+}
+
+// On screen, the box around what the node and its children draw.
+Rect inkBox(const engine::Node& node, const Affine& world) {
+    Rect box = node.size().width > 0 && node.size().height > 0 ? world.bounds({{}, node.size()}) : Rect{};
+    for (const engine::Node* child : node.children()) {
+        if (!child->isVisible()) continue;
+        const Rect inner = inkBox(*child, world * child->transform());
+        if (inner.width <= 0 || inner.height <= 0) continue;
+        if (box.width <= 0 || box.height <= 0) {
+            box = inner;
+            continue;
+        }
+        const float left = std::min(box.x, inner.x);
+        const float bottom = std::min(box.y, inner.y);
+        box = {left, bottom, std::max(box.right(), inner.right()) - left, std::max(box.top(), inner.top()) - bottom};
+    }
+    return box;
+}
+
+const Rect* covered(const std::vector<Rect>& taken, const Rect& box) {
+    for (const Rect& other : taken) {
+        const Rect shared = box.intersection(other);
+        if (shared.width >= kOverlap && shared.height >= kOverlap) return &other;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -54,13 +85,39 @@ HeadWords::HeadWords(engine::Node& layer) : layer_(layer) {
 }
 
 void HeadWords::draw(engine::Renderer& renderer, const Affine& layerWorld) {
-    for (const Words& each : words_) each.node->setVisible(true);
+    for (Words& each : words_) {
+        each.node->setVisible(true);
+        each.shown = each.node->parent() && each.node->parent()->isShown();
+        if (each.shown) each.world = parentWorld(*each.node, layer_, layerWorld);
+    }
+    // The front first; an entity's own words keep their order, so that a name rises before the mark above it.
     std::ranges::stable_sort(
-        words_, [](const Words& a, const Words& b) { return a.rank != b.rank ? a.rank < b.rank : a.depth < b.depth; });
-    for (const Words& each : words_) {
-        if (each.node->parent() && each.node->parent()->isShown()) {
-            each.node->visit(renderer, parentWorld(*each.node, layer_, layerWorld));
+        words_, [](const Words& a, const Words& b) { return a.rank != b.rank ? a.rank > b.rank : a.depth > b.depth; });
+    makeRoom();
+    for (auto each = words_.rbegin(); each != words_.rend(); ++each) {
+        if (each->shown) each->node->visit(renderer, each->world);
+    }
+}
+
+void HeadWords::makeRoom() {
+    const float screenTop = Helper::visibleSize().height;
+    std::vector<Rect> taken;
+    for (Words& each : words_) {
+        if (!each.shown) continue;
+        const Rect box = inkBox(*each.node, each.world * each.node->transform());
+        if (box.width <= 0 || box.height <= 0) continue;
+        float rise = 0;
+        const Rect* below = covered(taken, box);
+        for (int rises = 0; below && rises < kMostRises; ++rises) {
+            rise = below->top() - box.y;
+            below = covered(taken, box.moved({0, rise}));
         }
+        if (below || (rise > 0 && box.top() + rise > screenTop)) {
+            each.shown = false;
+            continue;
+        }
+        taken.push_back(box.moved({0, rise}));
+        each.world = Affine{1, 0, 0, 1, 0, rise} * each.world;
     }
 }
 

@@ -1,6 +1,7 @@
 // The words over the heads of the city: names, titles, task marks and the pets' bubbles. They are drawn after every
 // body, so that nobody who walks in front of a townsperson hides his name, and in an order that keeps the player's own
-// hero and the townspeople readable over a crowd of other players.
+// hero and the townspeople readable over a crowd of other players. Words that would cover words nearer the front rise
+// above them; those that find no room in a thick crowd wait until it thins.
 #pragma once
 
 #include <vector>
@@ -30,7 +31,12 @@ private:
         engine::Node* node;
         Rank rank;
         int depth;  // the entity's z: who stands nearer is drawn later
+        Affine world{};
+        bool shown = true;
     };
+
+    // From the front, each one lifted clear of those already placed, or left out.
+    void makeRoom();
 
     engine::Node& layer_;
     std::vector<Words> words_;

@@ -133,6 +133,38 @@ TEST_F(City, NamesStayReadableInACrowd) {
     game.screenshot("city-crowd");
 }
 
+// Standing at a townsperson, the hero's name is where it always is, and the townsperson's rises clear of it.
+TEST_F(City, AtATownspersonBothNamesCanBeRead) {
+    game.startInCity();
+    const NPC& elder = *Townspeople::find(kElder);
+    walk(elder.position() - Vec2{0, 2});
+    closeScreen(screen::kNpcTalk);
+    for (Player* stroller : entities().getEntitysFromType<Player>(EntityType::OtherPlayer)) {
+        stroller->setPlayerDisappear(true);
+    }
+    for (CWarPet* pet : entities().getEntitysFromType<CWarPet>(EntityType::WarPet)) pet->setWarPetDisappear(true);
+    game.wait(1);
+
+    const Rect mine = hero().getNameInfo()->children().front()->worldBox();
+    const Rect his = elder.headWords().front().node->worldBox();
+    ASSERT_GT(mine.intersection(his).height, 5) << "the two names stand on one another";
+    // His name's white, wherever it rises to, over his columns and above them.
+    const auto whiteAbove = [&](float bottom) {
+        const engine::Image screen = game.look();
+        int count = 0;
+        for (int y = static_cast<int>(bottom); y < static_cast<int>(his.top() + 2 * his.height); ++y) {
+            for (int x = static_cast<int>(his.x); x < static_cast<int>(his.right()); ++x) {
+                const Color ink = screen.at(x, screen.height - 1 - y);
+                count += ink.r > 235 && ink.g > 235 && ink.b > 235;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(whiteAbove(mine.top()), 60) << "his name lies above the hero's";
+    EXPECT_EQ(whiteAbove(his.y), whiteAbove(mine.top())) << "nothing of his name is left under the hero's";
+    game.screenshot("city-at-a-townsperson");
+}
+
 TEST_F(City, OtherPlayersStrollComeAndGo) {
     game.startInCity([](Hero& h) { h.x = 900; });
     const Vec2 home = other(kMarigold)->position();

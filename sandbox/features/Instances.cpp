@@ -3,6 +3,7 @@
 #include "sandbox/features/Attributes.h"
 #include "sandbox/features/Stamina.h"
 #include "sandbox/features/Tasks.h"
+#include "sandbox/features/Team.h"
 #include "sandbox/features/Today.h"
 #include "sandbox/game/Server.h"
 
@@ -101,7 +102,7 @@ Json leave(Session& session, const Json&) {
 
 Json revive(Session& session, const Json& request) {
     Hero& hero = session.hero();
-    if (hero.run == 0) return {{"res", 1}};
+    if (hero.run == 0 && !isInTeamFight(session)) return {{"res", 1}};
     if (request.at("t") != 0) return {{"res", charge(hero, {{kYuanbao, kYuanbaoPerRevive}}) ? 1 : 0}};
     if (hero.freeRevives == 0) return {{"res", 1}};
     --hero.freeRevives;

@@ -57,9 +57,25 @@ std::string fightState() {
     if (!battle) return "none";
     std::ostringstream out;
     out << "killed=" << battle->waves().killed() << " wave=" << battle->waves().currentWave()
-        << " onMap=" << entities().count(EntityType::Monster) << " outcome=" << static_cast<int>(battle->outcome())
-        << " fightId=" << CurPveInstInfo::getInstance()->fightId;
+        << " state=" << static_cast<int>(battle->waves().state()) << " onMap=" << entities().count(EntityType::Monster)
+        << " outcome=" << static_cast<int>(battle->outcome()) << " fightId=" << CurPveInstInfo::getInstance()->fightId;
     return out.str();
+}
+
+// How a team-mate's figure shows here.
+std::string mate(int id) {
+    const Player* figure = entities().getEntityFromTypeAndID<Player>(EntityType::TeamMate, id);
+    if (!figure) return "none";
+    return figure->isVisible() ? "shown" : "hidden";
+}
+
+// Fights by touch until so many waves are over, or the seconds run out.
+std::string clearWaves(PeerClient& client, int waves, double seconds) {
+    FightBot bot(client);
+    bot.stepFrame = [&client] { pacedStep(client); };
+    const bool cleared =
+        bot.playUntil([waves] { return runningBattle() && runningBattle()->waves().currentWave() >= waves; }, seconds);
+    return cleared ? "cleared" : fightState();
 }
 
 bool tapButton(GameClient& client, int tag) {
@@ -156,6 +172,13 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
         return client.awaitScene(type) ? "1" : "0";
     }
     if (command == "mates") return mates();
+    if (command == "mate") return mate(std::stoi(rest));
+    if (command == "clear") return clearWaves(client, std::stoi(rest), 120);
+    if (command == "hero") {
+        const Player* hero = entities().getMe();
+        if (!hero) return "none";
+        return std::to_string(static_cast<int>(hero->x())) + "," + std::to_string(static_cast<int>(hero->y()));
+    }
     if (command == "fight") return fightState();
     if (command == "win") {
         FightBot bot(client);

@@ -20,8 +20,9 @@
 namespace oblin {
 namespace {
 
-// Where the team-mates wait until their first records place them.
-constexpr Vec2 kMatesEntrance{200, 100};
+// Where each member stands when the fight begins, by his place in the room, around the hero's born point: the same
+// on every client, and far enough apart that no name plate covers another.
+constexpr Vec2 kTeamSpread[] = {{0, 0}, {-70, 45}, {-70, -45}, {-140, 0}};
 
 CurPveInstInfo& team() {
     return *CurPveInstInfo::getInstance();
@@ -43,6 +44,13 @@ bool isTeamMate(int id) {
     return entities().getEntityFromTypeAndID<Player>(EntityType::TeamMate, id) != nullptr;
 }
 
+std::size_t placeInRoom(int memberId) {
+    const auto& members = team().members;
+    const auto found = std::ranges::find(members, memberId, &CurPvePlayInfo::id);
+    const auto place = static_cast<std::size_t>(found - members.begin());
+    return place < std::size(kTeamSpread) ? place : 0;
+}
+
 }  // namespace
 
 bool MultiPvEFightLayer::init() {
@@ -58,7 +66,7 @@ bool MultiPvEFightLayer::init() {
     createMap(MapType::TeamScene, team().functionId);
     setFightArea(0, static_cast<float>(static_cast<int>(Helper::visibleSize().width)));
 
-    Player* hero = createFightingHero(getPlayerBornPoint(0, BornFormation::InLine), player().getDynamicEntityInfo());
+    Player* hero = createFightingHero(bornPointOf(player().uid), player().getDynamicEntityInfo());
     if (!hero) return false;
     hero->setOnline(true);
     hero->setLocalAttacker(true);
@@ -90,8 +98,8 @@ void MultiPvEFightLayer::createTeamMates() {
     for (const CurPvePlayInfo& member : team().members) {
         if (member.id == player().uid) continue;
         entities().removeEntityFromID(member.id);
-        Player* mate =
-            createPlayer(member.id, PlayerEntityType{member.occupation}, EntityType::TeamMate, kMatesEntrance, false);
+        Player* mate = createPlayer(member.id, PlayerEntityType{member.occupation}, EntityType::TeamMate,
+                                    bornPointOf(member.id), false);
         if (!mate) continue;
         mate->setOnline(true);
         mate->setFightStance(true);
@@ -99,6 +107,10 @@ void MultiPvEFightLayer::createTeamMates() {
         mate->createFootNimbus(FootNimbus::First);
         readiness_.expect(member.id);
     }
+}
+
+Vec2 MultiPvEFightLayer::bornPointOf(int memberId) const {
+    return layout().clampToBand(getPlayerBornPoint(0, BornFormation::InLine) + kTeamSpread[placeInRoom(memberId)]);
 }
 
 // Every monster of every wave is built now and kept off the map until the server spawns it.
@@ -157,21 +169,38 @@ void MultiPvEFightLayer::setUpReplay() {
     replayer_.on(SyncCode::MonsterKill, [this](const OnlineSyncData& record) {
         killMonsterByIndexAndUid(waves().currentWave(), record.entityId);
     });
+    replayer_.on(SyncCode::LieDownAndHide, [this](const OnlineSyncData& record) { mateFell(record.entityId); });
+    replayer_.on(SyncCode::GetUpAndShow, [this](const OnlineSyncData& record) { mateRose(record.entityId); });
     // A team-mate's damage is worked out by his own client: here it is only shown.
     replayer_.setRecode([](int entry, int receiver) {
         return entry == code(SyncCode::Damage) && isTeamMate(receiver) ? code(SyncCode::ShowDamage) : entry;
     });
 }
 
-// While the team goes ahead the others' moves are left out, but not the server's word that a monster fell: a client
-// whose monsters fell before that word came would miss their deaths, and the fight could never be won.
+// While the team goes ahead the others' moves are left out, but not the server's word that a monster fell, nor a
+// team-mate's fall or rise: a client whose monsters fell before that word came would miss their deaths, and the
+// fight could never be won; a go-ahead that waits for a fallen team-mate would never hear that he is up again.
 void MultiPvEFightLayer::onPvpSyncData(const OnlineSyncData* record) {
     if (!record) return;
     if (acceptsSync_) return replayer_.replay(*record);
     for (const ArenaSkillInfo& entry : record->skills) {
-        if (entry.code == code(SyncCode::MonsterKill))
-            killMonsterByIndexAndUid(waves().currentWave(), record->entityId);
+        switch (SyncCode{entry.code}) {
+            case SyncCode::MonsterKill: killMonsterByIndexAndUid(waves().currentWave(), record->entityId); break;
+            case SyncCode::LieDownAndHide: mateFell(record->entityId); break;
+            case SyncCode::GetUpAndShow: mateRose(record->entityId); break;
+            default: break;
+        }
     }
+}
+
+void MultiPvEFightLayer::mateFell(int mateId) {
+    readiness_.fell(mateId);
+    sendSync(mateId, mateId, SyncCode::LieDownAndHide);
+}
+
+void MultiPvEFightLayer::mateRose(int mateId) {
+    readiness_.rose(mateId);
+    sendSync(mateId, mateId, SyncCode::GetUpAndShow);
 }
 
 void MultiPvEFightLayer::onPushBroadcastResp(const NetworkState* state) {
@@ -275,8 +304,10 @@ bool MultiPvEFightLayer::canGoAhead() const {
     const Player* hero = entities().getMe();
     if (!hero || !hero->isDoing(Dead, Ready, Walk)) return false;
     const auto mates = teamMates();
-    if (std::ranges::all_of(mates, [](const auto& mate) { return mate->isDead(); })) return true;
-    return std::ranges::all_of(mates, [](const auto& mate) { return mate->isDoing(Ready, Walk); });
+    const auto isDown = [this](const auto& mate) { return mate->isDead() || readiness_.isDown(mate->getID()); };
+    if (std::ranges::all_of(mates, isDown)) return true;
+    // A fallen figure may get up by itself, but he is still down until his client says that he is revived.
+    return std::ranges::all_of(mates, [&](const auto& mate) { return !isDown(mate) && mate->isDoing(Ready, Walk); });
 }
 
 void MultiPvEFightLayer::beginGoAhead() {

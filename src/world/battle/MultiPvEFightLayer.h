@@ -38,6 +38,7 @@ protected:
 private:
     void getFightRuleInfo();
     void createTeamMates();
+    Vec2 bornPointOf(int memberId) const;
     void loadMonsterList();
     void setUpReplay();
     static std::vector<engine::Ref<Player>> teamMates();
@@ -47,6 +48,8 @@ private:
     void stepMonsters(float dt);
 
     void onPvpSyncData(const OnlineSyncData* record);
+    void mateFell(int mateId);
+    void mateRose(int mateId);
     void roleReviveNotify();
     void onPushBroadcastResp(const NetworkState* state);
     static void reportPlace();

@@ -1,6 +1,8 @@
 // Players who team up: the test's own client and further real clients, each in a process of its own, on one sandbox.
 #include "core/notify/Observing.h"
+#include "model/player/CPersonalInfo.h"
 #include "model/team/CurPveInstInfo.h"
+#include "sandbox/Json.h"
 #include "screens/city/MainGameUILayer.h"
 #include "screens/team/PVE_Touch_Image.h"
 #include "support/FightBot.h"
@@ -9,6 +11,8 @@
 #include "world/battle/FightingGameLayer.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
+#include "world/entity/Sync.h"
+#include "world/entity/feedback/PlayerNameInfoWidget.h"
 
 namespace oblin::test {
 namespace {
@@ -24,6 +28,8 @@ constexpr std::string_view kInvitation = "13401040";
 
 // When the team is well into its first wave.
 constexpr int kPictureFrame = 150;
+// The failure screen's revive button.
+constexpr std::string_view kRevive = "9805052";
 
 class TeamPlayers : public GameTest {
 protected:
@@ -72,6 +78,39 @@ protected:
     static std::vector<engine::Ref<Player>> mates() {
         return entities().getEntitysFromType<Player>(EntityType::TeamMate);
     }
+    // Steps this client at the others' pace until the condition holds.
+    bool pacedUntil(const std::function<bool()>& condition, int seconds = 60) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            pacedStep(game);
+        }
+        return true;
+    }
+    // The test's own hero falls, and is offered a revive.
+    void fall() {
+        std::optional<InstFailedMsg> loss;
+        Subscriptions lost;
+        lost.observe(kFightLost, [&loss](const InstFailedMsg* failure) {
+            if (failure) loss = *failure;
+        });
+        Player& hero = *entities().getMe();
+        hero.updateHSP(-hero.getEntityInfo().life, 0);
+        ASSERT_TRUE(pacedUntil([&loss] { return loss.has_value(); }));
+        EXPECT_FALSE(loss->noRevive);
+    }
+    // The records of a hero's own with this code that the server was sent.
+    std::size_t recordsOf(int uid, SyncCode code) {
+        std::size_t count = 0;
+        for (const sandbox::Request& request : game.sandbox->requests(kSyncCommand)) {
+            const auto record = sandbox::Json::parse(request.body);
+            if (record.value("ID", 0) != uid) continue;
+            for (const auto& entry : record.value("S", sandbox::Json::array()))
+                count += entry.value("SK", 0) == static_cast<int>(code);
+        }
+        return count;
+    }
+    static constexpr int kSyncCommand = 2217;
 };
 
 TEST_F(TeamPlayers, TwoPlayersFormARoomByTouchFightTogetherAndBothWin) {
@@ -130,6 +169,83 @@ TEST_F(TeamPlayers, FourPlayersOneInvitedFightTogetherAndSeeTheSameMonstersFall)
     ASSERT_TRUE(game.await([] { return !CurPveInstInfo::getInstance()->awards.empty(); }));
     game.wait(6);
     game.screenshot("team-result");
+}
+
+// The line of a figure's name plate, where it shows.
+Rect plateOf(const Player& figure) {
+    const PlayerNameInfoWidget* plate = figure.getNameInfo();
+    return plate && !plate->children().empty() ? plate->children().front()->worldBox() : Rect{};
+}
+
+TEST_F(TeamPlayers, ThreeStandApartWhereTheirOwnClientsPutThem) {
+    Peer bea(game, "Bea"), cid(game, "Cid", 2);
+    gather({&bea, &cid});
+    startTheFight({&bea, &cid});
+    ASSERT_EQ(mates().size(), 2u);
+
+    std::vector<Rect> plates{plateOf(*entities().getMe())};
+    for (const auto& figure : mates()) {
+        Peer& own = figure->getID() == bea.uid() ? bea : cid;
+        const Vec2 here = figure->position();
+        EXPECT_EQ(own.ask("hero"),
+                  std::to_string(static_cast<int>(here.x)) + "," + std::to_string(static_cast<int>(here.y)))
+            << own.name() << " stands where his own client put him";
+        plates.push_back(plateOf(*figure));
+    }
+    for (std::size_t a = 0; a < plates.size(); ++a) {
+        EXPECT_GT(plates[a].width, 0) << a;
+        for (std::size_t b = a + 1; b < plates.size(); ++b)
+            EXPECT_FALSE(plates[a].intersects(plates[b])) << "plates " << a << " and " << b << " overlap";
+    }
+    game.screenshot("team-fight-start");
+}
+
+// The test's own hero falls in the first wave. The others see him lie hidden, clear the wave and wait for him at its
+// end, since one of them still stands; once he is revived they all go on together and win.
+TEST_F(TeamPlayers, OneWhoFallsIsWaitedForUntilHeIsRevived) {
+    Peer bea(game, "Bea"), cid(game, "Cid", 2);
+    gather({&bea, &cid});
+    startTheFight({&bea, &cid});
+    ASSERT_TRUE(pacedUntil([] { return entities().count(EntityType::Monster) > 0; })) << "the first wave came";
+
+    fall();
+    const std::string me = std::to_string(player().uid);
+    EXPECT_TRUE(pacedUntil([&bea, &me] { return bea.ask("mate " + me) == "hidden"; }, 10));
+
+    bea.send("clear 1");
+    cid.send("clear 1");
+    ASSERT_TRUE(pacedUntil([] { return runningBattle()->waves().currentWave() >= 1; }, 120));
+    EXPECT_EQ(bea.answer(120s), "cleared");
+    EXPECT_EQ(cid.answer(120s), "cleared");
+    ASSERT_TRUE(pacedUntil([this] { return game.findPicture(kRevive) != nullptr; }, 10));
+    pacedUntil([] { return false; }, 2);
+    for (Peer* peer : {&bea, &cid}) {
+        EXPECT_NE(peer->ask("fight").find("wave=1 state=2"), std::string::npos)
+            << peer->name() << " waits for the fallen: " << peer->ask("fight");
+    }
+    EXPECT_EQ(recordsOf(player().uid, SyncCode::LieDownAndHide), 1u) << "one death, one record";
+
+    game.tapPicture(kRevive);
+    ASSERT_TRUE(pacedUntil([] { return !entities().getMe()->isDead(); }, 10));
+    ASSERT_TRUE(pacedUntil([&bea, &me] { return bea.ask("mate " + me) == "shown"; }, 10));
+    EXPECT_EQ(recordsOf(player().uid, SyncCode::GetUpAndShow), 1u);
+    for (Peer* peer : {&bea, &cid}) peer->send("win 300");
+    EXPECT_TRUE(winHere());
+    for (Peer* peer : {&bea, &cid}) EXPECT_EQ(peer->answer(180s), "won") << peer->name();
+}
+
+TEST_F(TeamPlayers, OneLeftStandingGoesOnWithoutTheFallen) {
+    Peer bea(game, "Bea");
+    gather({&bea});
+    startTheFight({&bea});
+    ASSERT_TRUE(pacedUntil([] { return entities().count(EntityType::Monster) > 0; })) << "the first wave came";
+    fall();
+
+    bea.send("clear 1");
+    ASSERT_TRUE(pacedUntil([] { return runningBattle()->waves().currentWave() >= 1; }, 120));
+    EXPECT_EQ(bea.answer(120s), "cleared");
+    EXPECT_TRUE(pacedUntil([&bea] { return bea.ask("fight").find("wave=1 state=1") != std::string::npos; }, 20))
+        << "the second wave came to Bea: " << bea.ask("fight");
 }
 
 TEST_F(TeamPlayers, OneWhoLeavesMidFightGoesFromTheOthersWhoFinish) {

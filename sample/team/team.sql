@@ -45,6 +45,7 @@ INSERT INTO srv_team_wave VALUES
     (12105, 1, '4009,4009,4002,4009'),      (12105, 2, '4009,4004,4009,4002'),
     (12106, 1, '4007,4009,4008,4007'),      (12106, 2, '5016,4009,4007');
 
--- The activity panel's way into the lobby, from the level of the first team instance on.
-UPDATE tbl_openfunc SET RELEASED = 1, OPEN_PARA = 2 WHERE ID = 305;
-UPDATE tbl_activity_open_conf SET OPEN_LV = 2 WHERE FUN_ID = 305;
+-- The activity panel's way into the lobby, open from the level at which the panel itself opens, so that the level on
+-- its tile is the one from which a hero can touch it.
+UPDATE tbl_openfunc SET RELEASED = 1, OPEN_PARA = (SELECT OPEN_PARA FROM tbl_openfunc WHERE ID = 42) WHERE ID = 305;
+UPDATE tbl_activity_open_conf SET OPEN_LV = (SELECT OPEN_PARA FROM tbl_openfunc WHERE ID = 42) WHERE FUN_ID = 305;

@@ -1,7 +1,9 @@
 // The lobby, the room screen and the invite panel, by touch against the sandbox.
+#include "base/Sql.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/team/CurPveInstInfo.h"
 #include "sandbox/Json.h"
+#include "screens/activity/ActivityUILayer.h"
 #include "screens/common/Screens.h"
 #include "screens/team/MaterialTouchWidget.h"
 #include "screens/team/OnlineFriendsWidget.h"
@@ -11,6 +13,7 @@
 #include "screens/team/PVE_Right_Widget.h"
 #include "screens/team/PVE_Touch_Image.h"
 #include "screens/team/TeamRow.h"
+#include "support/CitySteps.h"
 #include "support/Game.h"
 #include "support/TeamSteps.h"
 #include "ui/widgets/Button.h"
@@ -103,6 +106,30 @@ TEST_F(TeamScreens, TheLobbyPreselectsTheLastOpenInstanceAndLockedSlotsCannotBeC
     EXPECT_EQ(lobby()->selectedFunctionId(), kSlimePits);
     EXPECT_TRUE(game.shows(text("PVE_AWARD")));
     EXPECT_TRUE(button(lobby(), 101)->isEnable());
+}
+
+// The team keep's tile in the Events panel shows the level from which it opens: a hero of that level has the panel
+// too, and goes from it into the lobby.
+TEST_F(TeamScreens, TheEventsPanelLeadsIntoTheLobbyFromTheLevelOnTheKeepsTile) {
+    constexpr int kEvents = 42, kTeamKeep = 305;
+    const auto pack = sql::Database::open(game.sandbox.packageFolder() / "assets/client.db", sql::Access::ReadOnly);
+    const int level = pack->first("SELECT OPEN_PARA FROM tbl_openfunc WHERE ID=@id", kTeamKeep).getInt(0);
+    game.startInCity([level](Sandbox::Hero& hero) { hero.level = level; });
+    tapFunction(game, kEvents);
+    ASSERT_TRUE(game.find<ActivityUILayer>());
+    constexpr std::string_view kKeepName = "13204305";
+    const auto inView = [&] {
+        const engine::Node* tile = game.findPicture(kKeepName);
+        return tile && tile->toWorld({}).y >= 90;
+    };
+    for (int drags = 0; drags < 4 && !inView(); ++drags) game.drag({200, 150}, {200, 330});
+    ASSERT_TRUE(inView());
+    game.tapPicture(kKeepName);
+    EXPECT_TRUE(game.shows("Lv " + std::to_string(level)));
+    game.tapPicture("9805274");  // enter
+    ASSERT_TRUE(game.await([this] { return lobby() != nullptr; }));
+    EXPECT_TRUE(CurPveInstInfo::getInstance()->lobbyOpen);
+    EXPECT_FALSE(game.find<ActivityUILayer>());
 }
 
 TEST_F(TeamScreens, WithNothingLockedSevenSlotsCanBeChosenAndAnEmptyOneEmptiesTheLabels) {

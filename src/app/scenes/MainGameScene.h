@@ -20,6 +20,8 @@ private:
     void uncoverHud();
     void openStory();
     void onStoryClosed();
+
+    bool storyOpen_ = false;
 };
 
 }  // namespace oblin

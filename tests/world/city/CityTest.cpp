@@ -442,6 +442,11 @@ TEST_F(City, ANewHeroReadsTheOpeningStoryBeforeTheHudShows) {
     readStory(game);
     EXPECT_TRUE(globals().getMainGameUILayer()->isVisible());
     EXPECT_EQ(hero().position(), start) << "the story keeps the taps";
+
+    // Back from his first fight, still at his first level, he is not told it again.
+    game.enterCity();
+    EXPECT_FALSE(game.find<CDramaManager>());
+    EXPECT_TRUE(globals().getMainGameUILayer()->isVisible());
 }
 
 }  // namespace

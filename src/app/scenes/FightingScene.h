@@ -23,8 +23,9 @@ public:
         return engine::create<FightingScene>(battle, engine::Ref<FightingUILayer>(engine::create<Hud>()));
     }
 
-    // Over the field: the clock and the fighters' bars stand where the marquee otherwise would, and a tip just below.
-    float marqueeDrop() const override { return 92; }
+    // Over the field: the clock and the fighters' bars stand where the marquee otherwise would, the combo's count
+    // just below them, and a tip in the middle.
+    float marqueeDrop() const override { return 110; }
 
 protected:
     // Adds both, without telling the battle of its HUD. False when either is missing.

@@ -16,6 +16,7 @@
 #include "ui/Layout.h"
 #include "ui/widgets/CRollingBoard.h"
 #include "ui/widgets/ProgressEx.h"
+#include "ui/widgets/ShowNumTip.h"
 #include "ui/widgets/TipWidget.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
@@ -87,7 +88,8 @@ TEST_F(FightHud, TheDesktopsKeysWalkAttackAndCast) {
     game.screenshot("battle-hud-skill");
 }
 
-// An announcement scrolls over the field, where it hides neither the clock, nor the fighters' bars, nor a tip.
+// An announcement scrolls over the field, where it hides neither the clock, nor the fighters' bars, nor a tip, nor
+// the count of a combo.
 TEST_F(FightHud, TheMarqueeLeavesTheClockAndTheBarsInSight) {
     enterFight();
     Marquee::g_arrTexts = {"The harbour market opens at dusk"};
@@ -95,13 +97,19 @@ TEST_F(FightHud, TheMarqueeLeavesTheClockAndTheBarsInSight) {
     game.wait(1);
     game.screenshot("battle-first-second");
     Helper::showTip("A tip of the fight");
+    hero().setAttackCount(88);
+    game.wait(0.2);
     const engine::Node* board = game.find<CRollingBoard>();
     ASSERT_TRUE(board && board->isShown());
     const Rect strip = board->children().front()->worldBox();
+    const engine::Node* combo = game.find<ShowNumTip>();
+    const engine::Node* tip = game.find<TipWidget>();
+    ASSERT_TRUE(combo && !combo->children().empty() && tip && !tip->children().empty());
     for (const engine::Node* kept : std::initializer_list<const engine::Node*>{
-             game.findPicture("9805474"), game.find<FighterPanel>(), game.find<TipWidget>()}) {
+             game.findPicture("9805474"), game.find<FighterPanel>(), tip->children().front(),
+             game.findPicture("11701017"), combo->children().front()}) {
         ASSERT_TRUE(kept);
-        EXPECT_FALSE(strip.intersects(kept->worldBox()));
+        EXPECT_FALSE(strip.intersects(kept->worldBox())) << strip.y << " meets " << kept->worldBox().y;
     }
 }
 

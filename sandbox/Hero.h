@@ -139,6 +139,23 @@ struct Mail {
     bool operator==(const Mail&) const = default;
 };
 
+/// A lot that he sold to a merchant, kept so that he may buy it back.
+struct SoldLot {
+    int entry = 0;
+    BagGrid goods;
+    int price = 0;  ///< Coins, what he was paid for the lot.
+
+    bool operator==(const SoldLot&) const = default;
+};
+
+/// What the merchants keep for him.
+struct Trade {
+    std::vector<SoldLot> sold;  ///< The last lots first.
+    int lastSold = 0;           ///< The entry id given last.
+
+    bool operator==(const Trade&) const = default;
+};
+
 struct Hero {
     int uid = 0;
     std::string account;
@@ -165,6 +182,7 @@ struct Hero {
     std::map<int, BagGrid> worn;   ///< By slot, 1 to 6.
     int lastPiece = 0;             ///< The instance id given last.
     std::vector<RockStack> rocks;  ///< The rock bag, in the order in which it is listed.
+    Trade trade;
 
     int stamina = 120;
     std::int64_t restingSince = 0;  ///< When the next point of stamina began to grow.

@@ -160,13 +160,17 @@ int unitPrice(World& world, int goodsId) {
     return 0;
 }
 
+/// The merchants keep this many lots for their sellers to buy back.
+constexpr std::size_t kLotsKept = 12;
+
 Json sell(Session& session, const Json& request) {
     Hero& hero = session.hero();
     BagGrid* grid = gridAt(hero, request.at("fromid"));
     if (!grid || grid->isEmpty()) return {{"RES", kNothingToSell}};
-    const int coins = isEquipment(grid->goods) ? piecePrice(session.world, *grid)
-                                               : unitPrice(session.world, grid->goods) * grid->count;
+    const int coins = salePrice(session.world, *grid);
     if (coins <= 0) return {{"RES", kNotForSale}};
+    hero.trade.sold.insert(hero.trade.sold.begin(), {.entry = ++hero.trade.lastSold, .goods = *grid, .price = coins});
+    if (hero.trade.sold.size() > kLotsKept) hero.trade.sold.resize(kLotsKept);
     *grid = {};
     grant(session.world, hero, {{kCoin, coins}});
     return {{"RES", 0}, {"SHOWTIME", 0}, {"LEFTTIME", 0}};
@@ -281,6 +285,22 @@ Json otherPlayer(Session& session, const Json& request) {
 }
 
 }  // namespace
+
+int salePrice(World& world, const BagGrid& grid) {
+    return isEquipment(grid.goods) ? piecePrice(world, grid) : unitPrice(world, grid.goods) * grid.count;
+}
+
+int placeInBag(Hero& hero, int goodsId, int count) {
+    return putOne(hero, goodsId, count);
+}
+
+BagGrid* bagGrid(Hero& hero, int number) {
+    return gridAt(hero, number);
+}
+
+int freeBagGrid(Hero& hero) {
+    return freeGrid(hero);
+}
 
 bool liesInBag(int goodsId) {
     return (goodsId >= 1000000 && goodsId <= 1199999) || (goodsId >= 2000000 && goodsId <= 2999999) ||

@@ -17,6 +17,14 @@ bool liesInBag(int goodsId);
 /// lost, as it would be on a real server without mail.
 void putIntoBag(Hero& hero, int goodsId, int count);
 int countInBag(const Hero& hero, int goodsId);
+/// Stacks what stacks, else takes the first free grid; the number of the grid, 0 when none had room.
+int placeInBag(Hero& hero, int goodsId, int count);
+/// Null for a number outside the bag.
+BagGrid* bagGrid(Hero& hero, int number);
+/// The first open grid that is empty, 0 for none.
+int freeBagGrid(Hero& hero);
+/// What a merchant pays for the lot in the grid, 0 for goods that he does not buy.
+int salePrice(World& world, const BagGrid& grid);
 /// Takes that many from the grids that hold the goods, the last grid first; all or nothing.
 bool takeFromBag(Hero& hero, int goodsId, int count);
 

@@ -32,6 +32,7 @@ Feature townDemonFeature();
 Feature reputationFeature();
 Feature rockFeature();
 Feature mailFeature();
+Feature merchantFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
@@ -40,7 +41,7 @@ std::vector<Feature> allFeatures() {
             walkerFeature(),     instanceFeature(),   chatFeature(),     campFeature(),  teamFeature(),
             dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature(),
             guildShopFeature(),  rankingFeature(),    friendFeature(),   titleFeature(), petFeature(),
-            townDemonFeature(),  reputationFeature(), rockFeature(),     mailFeature()};
+            townDemonFeature(),  reputationFeature(), rockFeature(),     mailFeature(),  merchantFeature()};
 }
 
 }  // namespace sandbox

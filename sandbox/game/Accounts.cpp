@@ -8,6 +8,8 @@ SANDBOX_SAVED(Task, status, progress)
 SANDBOX_SAVED(Skill, level, slot)
 SANDBOX_SAVED(BagGrid, goods, count, piece, level, rocks)
 SANDBOX_SAVED(RockStack, type, grade, count)
+SANDBOX_SAVED(SoldLot, entry, goods, price)
+SANDBOX_SAVED(Trade, sold, lastSold)
 SANDBOX_SAVED(Sweep, instance, mode, turns, turnsDone, startedAt)
 SANDBOX_SAVED(EliteStage, stars, bestSeconds, resetsToday, foughtToday)
 SANDBOX_SAVED(DailyTask, uid, id, accepted, progress, finished)
@@ -18,7 +20,7 @@ SANDBOX_SAVED(Rewards, loginStreak, loginDay, loginAwardTaken, onlineAwardsTaken
 SANDBOX_SAVED(Pet, uid, id, status, element, force, stunt, magic)
 SANDBOX_SAVED(PetTraining, levels, experiences, stage, star, experience)
 SANDBOX_SAVED(Hero, uid, account, name, occupation, level, experience, vip, camp, pet, title, titles, rank, salaryDay,
-              coin, yuanbao, yueli, honour, reputation, goods, bag, openGrids, worn, lastPiece, rocks, stamina,
+              coin, yuanbao, yueli, honour, reputation, goods, bag, openGrids, worn, lastPiece, rocks, trade, stamina,
               restingSince, day, staminaPurchases, freeRevives, city, x, y, run, sweep, teamFights, elite, tasks, stars,
               skills, passiveSkills, functions, guides, dailyTasks, dailyTaskUids, dailyTasksLeft, doneToday, magic,
               magicSince, stoneGrade, magicPurchases, lotteryDraws, lotteryWon, friends, inbox, sent, lastMail,

@@ -46,6 +46,7 @@
 #include "screens/popups/COpenFuncUILayer.h"
 #include "screens/ranking/RankingListUILayer.h"
 #include "screens/reputation/XianZhiUILayer.h"
+#include "screens/shop/BusinessmanUILayer.h"
 #include "screens/skills/PlayerSkillUILayer.h"
 #include "screens/system/SystemNoticeUiLayer.h"
 #include "screens/system/SystemUiLayer.h"
@@ -115,6 +116,8 @@ void wireSocialScreens() {
     registerScreen(screen::kRankings, [](const RankingArgs& args) {
         return engine::create<RankingListUILayer>(static_cast<RankingList>(args.list));
     });
+    registerScreen(screen::kMerchant,
+                   [](const MerchantArgs& args) { return engine::create<BusinessmanUILayer>(args.tab); });
 }
 
 void wireGuildScreens() {

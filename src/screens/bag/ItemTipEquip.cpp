@@ -55,19 +55,28 @@ std::string withoutLeadingSpace(std::string_view words) {
 
 }  // namespace
 
+std::string requiredLevelWords(int level) {
+    return formatText("%d %s", level, withoutLeadingSpace(text("BAG_ITEMTIP_TAIL_LEVLE")));
+}
+
+std::vector<std::string> equipAttributeLines(const CEquipInfo& equip) {
+    std::vector<std::string> lines;
+    for (const auto& [attribute, key] : kAttributeLines) {
+        if (const int value = (equip.*attribute).current; value > 0)
+            lines.push_back(formatText("  %s%d", text(key), value));
+    }
+    return lines;
+}
+
 void ItemTipEquip::initTipInfo() {
     const CEquipInfo& equip = item().equip;
     addLine(equip.name, Helper::getColorByQuality(equip.quality));
-    addLine(formatText("%d %s", equip.requiredLevel, withoutLeadingSpace(text("BAG_ITEMTIP_TAIL_LEVLE"))),
-            kRequirementColour, text("BAG_ITEMTIP_TITLE_USELEVEL"));
+    addLine(requiredLevelWords(equip.requiredLevel), kRequirementColour, text("BAG_ITEMTIP_TITLE_USELEVEL"));
     std::string job;
     Helper::getJobLimitByOccu(equip.job, job);
     addLine(job, kRequirementColour);
     addLine(reinforceName(equip.level), kWhite, text("BAG_ITEMTIP_TITLE_EQUIP_LEVE"));
-    for (const auto& [attribute, key] : kAttributeLines) {
-        if (const int value = (equip.*attribute).current; value > 0)
-            addLine(formatText("  %s%d", text(key), value), kGreen);
-    }
+    for (std::string& line : equipAttributeLines(equip)) addLine(std::move(line), kGreen);
     addLine(formatText("%s%d / %d%s", text("BAG_ITEMTIP_TITLE_LEFT_BRACKET"), static_cast<int>(equip.rocks.size()),
                        kHoles, text("BAG_ITEMTIP_TITLE_RIGHT_BRACKET")),
             kWhite, text("BAG_ITEMTIP_TITLE_EQUIP_STONE"));

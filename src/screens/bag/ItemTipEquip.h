@@ -2,9 +2,17 @@
 // bag) or take off and reinforce (worn).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "screens/bag/BaseBagItemTip.h"
 
 namespace oblin {
+
+// "5 and above", for the line of the level that a piece needs.
+std::string requiredLevelWords(int level);
+// "  Life 40" and the like, for each attribute above 0, life first.
+std::vector<std::string> equipAttributeLines(const CEquipInfo& equip);
 
 class ItemTipEquip : public BaseBagItemTip {
 public:

@@ -21,22 +21,28 @@ std::string_view headingOf(int kind) {
 
 }  // namespace
 
+std::vector<std::pair<std::string, Color>> giftContentLines(int goodsId) {
+    std::vector<std::pair<std::string, Color>> lines;
+    AwardMap contents;
+    Helper::decodeAward(db().first("select CONFIG from tbl_bag_exchange_conf where ID=@id", goodsId).getText("CONFIG"),
+                        contents);
+    for (const auto& [kind, award] : contents) {
+        if (const std::string_view heading = headingOf(kind); !heading.empty())
+            lines.emplace_back(text(heading), kWhite);
+        for (const auto& [id, count] : award.goods) {
+            std::string name;
+            if (!BagView::getNameByID(name, id)) continue;
+            lines.emplace_back(formatText("  %s  +%d", name, count), Helper::getColorByQuality(BagView::qualityOf(id)));
+        }
+    }
+    return lines;
+}
+
 void ItemTipExchange::initTipInfo() {
     const CMaterialInfo& exchange = item().material;
     addLine(exchange.name, Helper::getColorByQuality(exchange.quality));
     addLevelLine(exchange.level, kWhite);
-    AwardMap contents;
-    Helper::decodeAward(
-        db().first("select CONFIG from tbl_bag_exchange_conf where ID=@id", exchange.goodsId).getText("CONFIG"),
-        contents);
-    for (const auto& [kind, award] : contents) {
-        if (const std::string_view heading = headingOf(kind); !heading.empty()) addLine(text(heading));
-        for (const auto& [goodsId, count] : award.goods) {
-            std::string name;
-            if (!BagView::getNameByID(name, goodsId)) continue;
-            addLine(formatText("  %s  +%d", name, count), Helper::getColorByQuality(BagView::qualityOf(goodsId)));
-        }
-    }
+    for (auto& [line, color] : giftContentLines(exchange.goodsId)) addLine(std::move(line), color);
     if (withActions_) addButton("9805015", kOpen);
 }
 

@@ -190,8 +190,8 @@ void PlayerBagUILayer::rocksChanged() {
     if (tab_) tab_->onRocksChanged();
 }
 
+// A grid is no button: the merchant stays, so that what is sold shows in his buy-back.
 void PlayerBagUILayer::onPackClick(Node* slot, Vec2 worldCentre) {
-    closeMerchant();
     if (tab_) tab_->onGridClick(slot, worldCentre);
 }
 

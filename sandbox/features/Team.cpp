@@ -477,10 +477,9 @@ void takeDamage(Server& server, int uid, Fight& fight, const Json& record) {
 Json sync(Session& session, const Json& request) {
     const int uid = session.hero().uid;
     Fight* fight = fightOf(session.server, uid);
-    if (!fight) return kNoReply;
-    if (request.value("ID", 0) == uid && request.contains("X") && request.contains("Y")) {
-        fight->places[uid] = {request.at("X"), request.at("Y")};
-    }
+    // A member speaks for his own hero only: a record in another's name, a monster's above all, is not passed on.
+    if (!fight || request.value("ID", 0) != uid) return kNoReply;
+    if (request.contains("X") && request.contains("Y")) fight->places[uid] = {request.at("X"), request.at("Y")};
     team(session.server).relay.relay(session.server, uid, request);
     takeDamage(session.server, uid, *fight, request);
     return kNoReply;

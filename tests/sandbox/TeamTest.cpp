@@ -129,13 +129,14 @@ TEST_F(Team, AFightSpawnsOnceAllAreReadyRelaysApartKillsByDamageAndPaysOnce) {
 
     const Json move{{"X", 300}, {"Y", 90}, {"ID", uid}};
     client.tell(2217, move);
+    client.tell(2217, {{"ID", first["ID"]}, {"S", {{{"SK", 1020}}}}});  // in a monster's name
     const int life = first["LIFE"];
     const Json hit{{"ID", uid}, {"T", {{{"ID", first["ID"]}, {"H", {{{"SK", 1000}, {"C", life - 1}}}}}}}};
     client.tell(2217, hit);
     client.ask(2200);
     client.pushes(2217);
     bea.ask(2200);
-    EXPECT_EQ(bea.pushes(2217), (std::vector{move, hit})) << "as sent, and not back to the sender";
+    EXPECT_EQ(bea.pushes(2217), (std::vector{move, hit})) << "as sent, in his own name only, and not back to him";
     bea.tell(2217, {{"ID", uidOf("Bea")}, {"T", {{{"ID", first["ID"]}, {"H", {{{"SK", 1000}, {"C", 5}}}}}}}});
     client.ask(2200);
     const std::vector<Json> news = client.pushes(2217);

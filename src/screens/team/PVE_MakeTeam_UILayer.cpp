@@ -30,6 +30,8 @@ constexpr int kTeamFightMap = 12001;
 constexpr int kMostIcons = 3;
 constexpr int kMostCurrencyLines = 2;
 constexpr float kIconGap = 6;
+constexpr float kFirstLineY = 171;
+constexpr float kLineStep = 28;
 
 // Goods ids by kind, as the award box shows them.
 constexpr int kLastCurrency = 8;
@@ -114,8 +116,8 @@ void PVE_MakeTeam_UILayer::buildLeftPanel(Node& panel) {
         place(&panel, label(value, rounded(17)), {12 + shown->width(), y}).anchor(kLeftMiddle);
         y -= 28;
     }
-    place(&panel, nineSlice("9905065", {238, 158}), {123.5f, 116});
-    place(&panel, picture("9805209"), {123.5f, 184});
+    place(&panel, nineSlice("9905065", {238, 158}), {123.5f, 124});
+    place(&panel, picture("9805209"), {123.5f, 192});
     addAwards(panel);
 }
 
@@ -130,11 +132,12 @@ void PVE_MakeTeam_UILayer::addAwards(Node& panel) {
         if (goodsId >= 1 && goodsId <= kLastCurrency) {
             if (lines == kMostCurrencyLines) continue;
             const std::string line = formatText("%s: %d", text(formatText("GOODS_ID_TO_NAME_%d", goodsId)), count);
-            place(&panel, label(line, rounded(17)), {46, 161 - 26 * static_cast<float>(lines++)}).anchor(kLeftMiddle);
+            place(&panel, label(line, rounded(17)), {46, kFirstLineY - kLineStep * static_cast<float>(lines++)})
+                .anchor(kLeftMiddle);
         } else if (goodsId >= kFirstMaterial && goodsId < kPastEquipment && icons < kMostIcons) {
             std::string picture;
             BagView::getResByID(picture, goodsId);
-            const Vec2 at{66 + iconStep * static_cast<float>(icons++), 78};
+            const Vec2 at{66 + iconStep * static_cast<float>(icons++), 90};
             place(&panel,
                   MaterialTouchWidget::create(std::atoi(picture.c_str()), BagView::nameOf(goodsId),
                                               BagView::descriptionOf(goodsId), priceOf(goodsId), at, true),

@@ -22,7 +22,7 @@ namespace {
 
 // Where each member stands when the fight begins, by his place in the room, around the hero's born point: the same
 // on every client, and far enough apart that no name plate covers another.
-constexpr Vec2 kTeamSpread[] = {{0, 0}, {-70, 45}, {-70, -45}, {-140, 0}};
+constexpr Vec2 kTeamSpread[] = {{0, 0}, {90, 50}, {90, -50}, {180, 0}};
 
 CurPveInstInfo& team() {
     return *CurPveInstInfo::getInstance();

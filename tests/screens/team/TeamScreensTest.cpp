@@ -80,6 +80,8 @@ protected:
             2203,
             Json{{"O", op}, {"L", {{"ID", roomId}, {"RID", roomId}, {"NAME", host}, {"LIMIT", 1}, {"NUM", count}}}}
                 .dump());
+        // A push may come a while later than it was sent.
+        if (op == 0) game.await([&] { return roomRow(roomId) != nullptr; });
         game.settle();
     }
     TeamRow* roomRow(int roomId) {

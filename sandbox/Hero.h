@@ -126,6 +126,39 @@ struct PetTraining {
     bool operator==(const PetTraining&) const = default;
 };
 
+/// A grid of the spirit bag or a spirit slot of the hero: open or not, and the spirit in it.
+struct FateGrid {
+    bool open = false;
+    int fate = 0;  ///< Its goods id, 0: empty.
+    int grade = 1;
+    int experience = 0;
+    bool locked = false;
+
+    bool holds() const { return fate != 0; }
+    bool operator==(const FateGrid&) const = default;
+};
+
+/// A spirit that a hunter brought, waiting in the hunting house to be picked.
+struct HouseFate {
+    int gid = 0;  ///< Unique in the house.
+    int fate = 0;
+
+    bool operator==(const HouseFate&) const = default;
+};
+
+/// The spirits of a hero: their bag, the slots he wears them in, and the hunting house.
+struct Spirits {
+    std::vector<FateGrid> bag;    ///< 16 grids once the hero has seen them.
+    std::vector<FateGrid> slots;  ///< 8; whether a slot is open follows from his level.
+    std::vector<HouseFate> house;
+    std::set<int> hunters{0};  ///< Those that stand ready; the first always does.
+    int lastGid = 0;
+    int debris = 0;
+    int summonsToday = 0;
+
+    bool operator==(const Spirits&) const = default;
+};
+
 /// A letter, in the inbox of the one who received it or the sent box of the one who wrote it.
 struct Mail {
     int id = 0;
@@ -229,6 +262,7 @@ struct Hero {
     std::vector<Pet> pets;
     int petUids = 0;  ///< The last uid given to a pet.
     PetTraining petTraining;
+    Spirits spirits;
 
     int sex() const { return occupation % 2; }
     bool operator==(const Hero&) const = default;

@@ -33,6 +33,7 @@ Feature reputationFeature();
 Feature rockFeature();
 Feature mailFeature();
 Feature merchantFeature();
+Feature spiritFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
@@ -41,7 +42,8 @@ std::vector<Feature> allFeatures() {
             walkerFeature(),     instanceFeature(),   chatFeature(),     campFeature(),  teamFeature(),
             dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature(),
             guildShopFeature(),  rankingFeature(),    friendFeature(),   titleFeature(), petFeature(),
-            townDemonFeature(),  reputationFeature(), rockFeature(),     mailFeature(),  merchantFeature()};
+            townDemonFeature(),  reputationFeature(), rockFeature(),     mailFeature(),  merchantFeature(),
+            spiritFeature()};
 }
 
 }  // namespace sandbox

@@ -19,12 +19,15 @@ SANDBOX_SAVED(Rewards, loginStreak, loginDay, loginAwardTaken, onlineAwardsTaken
               fundPurchases, goldRuneUses)
 SANDBOX_SAVED(Pet, uid, id, status, element, force, stunt, magic)
 SANDBOX_SAVED(PetTraining, levels, experiences, stage, star, experience)
+SANDBOX_SAVED(FateGrid, open, fate, grade, experience, locked)
+SANDBOX_SAVED(HouseFate, gid, fate)
+SANDBOX_SAVED(Spirits, bag, slots, house, hunters, lastGid, debris, summonsToday)
 SANDBOX_SAVED(Hero, uid, account, name, occupation, level, experience, vip, camp, pet, title, titles, rank, salaryDay,
               coin, yuanbao, yueli, honour, reputation, goods, bag, openGrids, worn, lastPiece, rocks, trade, stamina,
               restingSince, day, staminaPurchases, freeRevives, city, x, y, run, sweep, teamFights, elite, tasks, stars,
               skills, passiveSkills, functions, guides, dailyTasks, dailyTaskUids, dailyTasksLeft, doneToday, magic,
               magicSince, stoneGrade, magicPurchases, lotteryDraws, lotteryWon, friends, inbox, sent, lastMail,
-              welcomed, recharged, rewards, pets, petUids, petTraining)
+              welcomed, recharged, rewards, pets, petUids, petTraining, spirits)
 
 namespace {
 

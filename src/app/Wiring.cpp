@@ -48,6 +48,9 @@
 #include "screens/reputation/XianZhiUILayer.h"
 #include "screens/shop/BusinessmanUILayer.h"
 #include "screens/skills/PlayerSkillUILayer.h"
+#include "screens/spirits/CSpiritHouseUILayer.h"
+#include "screens/spirits/CSpiritLoadUILayer.h"
+#include "screens/spirits/SpiritsTab.h"
 #include "screens/system/SystemNoticeUiLayer.h"
 #include "screens/system/SystemUiLayer.h"
 #include "screens/system/SystemUiLayer_setting.h"
@@ -130,6 +133,10 @@ void wireHeroScreens() {
     registerScreen<CRockFillInUILayer>(screen::kRockFillIn);
     PlayerBagUILayer::setTabMaker(PlayerBagUILayer::Gems,
                                   [] { return engine::Ref<BagTab>(engine::create<GemsTab>()); });
+    PlayerBagUILayer::setTabMaker(PlayerBagUILayer::Spirits,
+                                  [] { return engine::Ref<BagTab>(engine::create<SpiritsTab>()); });
+    registerScreen<CSpiritLoadUILayer>(screen::kSpiritSlots);
+    registerScreen<CSpiritHouseUILayer>(screen::kSpiritHouse);
     registerScreen(screen::kAttributes,
                    [](const AttributesArgs& args) { return engine::create<PlayerAttributeUILayer>(args.uid); });
     registerScreen<PlayerDetailAttributeUILayer>(screen::kAttributeDetail);

@@ -36,7 +36,19 @@ void show(int goodsId, Vec2 point, Size touchedSize, GameTipDelegate* delegate) 
 }
 
 void close() {
-    if (engine::Node* scene = engine::Stage::instance().runningScene()) scene->removeChildByTag(kTag);
+    close(kTag);
+}
+
+void showOwn(const engine::Ref<GameTipsWidget>& tip, Vec2 point, int tag) {
+    engine::Node* scene = engine::Stage::instance().runningScene();
+    if (!scene || !tip) return;
+    close(tag);
+    tip->showTips(point);
+    scene->addChild(tip, ladder::kItemTip, tag);
+}
+
+void close(int tag) {
+    if (engine::Node* scene = engine::Stage::instance().runningScene()) scene->removeChildByTag(tag);
 }
 
 }  // namespace oblin::ItemTips

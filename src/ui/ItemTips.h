@@ -4,10 +4,12 @@
 #include <functional>
 
 #include "base/Geometry.h"
+#include "engine/scene/Ref.h"
 
 namespace oblin {
 
 class GameTipDelegate;
+class GameTipsWidget;
 
 namespace ItemTips {
 
@@ -22,6 +24,10 @@ void setPresenter(Presenter presenter);
 // Beside the point of the screen, in place of any tip that is open.
 void show(int goodsId, Vec2 point, Size touchedSize = {}, GameTipDelegate* delegate = nullptr);
 void close();
+
+// A tip of the screen's own making, shown at the point over everything, in place of the open tip of that tag.
+void showOwn(const engine::Ref<GameTipsWidget>& tip, Vec2 point, int tag = kTag);
+void close(int tag);
 
 }  // namespace ItemTips
 }  // namespace oblin

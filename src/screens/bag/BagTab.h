@@ -24,6 +24,10 @@ public:
     virtual void onBagEvent(const NotifyData& /*event*/) {}
     // The rock panels have changed the rock store.
     virtual void onRocksChanged() {}
+    // A finger on the bag, which has claimed it; a tab that drags follows it.
+    virtual void touchBegan(const engine::Touch& /*touch*/) {}
+    virtual void touchMoved(const engine::Touch& /*touch*/) {}
+    virtual void touchEnded(const engine::Touch& /*touch*/) {}
 };
 
 // A tab that shows nothing, for those whose contents are not there yet.

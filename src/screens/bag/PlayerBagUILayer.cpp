@@ -13,6 +13,7 @@
 #include "net/NetworkManager.h"
 #include "screens/bag/ItemsTab.h"
 #include "screens/bag/Slides.h"
+#include "screens/common/CityHud.h"
 #include "screens/common/CityOpeners.h"
 #include "screens/common/Screens.h"
 #include "ui/ItemTips.h"
@@ -203,6 +204,19 @@ void PlayerBagUILayer::onTipTouchEnded(const engine::Touch& touch) {
     if (slidePage_) slidePage_->onTouchEnded(touch);
 }
 
+bool PlayerBagUILayer::onTouchBegan(const engine::Touch& touch) {
+    if (tab_) tab_->touchBegan(touch);
+    return true;
+}
+
+void PlayerBagUILayer::onTouchMoved(const engine::Touch& touch) {
+    if (tab_) tab_->touchMoved(touch);
+}
+
+void PlayerBagUILayer::onTouchEnded(const engine::Touch& touch) {
+    if (tab_) tab_->touchEnded(touch);
+}
+
 void PlayerBagUILayer::moveToTarget(int place) {
     isMoving_ = true;
     slideTo(*this, static_cast<kit::DialogActionType>(place), [this] { isMoving_ = false; });
@@ -219,7 +233,13 @@ void PlayerBagUILayer::showSpiritLoadUILayer() {
         Helper::showTip(warning);
         return;
     }
-    if (!openScreenOn(parent(), screen::kSpiritSlots) || !globals().getSpiritLoadDlgOpended()) return;
+    // The HUD opens the slots and slides them to their side.
+    if (CityHud* hud = cityHud()) {
+        hud->openSpiritLoader();
+    } else {
+        openScreenOn(parent(), screen::kSpiritSlots);
+    }
+    if (!globals().getSpiritLoadDlgOpended()) return;
     isMoving_ = true;
     run(act::sequence({act::moveTo(0.2f, kBesideSpiritSlots), act::call([this] { isMoving_ = false; })}));
 }

@@ -67,6 +67,10 @@ public:
     void onPackClick(Node* slot, Vec2 worldCentre) override;
     void onTipTouchBegan(const engine::Touch& touch) override;
     void onTipTouchEnded(const engine::Touch& touch) override;
+    // Every touch is the bag's; the tab hears it too.
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     void onOpened() override;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/Geometry.h"
+
 namespace oblin {
 
 struct HangUp_OffLineInfo;
@@ -31,6 +33,20 @@ public:
 
 protected:
     ~BagScreen() = default;
+};
+
+// The spirit slots beside the bag, which the spirits' tab drags into and out of.
+class SpiritSlotsScreen {
+public:
+    // The slot 0 to 7 whose frame holds the point of the screen, or -1.
+    virtual int containGridID(Vec2 worldPoint) const = 0;
+    // Draws the slot's spirit as the store has it.
+    virtual void createYSItem(int slot) = 0;
+    // Takes the slot's spirit away, picture and name.
+    virtual void clearYSItem(int slot) = 0;
+
+protected:
+    ~SpiritSlotsScreen() = default;
 };
 
 // The bag's gems tab draws its shown page again after a rock panel has edited the rock store.

@@ -1,23 +1,18 @@
 #include "screens/pets/PetTips.h"
 
-#include "core/Ladder.h"
-#include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
+#include "ui/ItemTips.h"
 #include "ui/Layout.h"
 #include "ui/widgets/GameTipsWidget.h"
 
 namespace oblin::pets {
 
 void showTip(const engine::Ref<GameTipsWidget>& tip, Vec2 at) {
-    engine::Node* scene = engine::Stage::instance().runningScene();
-    if (!scene) return;
-    removeTip();
-    tip->showTips(at);
-    place(scene, tip).z(ladder::kItemTip).tag(ladder::kItemTip);
+    ItemTips::showOwn(tip, at);
 }
 
 void removeTip() {
-    if (engine::Node* scene = engine::Stage::instance().runningScene()) scene->removeChildByTag(ladder::kItemTip);
+    ItemTips::close();
 }
 
 void showHelpTip(std::string_view prefix, int lines, Vec2 at) {

@@ -14,7 +14,7 @@ bool showResultTip(int code, std::span<const ResultTip> tips) {
     const auto tip = std::ranges::find_if(
         tips, [&](const ResultTip& row) { return row.code == code || (failed && row.code == kAnyOtherCode); });
     if (tip == tips.end()) return false;
-    showTipOf(tip->textKey);
+    if (!tip->textKey.empty()) showTipOf(tip->textKey);
     return true;
 }
 

@@ -26,7 +26,7 @@ inline constexpr int kAnyOtherCode = INT_MIN;
 
 // Shows the text of the key as a toast.
 void showTipOf(std::string_view textKey);
-// False when the code has no tip.
+// False when the code has no row; a row without a key stands for a code that shows nothing.
 bool showResultTip(int code, std::span<const ResultTip> tips);
 
 // The waiting layer, with the usual ten seconds and time-out text.

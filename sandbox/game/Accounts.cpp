@@ -22,12 +22,26 @@ SANDBOX_SAVED(PetTraining, levels, experiences, stage, star, experience)
 SANDBOX_SAVED(FateGrid, open, fate, grade, experience, locked)
 SANDBOX_SAVED(HouseFate, gid, fate)
 SANDBOX_SAVED(Spirits, bag, slots, house, hunters, lastGid, debris, summonsToday)
-SANDBOX_SAVED(Hero, uid, account, name, occupation, level, experience, vip, camp, pet, title, titles, rank, salaryDay,
-              coin, yuanbao, yueli, honour, reputation, goods, bag, openGrids, worn, lastPiece, rocks, trade, stamina,
-              restingSince, day, staminaPurchases, freeRevives, city, x, y, run, sweep, teamFights, elite, tasks, stars,
-              skills, passiveSkills, functions, guides, dailyTasks, dailyTaskUids, dailyTasksLeft, doneToday, magic,
-              magicSince, stoneGrade, magicPurchases, lotteryDraws, lotteryWon, friends, inbox, sent, lastMail,
-              welcomed, recharged, rewards, pets, petUids, petTraining, spirits)
+// The hero has more members than one list can name.
+#define SANDBOX_HERO_MEMBERS                                                                                          \
+    uid, account, name, occupation, level, experience, vip, camp, pet, title, titles, rank, salaryDay, coin, yuanbao, \
+        yueli, honour, reputation, goods, bag, openGrids, worn, lastPiece, rocks, trade, stamina, restingSince, day,  \
+        staminaPurchases, freeRevives, city, x, y, run, sweep, teamFights, elite, tasks, stars, skills
+#define SANDBOX_MORE_HERO_MEMBERS                                                                                  \
+    passiveSkills, functions, guides, dailyTasks, dailyTaskUids, dailyTasksLeft, doneToday, magic, magicSince,     \
+        stoneGrade, magicPurchases, lotteryDraws, lotteryWon, friends, inbox, sent, lastMail, welcomed, recharged, \
+        rewards, pets, petUids, petTraining, spirits
+
+static void to_json(Json& nlohmann_json_j, const Hero& nlohmann_json_t) {
+    SANDBOX_SAVE_MEMBERS(SANDBOX_HERO_MEMBERS)
+    SANDBOX_SAVE_MEMBERS(SANDBOX_MORE_HERO_MEMBERS)
+}
+
+static void from_json(const Json& nlohmann_json_j, Hero& nlohmann_json_t) {
+    const Hero nlohmann_json_default_obj;
+    SANDBOX_LOAD_MEMBERS(SANDBOX_HERO_MEMBERS)
+    SANDBOX_LOAD_MEMBERS(SANDBOX_MORE_HERO_MEMBERS)
+}
 
 namespace {
 

@@ -29,13 +29,22 @@ TEST_F(Ranks, TouchingOneRankAfterAnother) {
     // The ranks that show in the list without scrolling it.
     constexpr int kShownRanks = 7;
 
+    std::vector<Vec2> places;
+    for (int level = 0; level < kShownRanks; ++level) places.push_back(ranks.item(level)->worldBox().center());
+
+    // A finger goes down on a rank and comes up on the next frame, through the dispatcher as a player's does.
     bench::Samples frames;
     for (int touch = -kWarmUpTouches; touch < kMeasuredTouches; ++touch) {
-        const int level = (touch + kWarmUpTouches) % kShownRanks;
+        const Vec2 at = places[static_cast<std::size_t>((touch + kWarmUpTouches) % kShownRanks)];
         for (int frame = 0; frame < kFramesBetweenTouches; ++frame) {
             const double cost = bench::milliseconds([&] {
-                if (frame == 0) ranks.onListBtnDown(level);
-                game.step();
+                if (frame == 0) {
+                    game.press(at);
+                } else if (frame == 1) {
+                    game.release(at);
+                } else {
+                    game.step();
+                }
                 engine::Stage::instance().draw();
             });
             if (touch >= 0) frames.add(cost);

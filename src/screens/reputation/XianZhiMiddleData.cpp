@@ -14,6 +14,8 @@ namespace {
 constexpr float kLeft = 9;
 constexpr TextStyle kLine = rounded(15);
 constexpr TextStyle kCaption = rounded(17, kRankCaptionColor).outlined();
+// The reward's quality colours include a deep blue, which a pale rim lifts off the dark page.
+constexpr TextStyle kRewardLine = rounded(15).outlined({236, 232, 214}, 1.5f);
 
 float lineHeight(const TextStyle& style) {
     return engine::Font::named(style.font, style.size).lineHeight();
@@ -61,7 +63,7 @@ void XianZhiMiddleData::refreshUi(int level) {
     }
     for (const auto* line : {&page_.ranking, &page_.coins, &page_.yueli, &page_.pet}) placeLine(*line, kLine);
     for (const auto* line : {&page_.rewardCaption, &page_.salaryCaption, &page_.petCaption}) placeLine(*line, kCaption);
-    reward_ = placeLine(page_.reward, kLine);
+    reward_ = placeLine(page_.reward, kRewardLine);
     for (const reputation::PageLine& line : page_.salary) placeLine(line, kLine);
 }
 

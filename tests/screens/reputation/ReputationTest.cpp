@@ -193,6 +193,7 @@ TEST_F(Ranks, PromotionIsRefusedUntilTheHeroQualifiesAndThenAwardsItsTitles) {
     game.tap(item(4));
     EXPECT_TRUE(screen()->middle().isChosen());
     EXPECT_EQ(pageLevel(), 4);
+    game.screenshot("reputation-chosen-rank");
     press(XianZhiLeftWidget::kPromoteTag);
     EXPECT_TRUE(game.shows(formatText("%s%s!!\n%s%s%s", text("XIANZHI_CONGRATULATION_UPGRADE"), "Squire",
                                       text("XIANZHI_CONGRATULATION_GET"), "Dragon Friend",

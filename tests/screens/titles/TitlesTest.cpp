@@ -73,6 +73,13 @@ protected:
         ASSERT_TRUE(cell) << id;
         game.tap(cell);
     }
+    // The city with the screen closed, for a look at the plate; then the screen again.
+    void lookAtThePlate(std::string_view shot) {
+        screen()->removeFromParent();
+        game.wait(3.5);
+        game.screenshot(shot);
+        open();
+    }
     int wornOnServer() { return game.sandbox->hero(Game::kHeroName).title; }
     // Over the hero's own head: a label with these words, or a picture of that name.
     engine::Node* onMyPlate(const std::function<bool(engine::Node&)>& matches) {
@@ -139,6 +146,7 @@ TEST_F(Titles, WearingAndTakingOffChangeThePlateThePlayerAndTheServer) {
     EXPECT_EQ(wornOnServer(), kWarden);
     EXPECT_EQ(labelText(Tag::kWornTag), "Warden");
     EXPECT_TRUE(plateShows("Warden"));
+    lookAtThePlate("titles-plate-text");
 
     // The answer is read against what was sent, though another row is touched before it is read.
     touchRow(kCrowned);
@@ -146,6 +154,7 @@ TEST_F(Titles, WearingAndTakingOffChangeThePlateThePlayerAndTheServer) {
     EXPECT_EQ(player().titleId, kCrowned);
     EXPECT_TRUE(plateShowsPicture("9906002"));
     EXPECT_FALSE(plateShows("Warden"));
+    lookAtThePlate("titles-plate-picture");
 
     press(Tag::kTakeOffTag);
     EXPECT_TRUE(game.shows(text("TITLE_UNLOAD_SUCCESS")));

@@ -10,8 +10,9 @@ namespace oblin {
 namespace {
 
 constexpr EntityType kSpeakers[] = {EntityType::Me, EntityType::OtherPlayer, EntityType::Npc, EntityType::WarPet};
-// A word rises at most this many times above another; in a thicker crowd it waits.
-constexpr int kMostRises = 3;
+// A word rises at most about a line and a half above its place, or it would seem to be somebody else's; in a thicker
+// crowd it waits.
+constexpr float kHighestRise = 40;
 // Words whose boxes share less than this only touch at their blank edges.
 constexpr float kOverlap = 3;
 
@@ -108,11 +109,12 @@ void HeadWords::makeRoom() {
         if (box.width <= 0 || box.height <= 0) continue;
         float rise = 0;
         const Rect* below = covered(taken, box);
-        for (int rises = 0; below && rises < kMostRises; ++rises) {
+        // Each word it meets lies higher than the one before, so this ends.
+        while (below && rise <= kHighestRise) {
             rise = below->top() - box.y;
             below = covered(taken, box.moved({0, rise}));
         }
-        if (below || (rise > 0 && box.top() + rise > screenTop)) {
+        if (below || rise > kHighestRise || (rise > 0 && box.top() + rise > screenTop)) {
             each.shown = false;
             continue;
         }

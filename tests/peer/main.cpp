@@ -20,6 +20,7 @@
 #include "net/NetworkManager.h"
 #include "screens/battle/FightingUILayer.h"
 #include "screens/city/MainGameUILayer.h"
+#include "screens/common/Hints.h"
 #include "screens/team/PVE_Touch_Image.h"
 #include "support/CitySteps.h"
 #include "support/FightBot.h"
@@ -96,6 +97,20 @@ std::string forgeTransfer(PeerClient& client, int uid) {
     return client.await([&result] { return result.has_value(); }) ? std::to_string(*result) : "none";
 }
 
+// The red dot on a function's button, also while the menu that holds the button is folded away.
+bool hasFunctionDot(int functionId) {
+    const std::function<const engine::Node*(const engine::Node&)> button = [&](const engine::Node& node) {
+        if (node.tag() == functionId && dynamic_cast<const Button*>(&node)) return &node;
+        for (const auto& child : node.children()) {
+            if (const engine::Node* found = button(*child)) return found;
+        }
+        return static_cast<const engine::Node*>(nullptr);
+    };
+    const engine::Node* scene = engine::Stage::instance().runningScene();
+    const engine::Node* found = scene ? button(*scene) : nullptr;
+    return found && hasHint(found, kDotHint);
+}
+
 // One line in, one line out.
 std::string answer(PeerClient& client, int uid, const std::string& line) {
     std::istringstream words(line);
@@ -160,6 +175,11 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
         if (!page) return "missing";
         client.tap(lobbySlot(*page, std::stoi(rest)));
         return "ok";
+    }
+    if (command == "dot") return hasFunctionDot(std::stoi(rest)) ? "1" : "0";
+    if (command == "awaitDot") {
+        const int functionId = std::stoi(rest);
+        return client.await([functionId] { return hasFunctionDot(functionId); }) ? "1" : "0";
     }
     if (command == "await") return client.awaitText(rest) ? "1" : "0";
     if (command == "shows") return client.shows(rest) ? "1" : "0";

@@ -1,5 +1,5 @@
-// Two players who meet: the game on one side, a bare client on the other, against one sandbox.
-#include "Client.h"
+// Two players who meet: the game on one side, another real game in a process of its own on the other, against one
+// sandbox.
 #include "model/friends/Friends.h"
 #include "screens/chat/ChatRoomUILayer.h"
 #include "screens/friends/FriendsUILayer.h"
@@ -7,64 +7,74 @@
 #include "screens/mail/EmailLookLayer.h"
 #include "support/CitySteps.h"
 #include "support/Game.h"
+#include "support/Peer.h"
 #include "ui/Layout.h"
 
 namespace oblin::test {
 namespace {
 
-constexpr int kWhisper = 1405;
-constexpr int kAddFriend = 1400;
 constexpr int kFriendsFunction = 12;
 constexpr int kMailFunction = 115;
-constexpr int kMailbox = 2300;
-constexpr int kNewMail = 2302;
 constexpr std::string_view kChatButton = "10901003";
+constexpr std::string_view kPrivateTab = "9805025";
+constexpr std::string_view kInput = "10901005";
+constexpr std::string_view kSearchInput = "10901006";
+constexpr std::string_view kSend = "9805031";
+
+void givePlayerFunctions(Sandbox::Hero& hero) {
+    hero.level = 12;
+    hero.functions.insert({kFriendsFunction, kMailFunction});
+}
 
 class TwoPlayers : public GameTest {
 protected:
-    TwoPlayers() {
-        game.startInCity([](sandbox::Hero& hero) {
-            hero.level = 12;
-            hero.functions.insert(kFriendsFunction);
-        });
-        bea.emplace(game.sandbox.ports().game);
-        bea->enterCity(beaUid, "b1");
+    TwoPlayers()
+        : bea(std::in_place, game, "Bea", 1, [](Sandbox::Hero& hero) {
+              givePlayerFunctions(hero);
+              hero.welcomed = true;  // no letters of the game's own, so that her dot waits for his
+          }) {
+        game.startInCity(givePlayerFunctions);
+        EXPECT_TRUE(bea->enterCity());
     }
 
-    // Bea's client asks the room's search, and whispers, as a player would.
+    // As a player does: the private channel, the line, and the partner named in the search dialog.
     void whisperToHer(std::string_view words) {
         game.tap(game.findPicture(kChatButton));
-        game.tapPicture("9805025");
-        game.tap(game.findPicture("10901005"));
+        game.tapPicture(kPrivateTab);
+        game.tap(game.findPicture(kInput));
         game.type(words);
-        game.tapPicture("9805031");
-        game.tap(game.findPicture("10901006"));
+        game.tapPicture(kSend);
+        game.tap(game.findPicture(kSearchInput));
         game.type("Bea");
         game.tapPicture(kOkCaption);
         game.settle();
-        game.tapPicture("9805031");
+        game.tapPicture(kSend);
         game.settle();
     }
 
-    const int beaUid = game.sandbox->createHero("b1", "Bea");
-    std::optional<Client> bea;
+    std::optional<Peer> bea;
 };
 
-TEST_F(TwoPlayers, AWhisperReachesTheOtherAndHisAnswerShowsWithTheMark) {
+TEST_F(TwoPlayers, AWhisperReachesTheOtherWithTheMarkAndHerAnswerComesBack) {
     whisperToHer("meet at the well");
     const auto room = game.find<ChatRoomUILayer>();
     ASSERT_TRUE(room);
     EXPECT_EQ(room->partnerName(), "Bea");
     EXPECT_TRUE(game.shows("You to Bea (whisper): meet at the well"));
-    // Her client hears it; the search before it carried no words.
-    bea->ask(100);  // what was pushed to her before comes with it
-    const std::vector<Json> heard = bea->pushes(kWhisper);
-    ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0]["MSG"], "meet at the well");
-    EXPECT_EQ(heard[0]["NAME"], Game::kHeroName);
+    EXPECT_TRUE(bea->awaitText(text("CHATROOM_WORD_TALKTOYOU") + ": meet at the well"));
+    bea->screenshot("social-whisper-heard");
 
-    EXPECT_EQ(bea->ask(kWhisper, {{"UID", -1}, {"NAME", Game::kHeroName}, {"MSG", "on my way <3"}})["RES"], 0);
-    EXPECT_TRUE(game.awaitText("Bea (whispers): on my way <3"));
+    // She answers through her own room, naming him in her search dialog.
+    EXPECT_TRUE(bea->tapPicture(kChatButton));
+    EXPECT_TRUE(bea->tapPicture(kPrivateTab));
+    EXPECT_TRUE(bea->tapPicture(kInput));
+    bea->ask("type on my way <3");
+    EXPECT_TRUE(bea->tapPicture(kSend));
+    EXPECT_TRUE(bea->tapPicture(kSearchInput));
+    bea->ask("type " + std::string(Game::kHeroName));
+    EXPECT_TRUE(bea->tapPicture(kOkCaption));
+    EXPECT_TRUE(bea->tapPicture(kSend));
+    EXPECT_TRUE(game.awaitText("Bea (whispers): on my way <3")) << game.shownTexts();
 }
 
 TEST_F(TwoPlayers, AFriendAddedIsToldAndShowsOfflineOnceShesGone) {
@@ -78,14 +88,10 @@ TEST_F(TwoPlayers, AFriendAddedIsToldAndShowsOfflineOnceShesGone) {
     game.tapPicture("9801019");
     game.settle();
     ASSERT_EQ(list->order().size(), 1u);
-    EXPECT_TRUE(Friends::getInstance()->friends.at(beaUid).online);
+    EXPECT_TRUE(Friends::getInstance()->friends.at(bea->uid()).online);
+    EXPECT_TRUE(bea->awaitText(std::string(Game::kHeroName) + " " + text("FRIEND_ERROR_ADD_0_PUSH")));
 
-    bea->ask(100);
-    const std::vector<Json> told = bea->pushes(kAddFriend);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0]["TYPE"], 2);
-    EXPECT_EQ(told[0]["NAME"], Game::kHeroName);
-
+    const int beaUid = bea->uid();
     bea.reset();
     game.wait(0.5);
     game.tap(game.findPicture("9901001"));
@@ -97,11 +103,10 @@ TEST_F(TwoPlayers, AFriendAddedIsToldAndShowsOfflineOnceShesGone) {
 }
 
 TEST_F(TwoPlayers, AMailLightsTheOthersDotAndWaitsInHerInbox) {
-    game.sandbox->alterHero(Game::kHeroName, [](sandbox::Hero& hero) { hero.functions.insert(kMailFunction); });
+    EXPECT_EQ(bea->ask("dot " + std::to_string(kMailFunction)), "0");
     tapFunction(game, kMailFunction);
     game.settle();
-    auto* box = game.find<EmailLaer>();
-    ASSERT_TRUE(box);
+    ASSERT_TRUE(game.find<EmailLaer>());
     game.tapPicture("9805330");
     game.wait(0.6);
     auto* window = game.find<EmailLookLayer>();
@@ -110,18 +115,15 @@ TEST_F(TwoPlayers, AMailLightsTheOthersDotAndWaitsInHerInbox) {
     game.type("Bea");
     game.tap(window->toWorld({230, 343}));
     game.type("Tea at five?");
-    game.tapPicture("9805031");
+    game.tapPicture(kSend);
     game.settle();
+    EXPECT_TRUE(game.shows(text("SEND_UP")));
 
-    bea->ask(100);
-    const std::vector<Json> told = bea->pushes(kNewMail);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0]["SHINE"], 1);
-    const Json inbox = bea->ask(kMailbox)["RL"];
-    ASSERT_FALSE(inbox.empty());
-    EXPECT_EQ(inbox.back()["TI"], "Tea at five?");
-    EXPECT_EQ(inbox.back()["SN"], Game::kHeroName);
-    EXPECT_EQ(bea->ask(kNewMail)["SHINE"], 1);
+    EXPECT_EQ(bea->ask("awaitDot " + std::to_string(kMailFunction)), "1");
+    bea->ask("function " + std::to_string(kMailFunction));
+    EXPECT_TRUE(bea->awaitText("Tea at five?"));
+    EXPECT_TRUE(bea->shows(Game::kHeroName));
+    bea->screenshot("social-mail-received");
 }
 
 }  // namespace

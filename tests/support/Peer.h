@@ -35,6 +35,7 @@ public:
     bool tapText(std::string_view words) { return ask("tapText " + std::string(words)) == "ok"; }
     bool tapButton(int tag) { return ask("tapButton " + std::to_string(tag)) == "ok"; }
     void tap(Vec2 point) { ask("tap " + std::to_string(point.x) + " " + std::to_string(point.y)); }
+    bool tapPicture(std::string_view name) { return ask("tapPicture " + std::string(name)) == "ok"; }
     bool awaitText(std::string_view words) { return ask("await " + std::string(words)) == "1"; }
     bool shows(std::string_view words) { return ask("shows " + std::string(words)) == "1"; }
     void screenshot(std::string_view name) { ask("shot " + std::string(name)); }

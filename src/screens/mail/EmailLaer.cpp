@@ -200,11 +200,7 @@ void EmailLaer::notifyAttach(const NetworkState* state) {
     if (!state) return;
     if (state->code == 18 && mine) return showTipOf("PAGE_FULL");
     if (!state->ok()) return;
-    takeHandedOutAttachments(store(), [](const std::vector<GoodsCount>& goods) {
-        std::vector<GoodsFly> flying;
-        for (const GoodsCount& each : goods) flying.push_back({each.goodsId, each.count});
-        Helper::flyText(flying);
-    });
+    flyTakenAttachments(Helper::getFlyingTextPos());
 }
 
 }  // namespace oblin

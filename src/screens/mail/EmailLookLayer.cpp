@@ -220,15 +220,19 @@ void EmailLookLayer::notifySendEmail(const NetworkState* state) {
     removeFromParent();
 }
 
+void flyTakenAttachments(Vec2 start) {
+    takeHandedOutAttachments(store(), [start](const std::vector<GoodsCount>& goods) {
+        std::vector<GoodsFly> flying;
+        for (const GoodsCount& each : goods) flying.push_back({each.goodsId, each.count});
+        Helper::flyText(flying, start);
+    });
+}
+
 void EmailLookLayer::notifyAttach(const NetworkState* state) {
     if (!state || !std::exchange(taking_, false)) return;
     if (state->code == 18) return showTipOf("PAGE_FULL");
     if (!state->ok()) return;
-    takeHandedOutAttachments(store(), [](const std::vector<GoodsCount>& goods) {
-        std::vector<GoodsFly> flying;
-        for (const GoodsCount& each : goods) flying.push_back({each.goodsId, each.count});
-        Helper::flyText(flying, Helper::center());
-    });
+    flyTakenAttachments(Helper::center());
     const bool mineGone = !store().findReceived(id_) || store().findReceived(id_)->attachments.empty();
     if (mineGone) removeFromParent();
 }

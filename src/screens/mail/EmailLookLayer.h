@@ -14,6 +14,9 @@ namespace com::tavelin {
 class UiEditBox;
 }
 
+// Lets the attachments that the server has handed out fly up from that point, and takes them off their mails.
+void flyTakenAttachments(Vec2 start);
+
 class EmailLookLayer : public BaseGameUILayer {
 public:
     static constexpr Size kSize{379, 409};

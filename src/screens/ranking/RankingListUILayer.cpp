@@ -23,6 +23,8 @@ constexpr float kCaptionY = 376;
 constexpr TextStyle kOwnStyle = rounded(18, kYellow);
 constexpr Color kOutOfRankColor{255, 120, 90};
 constexpr int kMenuTag = 10086;
+// Between a caption and the words after it.
+constexpr float kCaptionGap = 6;
 enum HeaderTag { kTowerFloorHead = 8181, kTowerPowerHead = 8182, kOccupationHead = 8183, kCampHead = 8184 };
 
 // The player's own value in a list, as the first page shows it; empty where it is his rank's text instead.
@@ -91,10 +93,12 @@ void RankingListUILayer::uiSetup() {
     place(button(kCloseButton), {778, 450}, kCloseTag).z(1);
 
     place(nineSlice("9905035", {737, 375}), {399, 209});
-    place(picture("12101003"), {462, 41});
-    ownRank_ = place(label("", kOwnStyle), {515, 41});
-    outOfRank_ = place(label(text("RANKING_OUT_RANK"), kOwnStyle), {515, 41}).hidden();
-    ownValue_ = place(label("", kOwnStyle), {310, 41});
+    // The words begin where their caption ends: "Not ranked" centred at its point would run over the caption.
+    const engine::Node* rankCaption = place(picture("12101003"), {462, 41});
+    const float rankX = rankCaption->x() + rankCaption->width() / 2 + kCaptionGap;
+    ownRank_ = place(label("", kOwnStyle), {rankX, 41}).anchor(kLeftMiddle);
+    outOfRank_ = place(label(text("RANKING_OUT_RANK"), kOwnStyle), {rankX, 41}).anchor(kLeftMiddle).hidden();
+    ownValue_ = place(label("", kOwnStyle), {310, 41}).anchor(kLeftMiddle);
     for (const ListRow& row : kLists) {
         place(picture(row.ownCaption), {252, 41}, ownCaptionTag(row.list)).hidden();
         place(picture(row.valueCaption), {332, kCaptionY}, valueCaptionTag(row.list)).hidden();
@@ -127,7 +131,9 @@ void RankingListUILayer::reInitListBox() {
 void RankingListUILayer::selectTab(bool selected) {
     const ListRow& row = rowOf(shown_);
     if (auto* tab = childByTag<Button>(row.tabTag)) selected ? tab->setSelect() : tab->setUnselect();
-    childByTag(ownCaptionTag(shown_))->setVisible(selected);
+    engine::Node* ownCaption = childByTag(ownCaptionTag(shown_));
+    ownCaption->setVisible(selected);
+    if (selected) ownValue_->setPosition({ownCaption->x() + ownCaption->width() / 2 + kCaptionGap, ownValue_->y()});
     childByTag(valueCaptionTag(shown_))->setVisible(selected);
     const bool tower = shown_ == Tower;
     for (const int head : {kTowerFloorHead, kTowerPowerHead}) childByTag(head)->setVisible(tower);

@@ -36,6 +36,8 @@ struct CurPveInstInfo : Singleton<CurPveInstInfo> {
     int functionId = 0;
     bool roomScreenOpen = false;
     bool lobbyOpen = false;
+    /// Set on the way back from a fight, whose city is built only later: its HUD opens the lobby again.
+    bool lobbyOnReturn = false;
     PVEinvitation invitation;                            ///< The latest one received.
     std::map<int, std::vector<PVEMonsterSingle>> waves;  ///< By wave index.
     InstAwards awards;

@@ -1,5 +1,7 @@
 #include "screens/city/MainGameUILayer.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "core/CNewGuideIDList.h"
 #include "core/GlobalManager.h"
@@ -10,6 +12,7 @@
 #include "model/login/LoginTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/player/PlayerTopics.h"
+#include "model/team/CurPveInstInfo.h"
 #include "net/NetworkManager.h"
 #include "screens/city/Banners.h"
 #include "screens/city/BlinkingButtons.h"
@@ -90,6 +93,7 @@ void MainGameUILayer::onEnter() {
     // The city takes it down when the task list has come.
     Helper::showWaittingOnLayer(this);
     sendArrivalRequests();
+    if (std::exchange(CurPveInstInfo::getInstance()->lobbyOnReturn, false)) StartUP_PVEUi();
 }
 
 void MainGameUILayer::onExit() {

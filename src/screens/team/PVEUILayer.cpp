@@ -75,6 +75,10 @@ void PVEUILayer::uiSetup() {
     fightsLeft_ = place(label(text("PVE_NULL"), style), {147, 45}).anchor(kLeftMiddle);
 }
 
+const std::string& PVEUILayer::shownFightsLeft() const {
+    return fightsLeft_->text();
+}
+
 void PVEUILayer::onButtondown(Node* button) {
     if (button->tag() == static_cast<int>(Tag::Close)) return onMyClose();
     if (button == makeTeam_) onMakeTeam();

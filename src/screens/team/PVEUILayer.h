@@ -26,6 +26,7 @@ public:
     void onMakeTeam();
 
     int selectedFunctionId() const { return selected_; }
+    const std::string& shownFightsLeft() const;
 
 private:
     void onDispose() override;

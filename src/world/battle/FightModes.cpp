@@ -54,7 +54,10 @@ void followSwitchAnswer(const NetworkState& answer) {
     if (answer.ok() && target != SceneType::NoSwitch) {
         globals().switchPending = true;
         scenes().showScene(target);
-        if (mode == FightMode::MultiPlayerInstance) post(kTeamFightLeft, answer);
+        if (mode == FightMode::MultiPlayerInstance) {
+            CurPveInstInfo::getInstance()->lobbyOnReturn = true;
+            post(kTeamFightLeft, answer);
+        }
     }
     if (mode == FightMode::Instance || mode == FightMode::MultiPlayerInstance) {
         post(kFightLeaveAnswered, answer);

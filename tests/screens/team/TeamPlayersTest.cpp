@@ -4,6 +4,7 @@
 #include "model/team/CurPveInstInfo.h"
 #include "sandbox/Json.h"
 #include "screens/city/MainGameUILayer.h"
+#include "screens/team/PVEUILayer.h"
 #include "screens/team/PVE_Touch_Image.h"
 #include "support/FightBot.h"
 #include "support/Peer.h"
@@ -113,7 +114,7 @@ protected:
     static constexpr int kSyncCommand = 2217;
 };
 
-TEST_F(TeamPlayers, TwoPlayersFormARoomByTouchFightTogetherAndBothWin) {
+TEST_F(TeamPlayers, TwoPlayersFormARoomByTouchFightTogetherWinAndComeBackToTheLobby) {
     Peer bea(game, "Bea");
     gather({&bea});
     game.screenshot("team-room-two");
@@ -136,6 +137,11 @@ TEST_F(TeamPlayers, TwoPlayersFormARoomByTouchFightTogetherAndBothWin) {
         << "the same deaths on both: " << state;
     ASSERT_TRUE(game.await([] { return !CurPveInstInfo::getInstance()->awards.empty(); }));
     EXPECT_TRUE(game.await([&] { return game.sandbox->hero("Bea").coin > coinBefore; }));
+
+    leaveResultScreen(game);
+    ASSERT_TRUE(game.await([this] { return game.find<PVEUILayer>() != nullptr; })) << "back in the city, in the lobby";
+    game.tap(lobbySlot(*game.find<PVE_Touch_Image>(), 0));
+    EXPECT_EQ(game.find<PVEUILayer>()->shownFightsLeft(), "2") << "one fight of the pits fewer";
 }
 
 TEST_F(TeamPlayers, FourPlayersOneInvitedFightTogetherAndSeeTheSameMonstersFall) {

@@ -5,7 +5,13 @@ CREATE TABLE tbl_pet_init (
     FORCE_UP REAL, STUNT_UP REAL, MAGIC_UP REAL, PRICE INTEGER, DESCRIPTION TEXT);
 INSERT INTO tbl_pet_init VALUES
     (5000001, 6001, '6001', 'Ember Whelp', 3, 1, '240001', 1.5, 1.0, 2.0, 500,  'Small dragon, large opinions.'),
-    (5000002, 6002, '6002', 'Frost Fox',   4, 1, '240002', 1.0, 2.5, 2.0, 1200, 'Leaves no tracks, only frost.');
+    (5000002, 6002, '6002', 'Frost Fox',   4, 1, '240002', 1.0, 2.5, 2.0, 1200, 'Leaves no tracks, only frost.'),
+    (5000003, 6003, '6003', 'Cinder Drake', 5, 1, '240003#240004', 2.5, 1.5, 2.5, 2400, 'Two breaths, one temper.');
+
+-- The drake's two skills borrow the whelp's breath.
+INSERT INTO tbl_skill_conf (ID, NAME, SRC_ID, SKILL_ANM_NAME, TYPE, FACTOR, CD_TIME, MORAL_COST, OPEN_LEVEL, WIDTH, TIPS) VALUES
+    (240003, 'Cinder Burst', '6001_111', '111', 2, 1.6, 15, 0, 1, 280, 'Embers burst over all who stand before it.'),
+    (240004, 'Ash Wing',     '6001_111', '111', 2, 1.1, 12, 0, 1, 240, 'One beat of its wings, and the air turns to ash.');
 
 -- Yuanbao for locking NUM elements in each of the three ways of training.
 CREATE TABLE tbl_FIVE_ATT_LOCK_init (NUM INTEGER PRIMARY KEY, NORMAL INTEGER, IMPROVED INTEGER, ADVANCE INTEGER);

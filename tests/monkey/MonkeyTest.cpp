@@ -87,9 +87,13 @@ protected:
         static constexpr int kGuildFunction = 17;
         static constexpr int kAttributesFunction = 43;
         static constexpr int kRenownFunction = 113;
+        static constexpr int kSpiritsFunction = 20;
+        static constexpr int kPetsFunction = 119;
         game.startInCity([](Sandbox::Hero& hero) {
             hero.functions.insert(kGuildFunction);
-            hero.functions.insert({kAttributesFunction, kRenownFunction});
+            hero.functions.insert({kAttributesFunction, kRenownFunction, kSpiritsFunction, kPetsFunction});
+            hero.pets = {{.uid = 1, .id = 5000001}, {.uid = 2, .id = 5000003}};
+            hero.petUids = 2;
             hero.level = 12;
         });
         const int uid = game.sandbox->hero(Game::kHeroName).uid;

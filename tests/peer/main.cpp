@@ -28,6 +28,7 @@
 #include "support/TeamSteps.h"
 #include "ui/widgets/Button.h"
 #include "world/battle/FightingGameLayer.h"
+#include "world/entity/CWarPet.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
 
@@ -192,6 +193,9 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
         return client.awaitScene(type) ? "1" : "0";
     }
     if (command == "mates") return mates();
+    // Whether the pet of the player of that uid walks in this one's city.
+    if (command == "pet")
+        return entities().getEntityFromTypeAndID<CWarPet>(EntityType::WarPet, -std::stoi(rest)) ? "1" : "0";
     if (command == "mate") return mate(std::stoi(rest));
     if (command == "clear") return clearWaves(client, std::stoi(rest), 120);
     if (command == "hero") {

@@ -50,6 +50,6 @@ int spiritGridAt(Vec2 panelPoint);
 /// The lower left corner of a spirit grid in the spirits' panel.
 Vec2 spiritGridCorner(int grid);
 inline constexpr int kSpiritGrids = 16;
-inline constexpr float kSpiritGridSide = 60;
+inline constexpr float kSpiritGridSide = 66;
 
 }  // namespace oblin

@@ -114,6 +114,11 @@ inline constexpr Topic<NetworkState> kPetTrained{287};
 inline constexpr Topic<NetworkState> kPetStrengthened{288};
 inline constexpr Topic<NetworkState> kPetLevelledUp{289};
 inline constexpr Topic<NetworkState> kPetUpInfoAnswered{290};
+// Inside the war-pet screen: the list's selection moved to that cell; the pet of that unique id went into battle (0:
+// none did); the list asks for its selected pet, by unique id.
+inline constexpr Topic<int> kPetCellSelected{291};
+inline constexpr Topic<int> kBattlePetChanged{292};
+inline constexpr Topic<int> kPetChosenInList{293};
 // A refused exchange of pet cards is told to the bag while that is open, and else to the city's HUD.
 inline constexpr Topic<NetworkState> kPetExchangeRefusedInBag{24};
 inline constexpr Topic<NetworkState> kPetExchangeRefusedInCity{25};

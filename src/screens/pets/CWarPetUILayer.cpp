@@ -11,6 +11,7 @@
 #include "model/pets/PetStatusRule.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/NetworkManager.h"
+#include "screens/pets/CWarPetListWidget.h"
 #include "screens/pets/PetTips.h"
 #include "screens/pets/WarPetStrengthPanel.h"
 #include "screens/pets/WarPetTrainingPanel.h"
@@ -83,14 +84,6 @@ TextStyle infoText(Color colour) {
     return bold(15, colour);
 }
 
-/// The pet that a list cell shows: the top cell holds the largest unique id. Null past the map's end.
-const CWarPetStruct* petOfCell(int cell) {
-    const auto& pets = store().pets;
-    const int position = static_cast<int>(pets.size()) - 1 - cell;
-    if (cell < 0 || position < 0) return nullptr;
-    return &std::next(pets.begin(), position)->second;
-}
-
 void reportGuideDone() {
     if (CNewGuideIDList::getInstance()->lastProgress == kGuideStep) globals().pushOnNewComerGuide(kGuideDone);
 }
@@ -115,6 +108,7 @@ bool CWarPetUILayer::init() {
     for (Node* panel : {static_cast<Node*>(training_), static_cast<Node*>(strength_)}) {
         if (panel) panel->setPosition({323 - panel->width() / 2, 189 - panel->height() / 2});
     }
+    observe(kPetChosenInList, &CWarPetUILayer::setPetInfo);
     observe(kPetListAnswered, &CWarPetUILayer::onPetList);
     observe(kPetStatusChanged, &CWarPetUILayer::onStatusChanged);
     return true;
@@ -231,49 +225,13 @@ void CWarPetUILayer::rebuildList() {
         pet_ = {};
     }
     removeChildByTag(kList);
-    table_ = place(this, engine::create<engine::TableView>(this, Size{148, 310}), {22, 24}, kList);
-    table_->setDelegate(this);
-    selectCell(0);
-    table_->reload();
+    list_ = place(this, engine::create<CWarPetListWidget>(), {22, 24}, kList);
+    if (list_) list_->initView();
 }
 
-void CWarPetUILayer::selectCell(int cell) {
-    selected_ = cell;
-    const CWarPetStruct* pet = petOfCell(cell);
-    if (!pet) {
-        showTipOf("WAR_PET_NO_PET");
-        return;
-    }
-    if (table_) {
-        for (engine::Node* shown : table_->container().children()) {
-            if (Node* frame = shown->childByTag(kSelection)) frame->setVisible(shown->userData() == cell);
-        }
-    }
-    setPetInfo(pet->uniqueId);
-}
-
-engine::Ref<engine::TableCell> CWarPetUILayer::cellAt(engine::TableView&, int row) {
-    auto cell = engine::create<engine::TableCell>();
-    cell->setSize(cellSize());
-    cell->setUserData(row);
-    const CWarPetStruct* pet = petOfCell(row);
-    if (!pet) return cell;
-    cell->setTag(pet->uniqueId);
-    place(cell, picture("9905123"), {74, 89});
-    place(cell, picture("14601006"), {70, 43});
-    place(cell, picture("14601042"), {70, 43}, kSelection).visible(row == selected_);
-    place(cell, picture(Helper::getPngPath("20000/fight_icon/", pet->headIcon)), {65, 55}).scale(0.8f);
-    place(cell, picture("9905034"), {65, 55});
-    place(cell, picture("14601007"), {113, 65}, kBattleMark).visible(pet->status > kPetFollowing);
-    place(cell, label(pet->name, infoText(Helper::getColorByQuality(pet->quality))), {65, 17});
-    return cell;
-}
-
-void CWarPetUILayer::onCellTapped(engine::TableView&, engine::TableCell& cell) {
-    selectCell(cell.userData());
-}
-
-void CWarPetUILayer::setPetInfo(int uniqueId) {
+void CWarPetUILayer::setPetInfo(const int* chosen) {
+    if (!chosen) return;
+    const int uniqueId = *chosen;
     const auto found = store().pets.find(uniqueId);
     if (found == store().pets.end()) return;
     pet_ = found->second;
@@ -408,7 +366,7 @@ void CWarPetUILayer::onStatusChanged(const NetworkState* state) {
     if (requested == kPetReleased) Helper::flyText(currency::kCoin, pet_.price);
     if (change.walkingPet) post(kTownPetChosen, *change.walkingPet);
     if (change.fightingWarPet) player().fightingWarPet = *change.fightingWarPet;
-    if (change.battlePet) markBattlePet(*change.battlePet);
+    if (change.battlePet) post(kBattlePetChanged, *change.battlePet);
 
     std::erase_if(store().pets, [&](const auto& entry) { return !change.statuses.contains(entry.first); });
     for (const auto& [uid, status] : change.statuses) store().pets[uid].status = status;
@@ -418,13 +376,6 @@ void CWarPetUILayer::onStatusChanged(const NetworkState* state) {
     }
     pet_.status = requested;
     showStatusButtons(requested);
-}
-
-void CWarPetUILayer::markBattlePet(int uniqueId) {
-    if (!table_) return;
-    for (engine::Node* shown : table_->container().children()) {
-        if (Node* mark = shown->childByTag(kBattleMark)) mark->setVisible(shown->tag() == uniqueId);
-    }
 }
 
 }  // namespace oblin

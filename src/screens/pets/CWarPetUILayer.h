@@ -2,7 +2,6 @@
 // hero and which fights beside him. Every change waits for the server's word.
 #pragma once
 
-#include "engine/controls/TableView.h"
 #include "model/pets/CWarPetInfo.h"
 #include "screens/common/ScreenRoles.h"
 #include "ui/BaseGameUILayer.h"
@@ -10,15 +9,12 @@
 namespace oblin {
 
 class Button;
+class CWarPetListWidget;
 class WarPetTrainingPanel;
 class WarPetStrengthPanel;
 struct NetworkState;
 
-class CWarPetUILayer : public BaseGameUILayer,
-                       public WarPetScreen,
-                       public TabDelegate,
-                       public engine::TableSource,
-                       public engine::TableViewDelegate {
+class CWarPetUILayer : public BaseGameUILayer, public WarPetScreen, public TabDelegate {
 public:
     enum Tag {
         kInfoPanel = 1,
@@ -34,8 +30,6 @@ public:
         kNameTitle = 23,
         kName = 24
     };
-    static constexpr int kBattleMark = 2;
-    static constexpr int kSelection = 3;
 
     bool init();
 
@@ -44,14 +38,9 @@ public:
     void onTabButtonDown(unsigned index) override;
     void onWarningOpation(int kind) override;
 
-    Size cellSize() const override { return {148, 87}; }
-    int rowCount() const override { return static_cast<int>(CWarPetInfo::getInstance()->pets.size()); }
-    engine::Ref<engine::TableCell> cellAt(engine::TableView& table, int row) override;
-    void onCellTapped(engine::TableView& table, engine::TableCell& cell) override;
-
     /// The pet of the selected cell, as the screen shows it.
     const CWarPetStruct& shownPet() const { return pet_; }
-    int selectedCell() const { return selected_; }
+    CWarPetListWidget* list() const { return list_; }
 
 private:
     void onOpened() override;
@@ -59,15 +48,13 @@ private:
 
     void buildInfoPanel();
     void rebuildList();
-    void selectCell(int cell);
-    void setPetInfo(int uniqueId);
+    void setPetInfo(const int* uniqueId);
     void showStatusButtons(int status);
     void showSkills();
     void showHelp();
     void showSkillTip(const Button& button);
     void askStatus(PetAction action);
     void askRelease();
-    void markBattlePet(int uniqueId);
 
     void onPetList(const NetworkState* state);
     void onStatusChanged(const NetworkState* state);
@@ -79,9 +66,8 @@ private:
     WarPetTrainingPanel* training_ = nullptr;
     WarPetStrengthPanel* strength_ = nullptr;
     Node* name_ = nullptr;  ///< Its caption.
-    engine::TableView* table_ = nullptr;
+    CWarPetListWidget* list_ = nullptr;
     CWarPetStruct pet_;
-    int selected_ = 0;
 };
 
 }  // namespace oblin

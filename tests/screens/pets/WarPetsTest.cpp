@@ -3,17 +3,20 @@
 #include "model/player/CPersonalInfo.h"
 #include "sandbox/features/Bag.h"
 #include "screens/common/Screens.h"
+#include "screens/pets/CWarPetListDetail.h"
 #include "screens/pets/CWarPetUILayer.h"
 #include "screens/pets/WarPetStrengthPanel.h"
 #include "screens/pets/WarPetTrainingPanel.h"
 #include "support/Game.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/GameTipsWidget.h"
 
 namespace oblin::test {
 namespace {
 
 constexpr int kWhelp = 5000001;
 constexpr int kFox = 5000002;
+constexpr int kDrake = 5000003;
 constexpr int kFoxPrice = 1200;
 constexpr int kGrain = 1000031;
 constexpr int kWood = 2;
@@ -50,11 +53,15 @@ protected:
         game.tap(&pressed->item());
         game.settle();
     }
+    CWarPetListDetail* detailOf(int uid) {
+        return dynamic_cast<CWarPetListDetail*>(game.findLast([&](engine::Node& node) {
+            auto* detail = dynamic_cast<CWarPetListDetail*>(&node);
+            return detail && detail->uniqueId() == uid;
+        }));
+    }
     bool battleMarkOf(int uid) {
-        engine::Node* cell = game.findLast(
-            [&](engine::Node& node) { return node.tag() == uid && dynamic_cast<engine::TableCell*>(&node); });
-        engine::Node* mark = cell ? cell->childByTag(CWarPetUILayer::kBattleMark) : nullptr;
-        return mark && mark->isVisible();
+        CWarPetListDetail* detail = detailOf(uid);
+        return detail && detail->showsBattleMark();
     }
     void tapElement(int type) { press(WarPetTrainingPanel::kFirstElement + type - 1); }
     bool lockShown(int type) {
@@ -79,12 +86,13 @@ TEST_F(WarPets, OneFollowsOneFightsAndAReleasedRestingPetLeavesTheWalkerInPlace)
 
     tapCell(1);
     EXPECT_EQ(screen()->shownPet().uniqueId, 1);
+    EXPECT_TRUE(detailOf(1)->isSelected());
+    EXPECT_FALSE(detailOf(2)->isSelected()) << "the frame moved in every cell";
     press(CWarPetUILayer::kGoToBattle);
     EXPECT_EQ(player().fightingWarPet, kWhelp);
     EXPECT_TRUE(battleMarkOf(1));
     EXPECT_FALSE(battleMarkOf(2));
     EXPECT_TRUE(button(CWarPetUILayer::kLeaveBattle));
-    game.screenshot("war-pets-information");
 
     press(CWarPetUILayer::kFollow);
     EXPECT_EQ(screen()->shownPet().status, 5);
@@ -100,6 +108,31 @@ TEST_F(WarPets, OneFollowsOneFightsAndAReleasedRestingPetLeavesTheWalkerInPlace)
     EXPECT_EQ(player().fightingWarPet, kWhelp);
     EXPECT_EQ(screen()->shownPet().uniqueId, 1) << "the list is rebuilt";
     EXPECT_EQ(serverStatuses(), (std::vector{5}));
+}
+
+TEST_F(WarPets, ThePetOfTwoSkillsShowsBothAndItsTips) {
+    game.startInCity([](Sandbox::Hero& hero) {
+        hero.functions.insert(119);
+        hero.pets = {{.uid = 1, .id = kWhelp}, {.uid = 2, .id = kFox}, {.uid = 3, .id = kDrake, .force = 40}};
+        hero.petUids = 3;
+    });
+    ASSERT_TRUE(openScreen(screen::kWarPets));
+    game.settle();
+    EXPECT_EQ(screen()->shownPet().uniqueId, 3);
+    press(CWarPetUILayer::kGoToBattle);
+    EXPECT_TRUE(battleMarkOf(3));
+    engine::Node* info = screen()->childByTag(CWarPetUILayer::kInfoPanel);
+    for (const int skill : {6, 7}) {
+        engine::Node* icon = info->childByTag(skill);
+        auto* tipButton = dynamic_cast<Button*>(icon ? icon->childByTag(skill) : nullptr);
+        ASSERT_TRUE(tipButton) << skill;
+        game.tap(&tipButton->item());
+        game.settle();
+        EXPECT_TRUE(game.find<GameTipsWidget>()) << skill;
+        EXPECT_TRUE(game.shows(skill == 6 ? "Cinder Burst" : "Ash Wing"));
+        game.tap({600, 60});  // away from the tip, which closes
+    }
+    game.screenshot("war-pets-information");
 }
 
 TEST_F(WarPets, ARefusedChangeLeavesEveryStatus) {
@@ -138,11 +171,11 @@ TEST_F(WarPets, TrainingLeavesTheLockedElementsAloneAndSpendsOnlyWhatTheServerTo
     press(WarPetTrainingPanel::kLock);
     tapElement(5);
     EXPECT_FALSE(button(WarPetTrainingPanel::kLock)) << "four locks already";
+    game.screenshot("war-pets-training");
     tapElement(3);  // the first touch outside closes the open tip
     tapElement(3);
     press(WarPetTrainingPanel::kUnlock);
     EXPECT_FALSE(lockShown(3));
-    game.screenshot("war-pets-training");
 
     const int yuanbao = game.sandbox->hero(Game::kHeroName).yuanbao;
     press(WarPetTrainingPanel::kFirstTraining);

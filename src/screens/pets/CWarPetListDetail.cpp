@@ -19,7 +19,8 @@ bool CWarPetListDetail::init(int uniqueId, bool selected) {
     place(picture(Helper::getPngPath("20000/fight_icon/", pet.headIcon)), {65, 55}).scale(0.8f);
     place(picture("9905034"), {65, 55});
     place(picture("14601007"), {113, 65}, kBattleMark).visible(pet.status > kPetFollowing);
-    place(label(pet.name, bold(15, Helper::getColorByQuality(pet.quality))), {65, 17});
+    // Outlined, to be read on the selection frame too.
+    place(label(pet.name, bold(15, Helper::getColorByQuality(pet.quality)).outlined()), {65, 17});
     observe(kPetCellSelected, &CWarPetListDetail::onSelectCell);
     observe(kBattlePetChanged, &CWarPetListDetail::onSetBattle);
     return true;

@@ -88,13 +88,14 @@ TEST_F(SpiritHouse, TheFourthHunterComesForYuanbaoAfterTheConfirmation) {
     auto* box = game.find<CWarningBoxUILayer>();
     ASSERT_TRUE(box);
     EXPECT_TRUE(game.sandbox->requests(184).empty()) << "it waits for the player's word";
-    press(box, 10);
+    press(box, static_cast<int>(CWarningBoxUILayer::Tag::TickBox));
+    press(box, static_cast<int>(CWarningBoxUILayer::Tag::Ok));
     EXPECT_TRUE(game.shows(text("SPIRIT_SUMMON_SUCCESS")));
     EXPECT_EQ(hero().yuanbao, 10);
     EXPECT_TRUE(house()->childByTag(House::kFirstHunter + 3));
     EXPECT_EQ(house()->highlightPosition(), (Vec2{480, 184}));
     press(House::Tag::LightUp);
-    if (auto* again = game.find<CWarningBoxUILayer>()) press(again, 10);
+    EXPECT_FALSE(game.find<CWarningBoxUILayer>()) << "not asked again";
     EXPECT_TRUE(game.shows(text("SPIRIT_SUMMON_TWIC")));
     EXPECT_EQ(hero().yuanbao, 10);
 }

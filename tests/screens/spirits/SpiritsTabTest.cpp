@@ -70,8 +70,10 @@ protected:
 };
 
 TEST_F(SpiritBag, ASpiritGoesIntoASlotAndBackAndOntoItsOwnGridOpensItsTip) {
-    open({{.fate = kHawk, .grade = 2, .experience = 30}});
+    open({{.fate = kHawk, .grade = 2, .experience = 30}, {.fate = kBear, .locked = true}});
     ASSERT_TRUE(bag() && slots());
+    ASSERT_TRUE(icon(1));
+    EXPECT_TRUE(icon(1)->childByTag(kFateLockMarkTag));
     ASSERT_TRUE(icon(0));
     EXPECT_TRUE(icon(12)) << "a closed grid shows its lock";
 
@@ -99,6 +101,7 @@ TEST_F(SpiritBag, ASpiritGoesIntoASlotAndBackAndOntoItsOwnGridOpensItsTip) {
     EXPECT_EQ(game.sandbox->requests(182).size(), moves) << "its own grid is no move";
     ASSERT_TRUE(tip());
     EXPECT_TRUE(game.shows("  30 / 120")) << "experience towards grade 3";
+    game.screenshot("spirits-tip");
 }
 
 TEST_F(SpiritBag, ASpiritDroppedOnAnotherAsksAndTheStrongerAbsorbs) {

@@ -40,6 +40,16 @@ struct BagGrid {
     bool operator==(const BagGrid&) const = default;
 };
 
+/// One good that a gem draw gave.
+struct GemDraw {
+    int id = 0;  ///< In the order of all heroes' draws.
+    int goods = 0;
+    int count = 0;
+    bool rare = false;
+
+    bool operator==(const GemDraw&) const = default;
+};
+
 /// A kind of gem rock in the rock bag, which keeps them apart from the grids.
 struct RockStack {
     int type = 0;
@@ -47,6 +57,16 @@ struct RockStack {
     int count = 0;
 
     bool operator==(const RockStack&) const = default;
+};
+
+/// What the forge, the rock bag and the gem draw keep of a hero.
+struct Workshop {
+    std::vector<RockStack> rocks;       ///< The rock bag, in the order in which it is listed.
+    std::int64_t reinforceReadyAt = 0;  ///< When the forge's cool-down runs out.
+    bool reinforceLocked = false;       ///< Too long a cool-down: no reinforcing until it has run out or is paid off.
+    std::vector<GemDraw> gemDraws;      ///< His newest draws, the last one last.
+
+    bool operator==(const Workshop&) const = default;
 };
 
 struct Sweep {
@@ -212,10 +232,10 @@ struct Hero {
     std::map<int, int> goods;  ///< Goods id -> count, currencies and what lies in the bag apart.
     std::vector<BagGrid> bag;  ///< Grid 1 first; shorter until something was put in.
     int openGrids = 24;
-    std::map<int, BagGrid> worn;   ///< By slot, 1 to 6.
-    int lastPiece = 0;             ///< The instance id given last.
-    std::vector<RockStack> rocks;  ///< The rock bag, in the order in which it is listed.
+    std::map<int, BagGrid> worn;  ///< By slot, 1 to 6.
+    int lastPiece = 0;            ///< The instance id given last.
     Trade trade;
+    Workshop workshop;
 
     int stamina = 120;
     std::int64_t restingSince = 0;  ///< When the next point of stamina began to grow.

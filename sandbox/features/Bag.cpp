@@ -338,6 +338,11 @@ void packStartingBag(World& world, Hero& hero) {
         const int number = putOne(hero, row.at("GOODS"), row.at("COUNT"));
         if (number != 0 && row.at("ROCK").get<int>() != 0) gridAt(hero, number)->rocks.push_back(row.at("ROCK"));
     }
+    for (const Json& row : world.rows("SELECT GOODS FROM srv_starting_worn WHERE JOB = ?", {hero.occupation})) {
+        const int goods = row.at("GOODS");
+        const Json& piece = world.row("SELECT POSITION FROM tbl_bag_equipmaterial_conf WHERE ID = ?", {goods});
+        if (!piece.is_null()) hero.worn[piece.at("POSITION")] = {.goods = goods, .count = 1, .piece = ++hero.lastPiece};
+    }
     packStartingRocks(world, hero);
 }
 

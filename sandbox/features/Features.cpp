@@ -31,6 +31,8 @@ Feature petFeature();
 Feature townDemonFeature();
 Feature reputationFeature();
 Feature rockFeature();
+Feature forgeFeature();
+Feature gemDrawFeature();
 Feature mailFeature();
 Feature merchantFeature();
 Feature spiritFeature();
@@ -43,7 +45,7 @@ std::vector<Feature> allFeatures() {
             dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature(),
             guildShopFeature(),  rankingFeature(),    friendFeature(),   titleFeature(), petFeature(),
             townDemonFeature(),  reputationFeature(), rockFeature(),     mailFeature(),  merchantFeature(),
-            spiritFeature()};
+            spiritFeature(),     forgeFeature(),      gemDrawFeature()};
 }
 
 }  // namespace sandbox

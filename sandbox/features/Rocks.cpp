@@ -30,24 +30,24 @@ const Json& rockRow(World& world, int goodsId) {
 
 RockStack* stackOf(Hero& hero, int type, int grade) {
     const auto found = std::ranges::find_if(
-        hero.rocks, [&](const RockStack& stack) { return stack.type == type && stack.grade == grade; });
-    return found == hero.rocks.end() ? nullptr : &*found;
+        hero.workshop.rocks, [&](const RockStack& stack) { return stack.type == type && stack.grade == grade; });
+    return found == hero.workshop.rocks.end() ? nullptr : &*found;
 }
 
 bool hasRoomFor(const Hero& hero, int type, int grade) {
-    return hero.rocks.size() < kKinds || std::ranges::any_of(hero.rocks, [&](const RockStack& stack) {
+    return hero.workshop.rocks.size() < kKinds || std::ranges::any_of(hero.workshop.rocks, [&](const RockStack& stack) {
                return stack.type == type && stack.grade == grade;
            });
 }
 
 void addStack(Hero& hero, int type, int grade, int count) {
     if (RockStack* held = stackOf(hero, type, grade)) return void(held->count += count);
-    if (hero.rocks.size() < kKinds) hero.rocks.push_back({type, grade, count});
+    if (hero.workshop.rocks.size() < kKinds) hero.workshop.rocks.push_back({type, grade, count});
 }
 
 void takeStack(Hero& hero, RockStack& stack, int count) {
     if ((stack.count -= count) <= 0)
-        std::erase_if(hero.rocks, [&](const RockStack& other) { return &other == &stack; });
+        std::erase_if(hero.workshop.rocks, [&](const RockStack& other) { return &other == &stack; });
 }
 
 BagGrid* wornPiece(Hero& hero, int instanceId) {
@@ -59,7 +59,7 @@ BagGrid* wornPiece(Hero& hero, int instanceId) {
 
 Json list(Session& session, const Json&) {
     Json rocks = Json::array();
-    for (const RockStack& stack : session.hero().rocks)
+    for (const RockStack& stack : session.hero().workshop.rocks)
         rocks.push_back({{"TY", stack.type}, {"GR", stack.grade}, {"N", stack.count}});
     return {{"RES", 0}, {"RL", rocks}};
 }
@@ -116,6 +116,15 @@ bool isRock(int goodsId) {
 void addRocks(World& world, Hero& hero, int goodsId, int count) {
     const Json& row = rockRow(world, goodsId);
     if (!row.is_null() && count > 0) addStack(hero, row.at("TYPE"), row.at("GRADE"), count);
+}
+
+int rocksHeld(World& world, const Hero& hero, int goodsId) {
+    const Json& row = rockRow(world, goodsId);
+    if (row.is_null()) return 0;
+    const auto found = std::ranges::find_if(hero.workshop.rocks, [&](const RockStack& stack) {
+        return stack.type == row.at("TYPE").get<int>() && stack.grade == row.at("GRADE").get<int>();
+    });
+    return found == hero.workshop.rocks.end() ? 0 : found->count;
 }
 
 void packStartingRocks(World& world, Hero& hero) {

@@ -10,6 +10,8 @@ SANDBOX_SAVED(BagGrid, goods, count, piece, level, rocks)
 SANDBOX_SAVED(RockStack, type, grade, count)
 SANDBOX_SAVED(SoldLot, entry, goods, price)
 SANDBOX_SAVED(Trade, sold, lastSold)
+SANDBOX_SAVED(GemDraw, id, goods, count, rare)
+SANDBOX_SAVED(Workshop, rocks, reinforceReadyAt, reinforceLocked, gemDraws)
 SANDBOX_SAVED(Sweep, instance, mode, turns, turnsDone, startedAt)
 SANDBOX_SAVED(EliteStage, stars, bestSeconds, resetsToday, foughtToday)
 SANDBOX_SAVED(DailyTask, uid, id, accepted, progress, finished)
@@ -25,8 +27,8 @@ SANDBOX_SAVED(Spirits, bag, slots, house, hunters, lastGid, debris, summonsToday
 // The hero has more members than one list can name.
 #define SANDBOX_HERO_MEMBERS                                                                                          \
     uid, account, name, occupation, level, experience, vip, camp, pet, title, titles, rank, salaryDay, coin, yuanbao, \
-        yueli, honour, reputation, goods, bag, openGrids, worn, lastPiece, rocks, trade, stamina, restingSince, day,  \
-        staminaPurchases, freeRevives, city, x, y, run, sweep, teamFights, elite, tasks, stars, skills
+        yueli, honour, reputation, goods, bag, openGrids, worn, lastPiece, workshop, trade, stamina, restingSince,    \
+        day, staminaPurchases, freeRevives, city, x, y, run, sweep, teamFights, elite, tasks, stars, skills
 #define SANDBOX_MORE_HERO_MEMBERS                                                                                  \
     passiveSkills, functions, guides, dailyTasks, dailyTaskUids, dailyTasksLeft, doneToday, magic, magicSince,     \
         stoneGrade, magicPurchases, lotteryDraws, lotteryWon, friends, inbox, sent, lastMail, welcomed, recharged, \

@@ -31,6 +31,7 @@
 #include "screens/events/LimitTimeActivityUILayer.h"
 #include "screens/events/LoginAwardUILayer.h"
 #include "screens/events/NewServerUiLayer.h"
+#include "screens/forge/CReinforceUILayer.h"
 #include "screens/friends/FriendsRecommendUILayer.h"
 #include "screens/friends/FriendsUILayer.h"
 #include "screens/gems/CRockFillInUILayer.h"
@@ -131,6 +132,7 @@ void wireHeroScreens() {
     registerScreen(screen::kBag, [](const BagArgs& args) { return engine::create<PlayerBagUILayer>(args.page); });
     registerScreen<CRockMergeUILayer>(screen::kRockMerge);
     registerScreen<CRockFillInUILayer>(screen::kRockFillIn);
+    registerScreen<CReinforceUILayer>(screen::kReinforce);
     PlayerBagUILayer::setTabMaker(PlayerBagUILayer::Gems,
                                   [] { return engine::Ref<BagTab>(engine::create<GemsTab>()); });
     PlayerBagUILayer::setTabMaker(PlayerBagUILayer::Spirits,

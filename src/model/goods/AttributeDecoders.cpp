@@ -1,6 +1,7 @@
 // The share of Decoders.h that deals with attribute bonuses.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/ResourceManager.h"
@@ -99,6 +100,11 @@ void decodeAttUp(std::string_view text, std::map<int, int>& out) {
 
 void getDescByIndex(int index, int value, std::string& out) {
     if (index >= 0 && index < kAttributeCount) out = describe(index, value);
+}
+
+std::string describeAttribute(std::string_view key, int value) {
+    const auto found = std::ranges::find(kAttributes, key, &Attribute::key);
+    return found == kAttributes.end() ? std::string{} : describe(static_cast<int>(found - kAttributes.begin()), value);
 }
 
 void decodeAttDesc(std::string_view text, std::vector<std::string>& out) {

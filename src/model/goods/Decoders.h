@@ -22,6 +22,8 @@ void decodeAttUp(std::string_view text, std::map<int, int>& out);
 /// The attribute's name followed by its value. An unknown index leaves `out`
 /// unchanged.
 void getDescByIndex(int index, int value, std::string& out);
+/// The same by the attribute's column, as "NORMAL_A"; empty for a column that is no attribute.
+std::string describeAttribute(std::string_view key, int value);
 void decodeAttDesc(std::string_view text, std::vector<std::string>& out);
 /// Appends the descriptions at `level`. Base and growth pair by position and
 /// must be equally many.

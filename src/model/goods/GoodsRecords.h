@@ -49,7 +49,7 @@ struct CRockGridInfo {
     CRockInfo rock;
 };
 
-enum class enumUpgradeType { Rebuild = 1, Upgrade = 2 };
+enum class enumUpgradeType { Reinforce = 0, Rebuild = 1, Upgrade = 2 };
 
 /// One way of turning a piece of equipment into another.
 struct CEquipTransferInfo {

@@ -6,9 +6,9 @@
 #include "core/GlobalManager.h"
 #include "core/Ladder.h"
 #include "engine/scene/Stage.h"
-#include "model/bag/BagEvents.h"
 #include "model/equipment/CRockInfos.h"
 #include "model/equipment/RockStore.h"
+#include "model/equipment/WornPieces.h"
 #include "model/goods/BagView.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/NetworkManager.h"
@@ -21,8 +21,6 @@
 namespace oblin {
 namespace {
 
-constexpr Size kFrameSize{307, 401};
-constexpr Size kPanelSize{320, 443};
 constexpr float kSmallScale = 0.8f;
 constexpr Vec2 kPiecePlace{152, 247};
 constexpr Color kEffectGreen{0, 255, 0};
@@ -40,22 +38,6 @@ constexpr ResultTip kMoveTips[] = {{7, "ROCK_UI_FILL_IN_SIMILAR"},
 
 CRockInfos& rockStore() {
     return *CRockInfos::getInstance();
-}
-
-CEquipInfo* pieceAt(int position) {
-    CRoleInfo* hero = player().mainHero();
-    if (!hero) return nullptr;
-    const auto found = hero->equipment.find(position);
-    return found == hero->equipment.end() ? nullptr : &found->second;
-}
-
-CEquipInfo* pieceById(int instanceId) {
-    CRoleInfo* hero = player().mainHero();
-    if (!hero) return nullptr;
-    for (auto& [position, piece] : hero->equipment) {
-        if (piece.instanceId == instanceId) return &piece;
-    }
-    return nullptr;
 }
 
 std::optional<Vec2> iconPlace(int position) {
@@ -83,9 +65,7 @@ int tagOf(CRockFillInUILayer::Tag tag, int offset) {
 }  // namespace
 
 bool CRockFillInUILayer::init() {
-    setSize(kPanelSize);
-    createDialogWithCloseBtn(kFrameSize, "9805408");
-    place(picture("12501002"), {153, 209});
+    buildFrame("9805408", "12501002");
     std::optional<int> first;
     if (const CRoleInfo* hero = player().mainHero()) {
         for (const auto& [position, piece] : hero->equipment) {
@@ -100,23 +80,20 @@ bool CRockFillInUILayer::init() {
     return true;
 }
 
-void CRockFillInUILayer::onOpened() {
-    globals().setRockFillInDlgOpended(true);
+void CRockFillInUILayer::setOpenFlag(bool open) {
+    globals().setRockFillInDlgOpended(open);
 }
 
-void CRockFillInUILayer::onClosing() {
-    globals().setRockFillInDlgOpended(false);
-    ItemTips::close();
-    // A late answer would find nobody to open the gates again, and the tips' inlay would stay dead.
+// A late answer would find nobody to open the gates again, and the tips' inlay would stay dead.
+void CRockFillInUILayer::onLeaving() {
     rockStore().fillInIdle = true;
     rockStore().unloadIdle = true;
-    if (globals().getPlayerBagDialogOpended()) post(kBagEvent, NotifyData{BagEvent::BackToCentre});
 }
 
 void CRockFillInUILayer::setSelEquipInfo(int position, Vec2 point) {
     removeChildByTag(Tag::Piece);
     for (int hole = 0; hole < kHoles; ++hole) removeChildByTag(tagOf(Tag::FirstHole, hole));
-    CEquipInfo* piece = pieceAt(position);
+    CEquipInfo* piece = wornPieceAt(position);
     if (!piece) return;
     position_ = position;
     instanceId_ = piece->instanceId;
@@ -161,7 +138,7 @@ bool CRockFillInUILayer::onTouchBegan(const engine::Touch& touch) {
 
 void CRockFillInUILayer::showRockTips(int hole, Vec2 point) {
     ItemTips::close();
-    const CEquipInfo* piece = pieceAt(position_);
+    const CEquipInfo* piece = wornPieceAt(position_);
     if (!piece) return;
     const auto record =
         std::ranges::find_if(piece->rocks, [&](const auto& entry) { return entry.second.index == hole; });
@@ -214,7 +191,7 @@ void CRockFillInUILayer::onMoved(const NetworkState* state) {
     const std::optional<Move> sent = std::exchange(sent_, std::nullopt);
     if (!state || !sent) return;
     if (!state->ok()) return void(showResultTip(state->code, kMoveTips));
-    CEquipInfo* piece = pieceById(sent->instanceId);
+    CEquipInfo* piece = wornPieceById(sent->instanceId);
     if (!piece) return;
     sent->filling ? applyFill(*piece, *sent) : applyTakeOut(*piece, *sent);
     tellTheBag(parent());

@@ -6,14 +6,14 @@
 #include <optional>
 
 #include "screens/common/ScreenRoles.h"
-#include "ui/BaseGameUILayer.h"
+#include "screens/gems/RockPanelLayer.h"
 
 namespace oblin {
 
 struct CEquipInfo;
 struct NetworkState;
 
-class CRockFillInUILayer : public BaseGameUILayer, public RockFillInScreen {
+class CRockFillInUILayer : public RockPanelLayer, public RockFillInScreen {
 public:
     enum class Tag { FirstHole = 1, FirstIcon = 6, Piece = 12, Selection = 13, TakeOut = 14 };
     static constexpr int kHoles = 4;
@@ -35,8 +35,8 @@ private:
         int instanceId = -1;
     };
 
-    void onOpened() override;
-    void onClosing() override;
+    void setOpenFlag(bool open) override;
+    void onLeaving() override;
 
     void setSelEquipInfo(int position, Vec2 point);
     void showRockTips(int hole, Vec2 point);

@@ -5,21 +5,17 @@
 #include "core/CNewGuideIDList.h"
 #include "core/GlobalManager.h"
 #include "core/SQLiteManager.h"
-#include "model/bag/BagEvents.h"
 #include "model/equipment/CRockInfos.h"
 #include "model/equipment/RockStore.h"
 #include "model/goods/BagView.h"
 #include "net/NetworkManager.h"
 #include "screens/common/Screens.h"
 #include "ui/Helper.h"
-#include "ui/ItemTips.h"
 #include "ui/Layout.h"
 
 namespace oblin {
 namespace {
 
-constexpr Size kFrameSize{307, 401};
-constexpr Size kPanelSize{320, 443};
 constexpr std::array<Vec2, 3> kBoxPlaces{{{152, 351}, {51, 169}, {255, 169}}};
 constexpr Vec2 kMergedPlace{152, 236};
 constexpr float kBoxScale = 0.8f;
@@ -42,9 +38,7 @@ int tagOf(CRockMergeUILayer::Tag tag, int offset = 0) {
 }  // namespace
 
 bool CRockMergeUILayer::init() {
-    setSize(kPanelSize);
-    createDialogWithCloseBtn(kFrameSize, "9805409");
-    place(picture("12501001"), {153, 209});
+    buildFrame("9805409", "12501001");
     place(label("", bold(kLabelSize, kNameGrey)), {32, 81}, Tag::ResultName).anchor(kLeftMiddle).z(1);
     place(label("", bold(kLabelSize, kEffectGreen)), {145, 81}, Tag::ResultEffect).anchor(kLeftMiddle).z(1);
     place(button(kDialogButton, "9805009"), {70, 45}, Tag::Merge).onPress([this] { mergeRock(); });
@@ -52,15 +46,8 @@ bool CRockMergeUILayer::init() {
     return true;
 }
 
-void CRockMergeUILayer::onOpened() {
-    globals().setRockMergeDlgOpended(true);
-}
-
-void CRockMergeUILayer::onClosing() {
-    globals().setRockMergeDlgOpended(false);
-    ItemTips::close();
-    // However the panel goes, an open bag comes back to the centre.
-    if (globals().getPlayerBagDialogOpended()) post(kBagEvent, NotifyData{BagEvent::BackToCentre});
+void CRockMergeUILayer::setOpenFlag(bool open) {
+    globals().setRockMergeDlgOpended(open);
 }
 
 void CRockMergeUILayer::clearBox() {

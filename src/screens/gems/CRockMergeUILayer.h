@@ -5,13 +5,13 @@
 #include <optional>
 
 #include "screens/common/ScreenRoles.h"
-#include "ui/BaseGameUILayer.h"
+#include "screens/gems/RockPanelLayer.h"
 
 namespace oblin {
 
 struct NetworkState;
 
-class CRockMergeUILayer : public BaseGameUILayer, public RockMergeScreen {
+class CRockMergeUILayer : public RockPanelLayer, public RockMergeScreen {
 public:
     enum class Tag { ResultName = 1, ResultEffect = 2, Merge = 3, FirstRock = 5, Merged = 8, FirstEffect = 9 };
 
@@ -26,8 +26,7 @@ private:
         int grade = 0;
     };
 
-    void onOpened() override;
-    void onClosing() override;
+    void setOpenFlag(bool open) override;
 
     void mergeRock();
     void setRockDetail(int type, int grade);

@@ -19,8 +19,8 @@ protected:
     // Types 1 to `kinds`, of grade 1, type t held t times.
     void open(int kinds, bool rocksOpen = true) {
         game.startInCity([&](Sandbox::Hero& hero) {
-            hero.rocks.clear();
-            for (int type = 1; type <= kinds; ++type) hero.rocks.push_back({type, 1, type});
+            hero.workshop.rocks.clear();
+            for (int type = 1; type <= kinds; ++type) hero.workshop.rocks.push_back({type, 1, type});
             if (rocksOpen) hero.functions.insert(kRocksFunction);
         });
         ASSERT_TRUE(openScreen(screen::kBag, {BagArgs::kGems}));
@@ -106,7 +106,7 @@ TEST_F(GemsTab, ThePanelsStayShutUntilTheirFunctionOpens) {
 TEST_F(GemsTab, TheRockBagOutlivesARestart) {
     open(3);
     game.sandbox.restart();
-    const auto rocks = game.sandbox->hero(Game::kHeroName).rocks;
+    const auto rocks = game.sandbox->hero(Game::kHeroName).workshop.rocks;
     ASSERT_EQ(rocks.size(), 3U);
     EXPECT_EQ(rocks[2], (sandbox::RockStack{3, 1, 3}));
 }

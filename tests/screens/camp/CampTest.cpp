@@ -37,7 +37,7 @@ TEST_F(CampChoice, ThePlayerMayThinkAgainBeforeHeJoins) {
     EXPECT_EQ(game.sandbox->requests(kJoinCamp).size(), 1u);
     EXPECT_EQ(game.sandbox->hero(Game::kHeroName).camp, 2);
     EXPECT_EQ(player().campId, 2);
-    EXPECT_TRUE(game.shows("Your oath to Dusk is sworn"));
+    EXPECT_TRUE(game.shows("Your oath to Dusk succeeded"));
     EXPECT_FALSE(game.shows(text("CAMPSELECT_AWARD")));
     EXPECT_FALSE(globals().campChoicePending);
     EXPECT_TRUE(isGone());
@@ -46,7 +46,7 @@ TEST_F(CampChoice, ThePlayerMayThinkAgainBeforeHeJoins) {
 TEST_F(CampChoice, TheRecommendedCampPaysItsAward) {
     const int yuanbao = player().yuanbao;
     choose(kRecommended, kOkCaption);
-    EXPECT_TRUE(game.shows("Your oath to Dawn is sworn, ingots gained: 100"));
+    EXPECT_TRUE(game.shows("Your oath to Dawn succeeded, ingots gained: 100"));
     EXPECT_EQ(player().campId, 1);
     EXPECT_EQ(player().yuanbao, yuanbao + 100);
 }
@@ -54,7 +54,7 @@ TEST_F(CampChoice, TheRecommendedCampPaysItsAward) {
 TEST_F(CampChoice, ARefusalEndsTheChoiceToo) {
     game.sandbox->answerNext(kJoinCamp, R"({"RES":1,"CAMP_ID":3})");
     choose(kDusk, kOkCaption);
-    EXPECT_TRUE(game.shows("Your oath to Dusk was not accepted."));
+    EXPECT_TRUE(game.shows("Your oath to Dusk failed."));
     EXPECT_EQ(player().campId, 0);
     EXPECT_FALSE(globals().campChoicePending);
     EXPECT_TRUE(isGone());

@@ -19,7 +19,7 @@ class RockFillIn : public RockPanelTest {
 protected:
     void open() {
         RockPanelTest::open(GemsTab::Tag::FillIn, [](Sandbox::Hero& hero) {
-            hero.rocks = {{1, 1, 5}, {2, 1, 2}, {3, 1, 1}, {4, 1, 1}, {5, 1, 1}};
+            hero.workshop.rocks = {{1, 1, 5}, {2, 1, 2}, {3, 1, 1}, {4, 1, 1}, {5, 1, 1}};
             hero.worn[1] = {.goods = kSword, .count = 1, .piece = 11};
             hero.worn[2] = {.goods = kHelm, .count = 1, .piece = 12, .rocks = {kSapphire}};
         });

@@ -14,7 +14,7 @@ protected:
     // Six rough rubies, two rough sapphires and three flawless rubies, the last grade.
     void open() {
         RockPanelTest::open(GemsTab::Tag::Merge, [](Sandbox::Hero& hero) {
-            hero.rocks = {{1, 1, 6}, {2, 1, 2}, {1, 3, 3}};
+            hero.workshop.rocks = {{1, 1, 6}, {2, 1, 2}, {1, 3, 3}};
         });
         ASSERT_TRUE(panel());
     }
@@ -22,7 +22,7 @@ protected:
     std::string resultName() { return panel()->childByTag<engine::Label>(Tag::ResultName)->text(); }
     void putInBox(int key) { throughTip(key, ItemTipRock::Merge); }
     void pressMerge() { press(panel()->childByTag<Button>(Tag::Merge)); }
-    std::vector<sandbox::RockStack> serverRocks() { return game.sandbox->hero(Game::kHeroName).rocks; }
+    std::vector<sandbox::RockStack> serverRocks() { return game.sandbox->hero(Game::kHeroName).workshop.rocks; }
 };
 
 TEST_F(RockMerge, ThreeRocksBecomeOneOfTheNextGradeInTheBagAndOnTheServer) {

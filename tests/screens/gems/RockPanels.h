@@ -1,15 +1,13 @@
 // The bag on its gems tab with a rock panel beside it, as the hero opens them by touch.
 #pragma once
 
-#include <chrono>
-
 #include "engine/text/Label.h"
-#include "net/socket/SocketClient.h"
 #include "screens/bag/GemsTab.h"
 #include "screens/bag/ItemTipRock.h"
 #include "screens/bag/PlayerBagUILayer.h"
 #include "screens/common/Screens.h"
 #include "support/Game.h"
+#include "support/LostAnswer.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/PackWidget.h"
 #include "ui/widgets/TabButton.h"
@@ -60,22 +58,7 @@ protected:
         game.wait(0.5);
         game.settle();
     }
-    // The server swallows the request that `send` makes, and `send` is tried again before and after the time-out:
-    // nothing more goes out.
-    void loseTheAnswer(int command, const std::function<void()>& send) {
-        const std::size_t before = game.sandbox->requests(command).size();
-        game.holdsClock = false;
-        tvel::SocketClient::getInstance()->setReplyPatience(std::chrono::milliseconds{300});
-        game.sandbox->answerNext(command, "");
-        send();
-        EXPECT_TRUE(game.await([&] { return game.sandbox->requests(command).size() == before + 1; }));
-        game.wait(11);
-        game.await([] { return !tvel::SocketClient::getInstance()->requestInFlight(); });
-        send();
-        game.wait(1);
-        EXPECT_EQ(game.sandbox->requests(command).size(), before + 1) << "nothing more while one is unanswered";
-        game.holdsClock = true;
-    }
+    void loseTheAnswer(int command, const std::function<void()>& send) { test::loseTheAnswer(game, command, send); }
 };
 
 }  // namespace oblin::test

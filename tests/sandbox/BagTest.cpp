@@ -27,7 +27,8 @@ TEST_F(InCity, TheBagKeepsItsGridsPiecesAndPricesAcrossARestart) {
     EXPECT_EQ(client.ask(130, {{"id", 41}, {"type", 2}})["res"], 4) << "past what VIP 0 allows";
     EXPECT_EQ(client.ask(122, {{"id", 2}, {"pos", kHeadSlot}, {"roleid", 0}})["res"], 0);
     EXPECT_EQ(client.ask(122, {{"id", 1}, {"pos", kHeadSlot}, {"roleid", 0}})["res"], 1) << "a gift is not worn";
-    EXPECT_EQ(client.ask(32)["EQUIPLIST"][0]["MID"], kHelm);
+    // After the weapon that a new hero has in hand.
+    EXPECT_EQ(client.ask(32)["EQUIPLIST"][1]["MID"], kHelm);
     EXPECT_EQ(client.ask(137, {{"id", 1}, {"n", 1}})["RES"], 0);
     EXPECT_EQ(client.ask(4104, {{"GID", 3}})["RES"], 4102) << "three cards of five";
     client.ask(23, {{"TYPE", 0}, {"POS", 3}, {"ID", 210002}});
@@ -40,7 +41,7 @@ TEST_F(InCity, TheBagKeepsItsGridsPiecesAndPricesAcrossARestart) {
     EXPECT_EQ(ann(), before);
     Client again(sandbox.ports().game);
     const Json role = again.enterCity(uid)["ROLELIST"][0];
-    EXPECT_EQ(role["EQUIPLIST"][0]["MID"], kHelm);
+    EXPECT_EQ(role["EQUIPLIST"][1]["MID"], kHelm);
 }
 
 TEST_F(InCity, APieceComesOffOnlyIntoAFreeGrid) {

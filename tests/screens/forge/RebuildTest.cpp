@@ -1,4 +1,5 @@
 #include "model/equipment/ForgeRules.h"
+#include "sandbox/features/Bag.h"
 #include "screens/forge/ForgeScreen.h"
 #include "ui/widgets/GameTipsWidget.h"
 
@@ -18,7 +19,7 @@ protected:
     }
     static void giveMaterials(Sandbox::Hero& hero) {
         for (const auto& [goods, count] : {std::pair{kIronOre, 3}, {kWolfFang, 2}, {kOldBone, 1}})
-            hero.bag.push_back({.goods = goods, .count = count});
+            sandbox::putIntoBag(hero, goods, count);
     }
     void showRebuild() {
         showTab(enumUpgradeType::Rebuild);

@@ -14,9 +14,10 @@ constexpr Size kListSize{243, 388};
 
 bool XianZhiMiddleWidget::init() {
     place(nineSlice("9905035", {247, 392}), kCentre);
-    place(picture("9905054"), {400, 412});
-    nextHeader_ = place(picture("9805179"), {400, 409}).z(1).get();
-    chosenHeader_ = place(picture("9805178"), {400, 409}).z(1).get();
+    // The list reaches up under the header, which covers the page scrolled beneath it.
+    place(picture("9905054"), {400, 412}).z(2);
+    nextHeader_ = place(picture("9805179"), {400, 409}).z(3).get();
+    chosenHeader_ = place(picture("9805178"), {400, 409}).z(3).get();
     refreshUi(1);
     return true;
 }

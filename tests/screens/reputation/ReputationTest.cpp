@@ -13,7 +13,9 @@
 #include "support/Game.h"
 #include "support/PackTest.h"
 #include "ui/WaittingLayer.h"
+#include "ui/kit/UiListBox.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/GameTipsWidget.h"
 
 namespace oblin::test {
 namespace {
@@ -165,6 +167,32 @@ TEST_F(Ranks, OpeningFillsTheThreeColumnsFromTheHerosRank) {
     EXPECT_FALSE(item(1)->isShownReached());
     EXPECT_TRUE(item(1)->isShownSelected());
     game.screenshot("reputation-next-rank");
+}
+
+TEST_F(Ranks, TheRewardLineShowsItsTitlesTipAndThePageScrollsToThePetLimit) {
+    start(10);
+    XianZhiMiddleData* page = screen()->middle().page();
+    ASSERT_TRUE(page->rewardLine());
+    game.tap(page->rewardLine());
+    ASSERT_TRUE(game.find<GameTipsWidget>());
+    EXPECT_TRUE(game.shows("Shared a pie with a dragon.")) << game.shownTexts();
+    game.screenshot("reputation-reward-tip");
+    game.tap({760, 240});
+    EXPECT_FALSE(game.find<GameTipsWidget>());
+
+    const Rect view = screen()->middle().list()->worldBox();
+    const std::string petLimit = page->page().pet.text;
+    // Whole, not cut by the column's lower edge.
+    const auto inView = [&] {
+        const engine::Node* line = game.findText(petLimit);
+        const Rect box = line ? line->worldBox() : Rect{};
+        return line && view.contains(box.origin()) && view.contains({box.right(), box.top()});
+    };
+    EXPECT_FALSE(inView());
+    game.drag({view.center().x, view.y + 30}, {view.center().x, view.y + 250}, 20, 10);
+    game.wait(1);
+    EXPECT_TRUE(inView()) << "the page ends with the pet limit";
+    game.screenshot("reputation-page-end");
 }
 
 TEST_F(Ranks, TheSalaryIsPaidOnceADay) {

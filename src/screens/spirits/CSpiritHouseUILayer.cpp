@@ -365,10 +365,7 @@ void CSpiritHouseUILayer::removeOneYSItem(Vec2 target, int slotTag) {
     if (Node* shown = childByTag(slotTag)) {
         float seconds = 2 * Chance::unit();
         if (seconds < 1) seconds += 1;
-        place(picture(fatePictureName(fate->second)), shown->position())
-            .z(kFlightZ)
-            .run(act::sequence({act::parallel({act::easeOut(act::moveTo(seconds, target), 4), act::scaleTo(2, 0.2f)}),
-                                act::removeSelf()}));
+        place(picture(fatePictureName(fate->second)), shown->position()).z(kFlightZ).run(fateFlight(target, seconds));
     }
     if (auto* name = dynamic_cast<engine::Label*>(childByTag(kFirstName + slot))) name->setText("");
     const int oldSize = static_cast<int>(fates.size());

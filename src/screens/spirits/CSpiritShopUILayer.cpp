@@ -184,9 +184,7 @@ void CSpiritShopUILayer::onBuyFateCompleted(const NetworkState* state) {
     if (const auto entry = entries_.find(selectedEntry_); entry != entries_.end()) {
         place(picture(goodsPictureName(entry->second.pictureId)), flightStart(highlighted_))
             .z(kWidgetZ)
-            .run(act::sequence({act::parallel({act::easeOut(act::moveTo(kFlightSeconds, kBuyPlace), 4),
-                                               act::scaleTo(kFlightSeconds, 0.2f)}),
-                                act::removeSelf()}));
+            .run(fateFlight(kBuyPlace, kFlightSeconds));
     }
     showDebris();
     if (auto* house = dynamic_cast<CSpiritHouseUILayer*>(parent())) house->refreshDebris();

@@ -35,6 +35,14 @@ engine::Ref<engine::Sprite> fateIcon(const CFateInfo& fate, const FateIconLook& 
     return icon;
 }
 
+engine::ActionPtr fateFlight(Vec2 target, float seconds) {
+    constexpr float kShrinkSeconds = 2;
+    constexpr float kEaseRate = 4;
+    return act::sequence(
+        {act::parallel({act::easeOut(act::moveTo(seconds, target), kEaseRate), act::scaleTo(kShrinkSeconds, 0.2f)}),
+         act::removeSelf()});
+}
+
 void showFateLock(engine::Node& icon, bool locked) {
     icon.removeChildByTag(kFateLockMarkTag);
     if (locked) place(&icon, picture("9905097"), kLockMarkAt, kFateLockMarkTag);

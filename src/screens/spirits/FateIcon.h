@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/action/Action.h"
 #include "engine/draw/Sprite.h"
 #include "model/goods/GoodsRecords.h"
 #include "ui/layout/Labels.h"
@@ -29,6 +30,8 @@ std::string fatePictureName(const CFateInfo& fate);
 // The words of its name, in its quality's colour.
 TextStyle fateNameStyle(int quality, float size = 17);
 engine::Ref<engine::Sprite> fateIcon(const CFateInfo& fate, const FateIconLook& look);
+// A spirit flying to where it went: it eases to the target, shrinking, and then removes itself.
+engine::ActionPtr fateFlight(Vec2 target, float seconds);
 // Shows the mark while the spirit is locked.
 void showFateLock(engine::Node& icon, bool locked);
 

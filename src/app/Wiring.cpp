@@ -36,6 +36,7 @@
 #include "screens/friends/FriendsUILayer.h"
 #include "screens/gems/CRockFillInUILayer.h"
 #include "screens/gems/CRockMergeUILayer.h"
+#include "screens/gems/GemUiLayer.h"
 #include "screens/guild/FactionSys.h"
 #include "screens/hero/PlayerAttributeUILayer.h"
 #include "screens/hero/PlayerDetailAttributeUILayer.h"
@@ -133,6 +134,7 @@ void wireHeroScreens() {
     registerScreen<CRockMergeUILayer>(screen::kRockMerge);
     registerScreen<CRockFillInUILayer>(screen::kRockFillIn);
     registerScreen<CReinforceUILayer>(screen::kReinforce);
+    registerScreen<GemUiLayer>(screen::kGemDraw);
     PlayerBagUILayer::setTabMaker(PlayerBagUILayer::Gems,
                                   [] { return engine::Ref<BagTab>(engine::create<GemsTab>()); });
     PlayerBagUILayer::setTabMaker(PlayerBagUILayer::Spirits,

@@ -18,6 +18,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Stage.h"
 #include "model/city/HudTopics.h"
+#include "sandbox/features/Bag.h"
 #include "screens/battle/result/InstAwardEndLayer.h"
 #include "screens/common/Screens.h"
 #include "support/FightBot.h"
@@ -89,11 +90,21 @@ protected:
         static constexpr int kRenownFunction = 113;
         static constexpr int kSpiritsFunction = 20;
         static constexpr int kPetsFunction = 119;
+        static constexpr int kForgeFunction = 4;
+        static constexpr int kRocksFunction = 36;
+        static constexpr int kGemDrawFunction = 306;
+        static constexpr int kCopperToken = 1000021;
+        static constexpr int kIronOre = 1000003;
+        static constexpr int kWolfFang = 1000002;
         game.startInCity([](Sandbox::Hero& hero) {
             hero.functions.insert(kGuildFunction);
             hero.functions.insert({kAttributesFunction, kRenownFunction, kSpiritsFunction, kPetsFunction});
             hero.pets = {{.uid = 1, .id = 5000001}, {.uid = 2, .id = 5000003}};
             hero.petUids = 2;
+            // The forge, the rock panels and the gem draw, with something to spend in each.
+            hero.functions.insert({kForgeFunction, kRocksFunction, kGemDrawFunction});
+            for (const auto& [goods, count] : {std::pair{kCopperToken, 5}, {kIronOre, 6}, {kWolfFang, 4}})
+                sandbox::putIntoBag(hero, goods, count);
             hero.level = 12;
         });
         const int uid = game.sandbox->hero(Game::kHeroName).uid;

@@ -43,7 +43,8 @@ constexpr auto kTabs = std::to_array<TabLook>({{enumUpgradeType::Reinforce, 75, 
                                                {enumUpgradeType::Upgrade, 273, "98010114", "98010120"}});
 constexpr float kTabY = 388;
 constexpr float kTabCaptionY = 384;
-constexpr int kSelectedTabOffset = 10;
+// Below the first slot's tag.
+constexpr int kSelectedTabOffset = 3;
 
 const EquipSlot* slotOf(int slot) {
     const auto found = std::ranges::find(kSlotLayout, slot, &EquipSlot::slot);

@@ -20,6 +20,7 @@
 #include "model/city/HudTopics.h"
 #include "sandbox/features/Bag.h"
 #include "screens/battle/result/InstAwardEndLayer.h"
+#include "screens/city/MainGameUILayer.h"
 #include "screens/common/Screens.h"
 #include "support/FightBot.h"
 #include "ui/WaittingLayer.h"
@@ -113,6 +114,17 @@ protected:
             for (sandbox::GuildMember& member : guild.members) member.rank = sandbox::kMember;
             guild.members.push_back({.uid = uid, .name = Game::kHeroName, .rank = sandbox::kLeader});
         });
+        // Every other seed begins in the team lobby instead, whose way in lies below the fold of the activity panel's
+        // list; every fourth goes on into a room of its own, a tap from the invite panel.
+        if (seed_ % 2 == 0) {
+            game.find<MainGameUILayer>()->StartUP_PVEUi();
+            game.settle();
+            if (seed_ % 4 != 0) return;
+            game.tapPicture("9805228");  // make a team
+            game.tapPicture("9805235");  // create a room
+            game.wait(1.1);
+            return;
+        }
         openScreen(screen::kGuild);
     }
 

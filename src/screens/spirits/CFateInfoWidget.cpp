@@ -6,7 +6,7 @@
 namespace oblin {
 namespace {
 
-constexpr float kNameWidth = 80;
+constexpr float kNameWidth = 74;
 
 }  // namespace
 

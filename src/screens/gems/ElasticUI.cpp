@@ -55,7 +55,7 @@ void ElasticUI::uiSetup() {
     place(scissor_, button({"12601011"}), kButtonPlace, Tag::Collapse);
     place(scissor_, button({"12601006"}), kButtonPlace, Tag::Expand).hidden();
 
-    auto list = kit::UiListBox::createWithSize({width, height - 20}, 0, kit::UiStyleEnum::Vertical);
+    auto list = kit::UiListBox::createWithSize({width, height - 30}, 0, kit::UiStyleEnum::Vertical);
     list->setItemAlignment(kit::UiListBox::Alignment::Left);
     // Removing the oldest row must leave the newer ones where they stand.
     list->setKeepItemsOnRemove(true);
@@ -64,8 +64,9 @@ void ElasticUI::uiSetup() {
     auto stencil = engine::create<engine::ColorLayer>(kWhite, Size{width, height - 20});
     clipper_ = place(engine::create<engine::StencilNode>(stencil), {width / 2, height / 2});
     clipper_->setAnchor(kLeftTop);
-    // Its lower edge at the stencil's, so that it leaves the touches below to the buttons.
-    list_ = place(clipper_, list, {0, 10});
+    // Its lower edge at the stencil's, so that it leaves the touches below to the buttons, and its top a little
+    // below the frame's.
+    list_ = place(clipper_, list, {0, 5});
     setStencil(20 - halfHeight_);
     recomputeClip();
 }

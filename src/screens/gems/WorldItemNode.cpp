@@ -9,6 +9,7 @@ namespace oblin {
 namespace {
 
 constexpr float kLineSize = 15;
+constexpr Color kPaleRim{210, 210, 235};
 
 // The lists' own colours by quality; a quality without one keeps the label's.
 constexpr std::array<std::pair<int, Color>, 5> kQualityColors{
@@ -30,7 +31,8 @@ bool WorldItemNode::init(int style, int goodsId, int count, std::string_view pla
     const bool counted = style == kRare || style == kEvery;
 
     place(this, playerLabel(first, rounded(kLineSize), kSize.width), {104, 22.5f});
-    engine::Label* name = place(this, label(goods.name, rounded(kLineSize)), {104, 7.5f});
+    // The lists' deep blue needs a pale rim on the dark frame.
+    engine::Label* name = place(this, label(goods.name, rounded(kLineSize).outlined(kPaleRim, 1)), {104, 7.5f});
     const auto colour = std::ranges::find(kQualityColors, goods.quality, &std::pair<int, Color>::first);
     if (name && colour != kQualityColors.end()) name->setTint(colour->second);
     if (counted && name) {

@@ -90,7 +90,6 @@ TEST_F(GemDraw, TokensDrawAndTheGoodsFlyIntoTheBagAndBothLists) {
     EXPECT_TRUE(screen()->isDiscRunning());
     game.wait(1.2);
     EXPECT_GT(flying(), 0);
-    game.screenshot("gem-draw-bursting");
     game.wait(kShowOfOne);
     EXPECT_FALSE(screen()->isDiscRunning());
     EXPECT_EQ(screen()->rightList()->rowCount(), before + 1) << "the right list takes every good";
@@ -140,6 +139,7 @@ TEST_F(GemDraw, ASecondDrawDuringTheShowStartsItAfresh) {
     open([](Sandbox::Hero& hero) { sandbox::putIntoBag(hero, kTokens[kStar], 2); });
     drawKind(kStar);
     game.wait(1.5);
+    game.screenshot("gem-draw-bursting");
     drawKind(kStar);
     EXPECT_EQ(serverDraws().size(), 20U);
     EXPECT_TRUE(screen()->isDiscRunning());

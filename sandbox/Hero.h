@@ -122,6 +122,15 @@ struct Rewards {
     bool operator==(const Rewards&) const = default;
 };
 
+/// What the live duels keep of a hero.
+struct DuelRecord {
+    int won = 0;     ///< Ever.
+    int fought = 0;  ///< Today.
+    int bought = 0;  ///< Today.
+
+    bool operator==(const DuelRecord&) const = default;
+};
+
 /// A war pet. At most one follows the hero, and at most one fights beside him.
 struct Pet {
     int uid = 0;
@@ -248,7 +257,8 @@ struct Hero {
     int y = 100;
     int run = 0;  ///< The instance that he has paid to enter, until he wins or leaves it.
     Sweep sweep;
-    std::map<int, int> teamFights;    ///< Team instance -> fights started today.
+    std::map<int, int> teamFights;  ///< Team instance -> fights started today.
+    DuelRecord duels;
     std::map<int, EliteStage> elite;  ///< By the stage's instance id.
 
     std::map<int, Task> tasks;  ///< Those he has accepted, now or earlier.

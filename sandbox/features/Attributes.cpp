@@ -80,16 +80,7 @@ Json details(Session& session, const Json& request) {
 }
 
 Json fightAttributes(Session& session, const Json&) {
-    Json info = summary(roleOf(session.world, session.hero()), {{"OB", "OUTBREAK"},
-                                                                {"HIT", "HIT"},
-                                                                {"ANOB", "ANTI_OB"},
-                                                                {"DOD", "DODGE"},
-                                                                {"BS", "BISHA"},
-                                                                {"TOU", "TOUGH"},
-                                                                {"PIE", "PIERCE"},
-                                                                {"RESI", "RESIST"},
-                                                                {"AH", "ADDHURT"},
-                                                                {"DH", "DECHURT"}});
+    Json info = fightValuesOf(session.world, session.hero());
     info["FH"] = session.hero().freeRevives;
     return {{"res", 0}, {"IF", info}};
 }
@@ -108,6 +99,37 @@ void pushChanges(Session& session) {
 }
 
 }  // namespace
+
+Json fightValuesOf(World& world, const Hero& hero) {
+    return summary(roleOf(world, hero), {{"OB", "OUTBREAK"},
+                                         {"HIT", "HIT"},
+                                         {"ANOB", "ANTI_OB"},
+                                         {"DOD", "DODGE"},
+                                         {"BS", "BISHA"},
+                                         {"TOU", "TOUGH"},
+                                         {"PIE", "PIERCE"},
+                                         {"RESI", "RESIST"},
+                                         {"AH", "ADDHURT"},
+                                         {"DH", "DECHURT"}});
+}
+
+Json fighterOf(World& world, const Hero& hero) {
+    const Json role = roleOf(world, hero);
+    Json fighter = fightValuesOf(world, hero);
+    fighter.update({{"ID", hero.uid},
+                    {"NM", hero.name},
+                    {"SEX", 0},
+                    {"LV", hero.level},
+                    {"OCCU", hero.occupation},
+                    {"MOR", role.at("MORALE")},
+                    {"EXP", hero.experience},
+                    {"FO", role.at("FORCE")},
+                    {"ST", role.at("STUNT")},
+                    {"MC", role.at("MAGIC")},
+                    {"FP", role.at("FORCE_POWER")},
+                    {"TT", hero.title}});
+    return fighter;
+}
 
 Strength::Strength(World& world, int level, const Json& leaning)
     : life(leaned(world, level, leaning, "LIFE")),

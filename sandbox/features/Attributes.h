@@ -16,5 +16,9 @@ struct Strength {
 
 /// {"UDATA": wallet, "UPDATA": VIP level, "ROLE": attributes}, of which a push carries what has changed.
 Json figuresOf(World& world, const Hero& hero);
+/// Life, attack, defence and the ten ratings, as his client has them for a fight.
+Json fightValuesOf(World& world, const Hero& hero);
+/// The same with who he is, as another player's client is told of him before they fight.
+Json fighterOf(World& world, const Hero& hero);
 
 }  // namespace sandbox

@@ -36,6 +36,7 @@ Feature gemDrawFeature();
 Feature mailFeature();
 Feature merchantFeature();
 Feature spiritFeature();
+Feature pvpFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
@@ -45,7 +46,7 @@ std::vector<Feature> allFeatures() {
             dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature(),
             guildShopFeature(),  rankingFeature(),    friendFeature(),   titleFeature(), petFeature(),
             townDemonFeature(),  reputationFeature(), rockFeature(),     mailFeature(),  merchantFeature(),
-            spiritFeature(),     forgeFeature(),      gemDrawFeature()};
+            spiritFeature(),     forgeFeature(),      gemDrawFeature(),  pvpFeature()};
 }
 
 }  // namespace sandbox

@@ -9,8 +9,8 @@ constexpr int kUnknownFailure = 99;
 constexpr int kPvpSync = 5005;
 
 bool awaitsReply(int command, const Json& request) {
-    static const std::set<int> kOneWay{9,    26,   114,  501,  706,  2202, 2210, 2215, 2217,
-                                       2219, 2303, 3100, 3211, 3213, 3221, 4408, 4409, 10000};
+    static const std::set<int> kOneWay{9,    26,   114,  501,  706,  2202, 2210, 2215, 2217, 2219,
+                                       2303, 3100, 3211, 3213, 3221, 4408, 4409, 5002, 10000};
     // Of the two requests under this id, only the one that says "ready", with nothing but a flag, awaits a reply.
     if (command == kPvpSync) return request.size() == 1 && request.contains("FLAG");
     return !kOneWay.contains(command);

@@ -1,5 +1,6 @@
 #include "sandbox/features/Scenes.h"
 
+#include "sandbox/features/Pvp.h"
 #include "sandbox/features/Team.h"
 
 namespace sandbox {
@@ -77,7 +78,7 @@ Json switchScene(Session& session, const Json& request) {
     } else if (to == kAwayFromMaps) {
         moveTo(session, kNowhere);
     } else if (isCity(session.world, to) || (to != kNowhere && to == session.hero().run) ||
-               (to == kTeamFightMap && isInTeamFight(session))) {
+               (to == kTeamFightMap && isInTeamFight(session)) || (to == kArenaMap && isInDuel(session))) {
         moveTo(session, to);
     } else {
         return {{"res", 1}};

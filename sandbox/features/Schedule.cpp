@@ -1,7 +1,8 @@
 // The activity schedule: the day's duties, the score of those done, and a wheel of awards that every 20 points of
 // it lets the hero turn once. Also when the timed activities run.
+#include "sandbox/features/Schedule.h"
+
 #include "sandbox/features/Goods.h"
-#include "sandbox/game/Server.h"
 
 namespace sandbox {
 namespace {
@@ -89,7 +90,7 @@ bool isRunning(std::int64_t now, std::initializer_list<std::pair<int, int>> hour
 }
 
 Json pvpState(const Server& server) {
-    return {{"res", kOk}, {"st", isRunning(server.now(), {{12, 14}, {19, 22}}) ? kRunning : kStopped}};
+    return {{"res", kOk}, {"st", isDuelTime(server) ? kRunning : kStopped}};
 }
 
 Json guildWarState(const Server& server) {
@@ -102,6 +103,10 @@ Json tell(Session& session, const Json&) {
 }
 
 }  // namespace
+
+bool isDuelTime(const Server& server) {
+    return isRunning(server.now(), {{12, 14}, {19, 22}});
+}
 
 Feature scheduleFeature() {
     return {.commands = {{kSchedule, schedule},

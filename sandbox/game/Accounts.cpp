@@ -19,6 +19,7 @@ SANDBOX_SAVED(Mail, id, correspondent, time, title, body, read, attachments)
 SANDBOX_SAVED(Rewards, loginStreak, loginDay, loginAwardTaken, onlineAwardsTaken, onlineSeconds, redeemedCodes,
               vipAwards, firstRechargeClaimed, eventRows, spent, spentToday, exchanges, benefitClaims, dayBenefitClaims,
               fundPurchases, goldRuneUses)
+SANDBOX_SAVED(DuelRecord, won, fought, bought)
 SANDBOX_SAVED(Pet, uid, id, status, element, force, stunt, magic)
 SANDBOX_SAVED(PetTraining, levels, experiences, stage, star, experience)
 SANDBOX_SAVED(FateGrid, open, fate, grade, experience, locked)
@@ -32,7 +33,7 @@ SANDBOX_SAVED(Spirits, bag, slots, house, hunters, lastGid, debris, summonsToday
 #define SANDBOX_MORE_HERO_MEMBERS                                                                                  \
     passiveSkills, functions, guides, dailyTasks, dailyTaskUids, dailyTasksLeft, doneToday, magic, magicSince,     \
         stoneGrade, magicPurchases, lotteryDraws, lotteryWon, friends, inbox, sent, lastMail, welcomed, recharged, \
-        rewards, pets, petUids, petTraining, spirits
+        rewards, pets, petUids, petTraining, spirits, duels
 
 static void to_json(Json& nlohmann_json_j, const Hero& nlohmann_json_t) {
     SANDBOX_SAVE_MEMBERS(SANDBOX_HERO_MEMBERS)

@@ -46,6 +46,7 @@
 #include "screens/mail/EmailLookLayer.h"
 #include "screens/pets/CWarPetUILayer.h"
 #include "screens/popups/COpenFuncUILayer.h"
+#include "screens/pvp/PVPUILayer.h"
 #include "screens/ranking/RankingListUILayer.h"
 #include "screens/reputation/XianZhiUILayer.h"
 #include "screens/shop/BusinessmanUILayer.h"
@@ -86,6 +87,7 @@ void wireScenes() {
     table.game[SceneType::InstanceFight] = build<FightingScene>;
     table.game[SceneType::MultiPlayerInstance] = MultiPvEScene::createOrReturn;
     table.game[SceneType::TownDemon] = ScreenScene::of<CTownDemonUILayer>;
+    table.game[SceneType::OnlinePvpLobby] = ScreenScene::of<PVPUILayer, PVPUILayer::kTag>;
     table.switchLoginLayer = [](engine::Scene& login, LoginLayer layer) {
         static_cast<LoginScene&>(login).switchLayer(layer);
     };

@@ -57,6 +57,7 @@ void BaseGameUILayer::confirmSpending(std::string_view coloredText, int kind) {
 }
 
 void BaseGameUILayer::onEnter() {
+    if (sceneScreen_) return onOpened();
     setUserData(popUp_ ? kPopUpMark : kPanelMark);
     // An observer may close the panel again, and its leaving must then find it counted.
     if (!popUp_) ++globals().openPanelCount;
@@ -67,7 +68,9 @@ void BaseGameUILayer::onEnter() {
 
 void BaseGameUILayer::onExit() {
     onClosing();
-    if (popUp_) {
+    if (sceneScreen_) {
+        // Not counted when it came.
+    } else if (popUp_) {
         post(kPopUpClosed);
     } else if (--globals().openPanelCount == 0) {
         post(kLastPanelClosed);

@@ -41,6 +41,9 @@ public:
     // A pop-up has notifications of its own and is not counted. Set it before the panel enters.
     void setPopUp(bool popUp) { popUp_ = popUp; }
     bool isPopUp() const { return popUp_; }
+    // The one screen of a scene of its own is no panel over anything: it is neither counted nor announced, and
+    // halts nobody. Set it before the panel enters.
+    void setSceneScreen(bool alone) { sceneScreen_ = alone; }
 
     bool onTouchBegan(const engine::Touch&) override { return true; }
 
@@ -55,6 +58,7 @@ private:
     void onExit() final;
 
     bool popUp_ = false;
+    bool sceneScreen_ = false;
 };
 
 }  // namespace oblin

@@ -58,5 +58,11 @@ inline constexpr Topic<NetworkState> kPvpStrikeBegun{213};
 inline constexpr Topic<> kPvpMatchFound{214};
 inline constexpr Topic<OnlineSyncData> kPvpSyncArrived{215};
 inline constexpr Topic<> kPvpFightReady{275};
+/// The opponent's fight scene is built: the count before the fight may start.
+inline constexpr Topic<> kPvpPeerReadyNow{279};
+/// Neither the opponent nor the result has come yet.
+inline constexpr Topic<> kPvpWaitForPeer{281};
+/// The server gave the player the match before his fight scene was built: the opponent never came.
+inline constexpr Topic<> kPvpWonAlready{282};
 
 }  // namespace oblin

@@ -6,6 +6,7 @@
 #include "base/Saturate.h"
 #include "core/GlobalManager.h"
 #include "core/SceneManager.h"
+#include "model/city/CPlayersInfo.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/Command.h"
 #include "net/commands/AwardReaders.h"
@@ -109,6 +110,10 @@ void PvpCommands::setPushOnlinePvp() {
     registerPush(kMatch, onHandleOnlinePvpMatch);
 }
 
+void PvpCommands::removePushOnlinePvp() {
+    for (const int command : {kMatchFound, kSync, kMatch}) unregisterPush(command);
+}
+
 void PvpCommands::postFacFtingReloadPlayersInfo() {
     registerPush(kGuildWarMatchFound, onSucceedOnlinePvpMatch);
 }
@@ -118,8 +123,13 @@ void PvpCommands::setPushGuildWarSync() {
 }
 
 void PvpCommands::postHandleOnlinePvpMatch(PvpMatchStep step) {
-    // The offline arena leaves its result in the same record.
-    if (step == PvpMatchStep::StartMatching) match().result = ArenaHandleData::kUndecided;
+    // The offline arena leaves its result in the same record, and the last match may still send its end or its
+    // ready record after the lobby has been entered.
+    if (step == PvpMatchStep::StartMatching) {
+        match().result = ArenaHandleData::kUndecided;
+        globals().pvpMatchResult = PvpMatchResult::None;
+        globals().pvpPeerReady = false;
+    }
     postProtocol(kMatch, {{"T", static_cast<int>(step)}});
 }
 
@@ -162,8 +172,10 @@ void PvpCommands::postPVPSwitchCJProtocol() {
     switchToArenaMap(onPVPSwitchCJCompleted);
 }
 
+// A refusal is told, or the lobby would wait for ever with its buttons off.
 void PvpCommands::onPVPSwitchCJCompleted(const Reply& reply) {
-    if (reply.getIntField("res") == 0) scenes().showScene(SceneType::OnlinePvpFight);
+    if (reply.readable() && reply.getIntField("res") == 0) return scenes().showScene(SceneType::OnlinePvpFight);
+    postState(kMapSwitchAnswered, MapCommands::readMapSwitch(reply));
 }
 
 void PvpCommands::postPVPFightReady(int flag) {

@@ -14,6 +14,7 @@ public:
 
     /// Listens for the state of the match, for its opponents and for their sync records.
     static void setPushOnlinePvp();
+    static void removePushOnlinePvp();
     /// Listens for the sync records of a guild-war fight.
     static void setPushGuildWarSync();
     /// Listens for the opponent of a guild-war fight.

@@ -50,7 +50,7 @@ TEST_F(ActivityPanel, TheOpenClickStoneIsChosenAtOnceAndEnteredFromThePanel) {
     game.screenshot("activities");
     EXPECT_TRUE(game.shows(line(304, 1)));
     EXPECT_TRUE(game.shows("Coins")) << "the award icons' names";
-    EXPECT_TRUE(game.shows("Lv 20" + text("ACTIVITY_TASK_NOT_FINISH"))) << "the duel is locked";
+    EXPECT_TRUE(game.shows("Lv 2")) << "the duel is open";
     EXPECT_TRUE(game.shows("Lv 11"));
     EXPECT_FALSE(game.findPicture(kHonour));
 
@@ -70,6 +70,7 @@ TEST_F(ActivityPanel, BeforeItOpensNothingIsChosenAndALockedActivityStaysShut) {
     EXPECT_TRUE(game.shows(line(301, 1)));
     EXPECT_TRUE(game.shows("12:00-14:00, 19:00-22:00"));
     EXPECT_TRUE(game.findPicture(kHonour)) << "the duel has its honour shop";
+    choose(kClickStoneName);
     game.wait(2);
     game.tapPicture(kEnter);
     EXPECT_TRUE(game.shows(text("ACTIVITY_NOT_OPEN_YET")));

@@ -1,0 +1,232 @@
+// The duel lobby by touch against the sandbox: its figures, the purchase, the search and its end, the match with its
+// count and its switch, and the way back to the city.
+#include "core/GlobalManager.h"
+#include "core/SceneManager.h"
+#include "engine/text/Label.h"
+#include "model/pvp/OnlinePvp.h"
+#include "sandbox/Json.h"
+#include "screens/pvp/PVPUILayer.h"
+#include "support/Game.h"
+#include "ui/CWarningBoxUILayer.h"
+#include "ui/widgets/Button.h"
+
+namespace oblin::test {
+namespace {
+
+using sandbox::Json;
+using Tag = PVPUILayer::Tag;
+
+constexpr int kSwitchMap = 6;
+constexpr int kMatch = 5002;
+// Half past noon of some day, when the arena is open.
+constexpr std::int64_t kDuelHours = 20000LL * 86400 + 12 * 3600 + 1800;
+
+class PvpLobby : public GameTest {
+protected:
+    void open(const std::function<void(Sandbox::Hero&)>& prepare = {}) {
+        game.sandbox->setClock(kDuelHours);
+        game.startInCity([&](Sandbox::Hero& hero) {
+            hero.functions.insert(301);
+            if (prepare) prepare(hero);
+        });
+        scenes().showScene(SceneType::OnlinePvpLobby);
+        ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby));
+        game.settle();
+        ASSERT_TRUE(lobby());
+    }
+    PVPUILayer* lobby() { return game.find<PVPUILayer>(); }
+    Button* button(Tag tag) { return game.findTag<Button>(tag); }
+    void press(Tag tag) {
+        ASSERT_TRUE(button(tag)) << "button " << int(tag);
+        game.tap(&button(tag)->item());
+        game.settle();
+    }
+    std::vector<int> steps() {
+        std::vector<int> found;
+        for (const auto& request : game.sandbox->requests(kMatch)) found.push_back(Json::parse(request.body).at("T"));
+        return found;
+    }
+    std::vector<int> switches() {
+        std::vector<int> found;
+        for (const auto& request : game.sandbox->requests(kSwitchMap)) {
+            if (const int to = Json::parse(request.body).at("to"); to == kArenaFightMapId) found.push_back(to);
+        }
+        return found;
+    }
+    // Push 5004 as the server sends it: the player and one opponent, with every key in its type.
+    static Json fighter(int uid, const std::string& name, int occupation, int place) {
+        Json entry{{"ID", uid}, {"NM", name}, {"POS", place}, {"OCCU", occupation},
+                   {"LV", 7},   {"FP", 1234}, {"TT", 0},      {"SK", Json::array()}};
+        for (const char* key : {"SEX", "MOR", "EXP", "FO", "ST", "MC", "NA", "SA", "MA", "ND", "SD", "MD"})
+            entry[key] = 10;
+        entry["LF"] = 300;
+        for (const char* key : {"OB", "ANOB", "HIT", "DOD", "BS", "TOU", "PIE", "RESI", "AH", "DH"}) entry[key] = 0.0;
+        return entry;
+    }
+    void pushMatch(int occupation = 2, const std::string& name = "Rival") {
+        const int me = game.sandbox->hero(Game::kHeroName).uid;
+        game.sandbox->push(
+            5004, Json{{"USRS", {fighter(me, Game::kHeroName, 0, 0), fighter(424242, name, occupation, 3)}}}.dump());
+        game.wait(0.5);
+        game.settle();
+    }
+};
+
+TEST_F(PvpLobby, ShowsTheHerosRecordAndRefusalsCloseItAfterThreeSeconds) {
+    open([](Sandbox::Hero& hero) {
+        hero.duels.won = 12;
+        hero.honour = 345;
+        hero.duels.fought = 2;
+    });
+    EXPECT_EQ(lobby()->rules().state(), oblin::PvpLobby::State::Idle);
+    for (const std::string_view shown : {"12", "345", "3", "Tester"}) EXPECT_TRUE(game.shows(shown)) << shown;
+    game.screenshot("pvp-lobby");
+
+    const std::pair<int, std::string_view> refusals[] = {
+        {1, "PVP_TIP_START_NEED_TO_WAIT"}, {2, "PVP_TIP_START_FAIL"}, {3, "PVP_TIP_INVALID"}, {7, "REQUEST_DOWN"}};
+    for (const auto& [code, key] : refusals) {
+        SCOPED_TRACE(code);
+        game.sandbox->answerNext(5000, fmt::format(R"({{"RES":{}}})", code));
+        scenes().showScene(SceneType::OnlinePvpLobby);
+        ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby));
+        game.settle();
+        EXPECT_TRUE(game.shows(text(key)));
+        EXPECT_FALSE(button(Tag::Start)->isEnable());
+        if (code == 1) game.screenshot("pvp-lobby-refused");
+        game.wait(2.9);
+        EXPECT_TRUE(game.isIn(SceneType::OnlinePvpLobby));
+        EXPECT_TRUE(game.awaitScene(SceneType::MainCity));
+    }
+}
+
+TEST_F(PvpLobby, ThereAreNoFightsLeftUntilOneIsBought) {
+    open([](Sandbox::Hero& hero) { hero.duels.fought = 5; });
+    EXPECT_TRUE(game.shows(text("PVP_NO_FIGHT_COUNT")));
+    game.wait(3);
+    press(Tag::Start);
+    EXPECT_TRUE(game.shows(text("PVP_NO_FIGHT_COUNT")));
+    EXPECT_TRUE(steps().empty());
+
+    press(Tag::Buy);
+    auto* box = game.find<CWarningBoxUILayer>();
+    ASSERT_TRUE(box) << "the first purchase asks";
+    EXPECT_TRUE(game.shows("10 yuanbao"));
+    game.screenshot("pvp-lobby-buy");
+    game.tap(&game.findTag<Button>(CWarningBoxUILayer::Tag::TickBox)->item());
+    game.tap(&game.findTag<Button>(CWarningBoxUILayer::Tag::Ok)->item());
+    game.settle();
+    EXPECT_TRUE(game.shows(text("PVP_TIP_BUY_SUCCES")));
+    EXPECT_EQ(lobby()->rules().fightsLeft(), 1);
+    EXPECT_EQ(game.sandbox->hero(Game::kHeroName).yuanbao, 190);
+
+    press(Tag::Buy);
+    EXPECT_FALSE(game.find<CWarningBoxUILayer>()) << "ticked away, the next one is bought at once";
+    EXPECT_EQ(game.sandbox->hero(Game::kHeroName).duels.bought, 2);
+    EXPECT_EQ(lobby()->rules().fightsLeft(), 2);
+    press(Tag::Start);
+    EXPECT_EQ(steps(), std::vector{0});
+}
+
+TEST_F(PvpLobby, PurchasesAreRefusedWithTheirReasons) {
+    open([](Sandbox::Hero& hero) { hero.duels.bought = 5; });
+    press(Tag::Buy);
+    EXPECT_TRUE(game.shows(text("MAX_COUNT"))) << "past the last price nothing is asked";
+    EXPECT_TRUE(game.sandbox->requests(5001).empty());
+
+    game.sandbox->alterHero(Game::kHeroName, [](Sandbox::Hero& hero) { hero.duels.bought = 0; });
+    scenes().showScene(SceneType::OnlinePvpLobby);
+    ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby));
+    game.settle();
+    CWarningInfo::getInstance()->silence(PVPUILayer::kTag, 0);
+    const std::pair<int, std::string_view> refusals[] = {
+        {1, "XIANZHI_NOT_ENOUGH_YB"}, {2, "MAX_COUNT"}, {9, "FACTION_ERROR_MGR_APPLICANT"}};
+    for (const auto& [code, key] : refusals) {
+        SCOPED_TRACE(code);
+        game.sandbox->answerNext(5001, fmt::format(R"({{"RES":{}}})", code));
+        press(Tag::Buy);
+        EXPECT_TRUE(game.shows(text(key)));
+        EXPECT_EQ(lobby()->rules().fightsLeft(), 5);
+        game.wait(3);
+    }
+}
+
+TEST_F(PvpLobby, TheSearchCountsDownAndIsCancelledOrRunsOut) {
+    open();
+    press(Tag::Start);
+    EXPECT_EQ(steps(), std::vector{0});
+    EXPECT_TRUE(button(Tag::Cancel)) << "the start button cancels";
+    EXPECT_FALSE(button(Tag::Buy)->isEnable());
+    EXPECT_FALSE(button(Tag::Return)->isEnable());
+    game.wait(1.05);
+    EXPECT_TRUE(game.shows(PVPUILayer::computeTimeBySecs(120)));
+    game.wait(5);
+    EXPECT_TRUE(game.shows(PVPUILayer::computeTimeBySecs(115)));
+    game.screenshot("pvp-lobby-matching");
+
+    press(Tag::Cancel);
+    EXPECT_EQ(steps(), (std::vector{0, 1}));
+    EXPECT_TRUE(button(Tag::Start));
+    EXPECT_TRUE(button(Tag::Buy)->isEnable());
+
+    press(Tag::Start);
+    game.wait(1.05);
+    EXPECT_TRUE(game.shows(PVPUILayer::computeTimeBySecs(119))) << "the next search starts a second short";
+    game.wait(118);
+    EXPECT_EQ(steps().size(), 3u);
+    game.wait(1);
+    EXPECT_TRUE(game.shows(text("PVP_MATCH_FAIL")));
+    EXPECT_EQ(steps(), (std::vector{0, 1, 0, 1}));
+    EXPECT_TRUE(button(Tag::Return)->isEnable());
+
+    press(Tag::Start);
+    game.wait(119.5);
+    EXPECT_EQ(steps().size(), 5u) << "after a time-out, too, the search lasts 120 s";
+    game.wait(1);
+    EXPECT_EQ(steps().size(), 6u);
+}
+
+TEST_F(PvpLobby, AMatchCountsThreeAndAsksForTheArenaOnceAndARefusalMakesItIdleAgain) {
+    open();
+    press(Tag::Start);
+    game.wait(2);
+    pushMatch(2, "A Very Long Rival Name Indeed");
+    EXPECT_EQ(lobby()->rules().state(), oblin::PvpLobby::State::Matched);
+    EXPECT_TRUE(game.shows("1234"));
+    EXPECT_FALSE(button(Tag::Start)->isEnable());
+    EXPECT_FALSE(button(Tag::Return)->isEnable());
+    game.wait(1.05);
+    EXPECT_TRUE(game.shows("3"));
+    game.screenshot("pvp-lobby-matched");
+    game.wait(1);
+    EXPECT_TRUE(switches().empty());
+    game.wait(1);
+    game.settle();
+    // The sandbox, which never matched him, keeps him in the city.
+    EXPECT_EQ(switches(), std::vector{10003});
+    EXPECT_TRUE(game.shows(text("BACK_CITY_SWITCH_CJ_FAIL")));
+    EXPECT_EQ(lobby()->rules().state(), oblin::PvpLobby::State::Idle);
+    EXPECT_TRUE(button(Tag::Start)->isEnable());
+    EXPECT_TRUE(button(Tag::Return)->isEnable());
+    EXPECT_TRUE(game.shows("???"));
+    game.wait(5);
+    EXPECT_EQ(switches().size(), 1u);
+    EXPECT_EQ(steps(), std::vector{0}) << "the search stopped with the match";
+}
+
+TEST_F(PvpLobby, ReturningLeavesThePushesBehindAndANewLobbyHearsThemAgain) {
+    open();
+    press(Tag::Return);
+    ASSERT_TRUE(game.awaitScene(SceneType::MainCity));
+    Arena_OnlinePvpInfo::getInstance()->opponents.clear();
+    pushMatch();
+    EXPECT_TRUE(Arena_OnlinePvpInfo::getInstance()->opponents.empty());
+
+    scenes().showScene(SceneType::OnlinePvpLobby);
+    ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby));
+    game.settle();
+    pushMatch();
+    EXPECT_TRUE(game.await([] { return Arena_OnlinePvpInfo::getInstance()->opponents.size() == 1; }));
+}
+
+}  // namespace
+}  // namespace oblin::test

@@ -41,7 +41,9 @@ protected:
         game.tap(&button(tag)->item());
         game.settle();
     }
-    std::vector<int> steps() {
+    // Those that have reached the sandbox once `count` have; 5002 is answered by no reply to wait for.
+    std::vector<int> steps(std::size_t count = 0) {
+        game.await([&] { return game.sandbox->requests(kMatch).size() >= count; });
         std::vector<int> found;
         for (const auto& request : game.sandbox->requests(kMatch)) found.push_back(Json::parse(request.body).at("T"));
         return found;
@@ -63,12 +65,16 @@ protected:
         for (const char* key : {"OB", "ANOB", "HIT", "DOD", "BS", "TOU", "PIE", "RESI", "AH", "DH"}) entry[key] = 0.0;
         return entry;
     }
-    void pushMatch(int occupation = 2, const std::string& name = "Rival") {
+    // When it is heard, after the lobby has taken it.
+    void pushMatch(int occupation = 2, const std::string& name = "Rival", bool heard = true) {
+        Arena_OnlinePvpInfo::getInstance()->opponents.clear();
         const int me = game.sandbox->hero(Game::kHeroName).uid;
         game.sandbox->push(
             5004, Json{{"USRS", {fighter(me, Game::kHeroName, 0, 0), fighter(424242, name, occupation, 3)}}}.dump());
+        if (heard) {
+            EXPECT_TRUE(game.await([] { return !Arena_OnlinePvpInfo::getInstance()->opponents.empty(); }));
+        }
         game.wait(0.5);
-        game.settle();
     }
 };
 
@@ -124,7 +130,7 @@ TEST_F(PvpLobby, ThereAreNoFightsLeftUntilOneIsBought) {
     EXPECT_EQ(game.sandbox->hero(Game::kHeroName).duels.bought, 2);
     EXPECT_EQ(lobby()->rules().fightsLeft(), 2);
     press(Tag::Start);
-    EXPECT_EQ(steps(), std::vector{0});
+    EXPECT_EQ(steps(1), std::vector{0});
 }
 
 TEST_F(PvpLobby, PurchasesAreRefusedWithTheirReasons) {
@@ -153,7 +159,7 @@ TEST_F(PvpLobby, PurchasesAreRefusedWithTheirReasons) {
 TEST_F(PvpLobby, TheSearchCountsDownAndIsCancelledOrRunsOut) {
     open();
     press(Tag::Start);
-    EXPECT_EQ(steps(), std::vector{0});
+    EXPECT_EQ(steps(1), std::vector{0});
     EXPECT_TRUE(button(Tag::Cancel)) << "the start button cancels";
     EXPECT_FALSE(button(Tag::Buy)->isEnable());
     EXPECT_FALSE(button(Tag::Return)->isEnable());
@@ -164,7 +170,7 @@ TEST_F(PvpLobby, TheSearchCountsDownAndIsCancelledOrRunsOut) {
     game.screenshot("pvp-lobby-matching");
 
     press(Tag::Cancel);
-    EXPECT_EQ(steps(), (std::vector{0, 1}));
+    EXPECT_EQ(steps(2), (std::vector{0, 1}));
     EXPECT_TRUE(button(Tag::Start));
     EXPECT_TRUE(button(Tag::Buy)->isEnable());
 
@@ -172,17 +178,17 @@ TEST_F(PvpLobby, TheSearchCountsDownAndIsCancelledOrRunsOut) {
     game.wait(1.05);
     EXPECT_TRUE(game.shows(PVPUILayer::computeTimeBySecs(119))) << "the next search starts a second short";
     game.wait(118);
-    EXPECT_EQ(steps().size(), 3u);
+    EXPECT_EQ(steps(3).size(), 3u);
     game.wait(1);
     EXPECT_TRUE(game.shows(text("PVP_MATCH_FAIL")));
-    EXPECT_EQ(steps(), (std::vector{0, 1, 0, 1}));
+    EXPECT_EQ(steps(4), (std::vector{0, 1, 0, 1}));
     EXPECT_TRUE(button(Tag::Return)->isEnable());
 
     press(Tag::Start);
     game.wait(119.5);
-    EXPECT_EQ(steps().size(), 5u) << "after a time-out, too, the search lasts 120 s";
+    EXPECT_EQ(steps(5).size(), 5u) << "after a time-out, too, the search lasts 120 s";
     game.wait(1);
-    EXPECT_EQ(steps().size(), 6u);
+    EXPECT_EQ(steps(6).size(), 6u);
 }
 
 TEST_F(PvpLobby, AMatchCountsThreeAndAsksForTheArenaOnceAndARefusalMakesItIdleAgain) {
@@ -210,22 +216,21 @@ TEST_F(PvpLobby, AMatchCountsThreeAndAsksForTheArenaOnceAndARefusalMakesItIdleAg
     EXPECT_TRUE(game.shows("???"));
     game.wait(5);
     EXPECT_EQ(switches().size(), 1u);
-    EXPECT_EQ(steps(), std::vector{0}) << "the search stopped with the match";
+    EXPECT_EQ(steps(1), std::vector{0}) << "the search stopped with the match";
 }
 
 TEST_F(PvpLobby, ReturningLeavesThePushesBehindAndANewLobbyHearsThemAgain) {
     open();
     press(Tag::Return);
     ASSERT_TRUE(game.awaitScene(SceneType::MainCity));
-    Arena_OnlinePvpInfo::getInstance()->opponents.clear();
-    pushMatch();
+    pushMatch(2, "Rival", false);
     EXPECT_TRUE(Arena_OnlinePvpInfo::getInstance()->opponents.empty());
 
     scenes().showScene(SceneType::OnlinePvpLobby);
     ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby));
     game.settle();
     pushMatch();
-    EXPECT_TRUE(game.await([] { return Arena_OnlinePvpInfo::getInstance()->opponents.size() == 1; }));
+    EXPECT_EQ(Arena_OnlinePvpInfo::getInstance()->opponents.size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "app/scenes/ArenaScene.h"
 #include "app/scenes/CNewPackagingScene.h"
 #include "app/scenes/FightingScene.h"
 #include "app/scenes/LoadingScene.h"
@@ -88,6 +89,7 @@ void wireScenes() {
     table.game[SceneType::MultiPlayerInstance] = MultiPvEScene::createOrReturn;
     table.game[SceneType::TownDemon] = ScreenScene::of<CTownDemonUILayer>;
     table.game[SceneType::OnlinePvpLobby] = ScreenScene::of<PVPUILayer, PVPUILayer::kTag>;
+    table.game[SceneType::OnlinePvpFight] = ArenaScene::createOrLeave;
     table.switchLoginLayer = [](engine::Scene& login, LoginLayer layer) {
         static_cast<LoginScene&>(login).switchLayer(layer);
     };

@@ -19,6 +19,7 @@
 #include "model/team/CurPveInstInfo.h"
 #include "net/NetworkManager.h"
 #include "screens/battle/FightingUILayer.h"
+#include "screens/battle/PVPAwardUILayer.h"
 #include "screens/city/MainGameUILayer.h"
 #include "screens/common/Hints.h"
 #include "screens/team/PVE_Touch_Image.h"
@@ -85,6 +86,24 @@ bool tapButton(GameClient& client, int tag) {
     if (!found) return false;
     client.tap(&found->item());
     return true;
+}
+
+// The life of each fighter of a duel, the hero's first: "300 120".
+std::string lives() {
+    std::ostringstream out;
+    if (const Player* hero = entities().getMe()) out << hero->getEntityInfo().life;
+    for (const auto& opponent : entities().getEntitysFromType<Player>(EntityType::PvpEnemy)) {
+        out << ' ' << opponent->getEntityInfo().life;
+    }
+    return out.str();
+}
+
+// Fights the duel by touch until its award panel shows, or the seconds run out.
+std::string fightDuel(PeerClient& client, double seconds) {
+    FightBot bot(client);
+    bot.stepFrame = [&client] { pacedStep(client); };
+    const bool ended = bot.playUntil([&client] { return client.find<PVPAwardUILayer>() != nullptr; }, seconds);
+    return ended ? "panel" : "none";
 }
 
 // Sends a transfer of the guild's lead that no screen would send, and gives the server's answer.
@@ -187,15 +206,32 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
     if (command == "scene")
         return client.isIn(SceneType::MultiPlayerInstance) ? "fight"
                : client.isIn(SceneType::MainCity)          ? "city"
+               : client.isIn(SceneType::OnlinePvpFight)    ? "arena"
+               : client.isIn(SceneType::OnlinePvpLobby)    ? "duels"
                                                            : "other";
     if (command == "awaitScene") {
-        const SceneType type = rest == "fight" ? SceneType::MultiPlayerInstance : SceneType::MainCity;
+        static const std::map<std::string, SceneType> kScenes{{"fight", SceneType::MultiPlayerInstance},
+                                                              {"arena", SceneType::OnlinePvpFight},
+                                                              {"duels", SceneType::OnlinePvpLobby}};
+        const auto found = kScenes.find(rest);
+        const SceneType type = found == kScenes.end() ? SceneType::MainCity : found->second;
         return client.awaitScene(type) ? "1" : "0";
     }
     if (command == "mates") return mates();
     // Whether the pet of the player of that uid walks in this one's city.
     if (command == "pet")
         return entities().getEntityFromTypeAndID<CWarPet>(EntityType::WarPet, -std::stoi(rest)) ? "1" : "0";
+    if (command == "duels") {
+        scenes().showScene(SceneType::OnlinePvpLobby);
+        return client.awaitScene(SceneType::OnlinePvpLobby) ? "ok" : "failed";
+    }
+    if (command == "duel") return fightDuel(client, std::stod(rest.empty() ? "60" : rest));
+    if (command == "lives") return lives();
+    // The client stops stepping, as one whose game hangs.
+    if (command == "stall") {
+        std::this_thread::sleep_for(std::chrono::duration<double>(std::stod(rest)));
+        return "ok";
+    }
     if (command == "mate") return mate(std::stoi(rest));
     if (command == "clear") return clearWaves(client, std::stoi(rest), 120);
     if (command == "hero") {

@@ -142,6 +142,11 @@ void FightBot::think(const Player& hero) {
             walkTo(hero, supply->position());
     } else if (monster) {
         attack(hero, monster->position(), reachOf(hero));
+    } else if (const auto* opponent =
+                   nearest<Player>(hero, EntityType::PvpEnemy, [](const Player& each) { return !each.isDead(); })) {
+        // A held button strikes once in a fight between players: each blow is a press of its own.
+        lift(Thumb::Right);
+        attack(hero, opponent->position(), reachOf(hero));
     } else if (battle.portal()) {
         walkTo(hero, battle.portal()->position() + Vec2{0, kSameLane});
     } else {

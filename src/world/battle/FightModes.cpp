@@ -7,6 +7,7 @@
 #include "model/team/CurPveInstInfo.h"
 #include "net/commands/InstanceCommands.h"
 #include "net/commands/MapCommands.h"
+#include "net/commands/PvpCommands.h"
 #include "net/commands/TeamFightCommands.h"
 
 namespace oblin {
@@ -20,6 +21,10 @@ void claimEliteAward(const InstSucceedMsg& result) {
     InstanceCommands::postGetEliteinsAwardProtocol(result.evaluation, static_cast<int>(result.elapsed));
 }
 
+void giveUpDuel() {
+    PvpCommands::postHandleOnlinePvpMatch(PvpMatchStep::LeaveFight);
+}
+
 void claimTeamAward(const InstSucceedMsg&) {
     TeamFightCommands::postPVE_GetAward(CurPveInstInfo::getInstance()->fightId);
 }
@@ -30,6 +35,7 @@ constexpr FightModeTraits kModes[] = {
     {FightMode::Instance, true, SceneType::MainCity, claimInstanceAward, InstanceCommands::postExitInstPotocol},
     {FightMode::TownDemon, false, SceneType::TownDemon, claimEliteAward, InstanceCommands::postExitEliteinsProtocol},
     {FightMode::MultiPlayerInstance, true, SceneType::MainCity, claimTeamAward, nullptr},
+    {FightMode::OnlinePvp, false, SceneType::OnlinePvpLobby, nullptr, giveUpDuel},
 };
 
 }  // namespace

@@ -1,0 +1,161 @@
+// Duels between real clients: the test's own and another in a process of its own, matched by touch in the lobby on
+// one sandbox, fought to the end, given up, left in the middle or never arrived at.
+#include "core/GlobalManager.h"
+#include "core/SceneManager.h"
+#include "model/player/CPersonalInfo.h"
+#include "model/pvp/OnlinePvp.h"
+#include "screens/battle/PVPAwardUILayer.h"
+#include "screens/battle/PvpFightingUILayer.h"
+#include "screens/pvp/PVPUILayer.h"
+#include "support/FightBot.h"
+#include "support/Peer.h"
+#include "support/TeamSteps.h"
+#include "ui/widgets/Button.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/Player.h"
+
+namespace oblin::test {
+namespace {
+
+using namespace std::chrono_literals;
+using Tag = PVPUILayer::Tag;
+
+// Half past noon, when the arena is open.
+constexpr std::int64_t kDuelHours = 20000LL * 86400 + 12 * 3600 + 1800;
+
+class PvpPlayers : public GameTest {
+protected:
+    // Both open the lobby and press start; the test's hero queued first, so he stands on the left. A peer that stalls
+    // stops stepping as soon as he is matched, for `stall` seconds.
+    void meet(Peer& peer, int stall = 0) {
+        game.sandbox->setClock(kDuelHours);
+        game.startInCity();
+        ASSERT_TRUE(peer.enterCity());
+        scenes().showScene(SceneType::OnlinePvpLobby);
+        ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby));
+        ASSERT_EQ(peer.ask("duels"), "ok");
+        ASSERT_TRUE(game.awaitText(text("PLAYER_LOVEL") + "2"));
+        pressStart();
+        ASSERT_TRUE(peer.tapButton(static_cast<int>(Tag::Start)));
+        if (stall > 0) peer.send("stall " + std::to_string(stall));
+        ASSERT_TRUE(game.awaitText(peer.name())) << "the opponent is shown";
+        ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpFight));
+        if (stall == 0) {
+            ASSERT_EQ(peer.ask("awaitScene arena"), "1");
+        }
+    }
+    void pressStart() {
+        Button* start = game.findTag<Button>(Tag::Start);
+        ASSERT_TRUE(start);
+        game.tap(&start->item());
+    }
+    PVPAwardUILayer* panel() { return game.find<PVPAwardUILayer>(); }
+    static Player* opponent() {
+        const auto found = entities().getEntitysFromType<Player>(EntityType::PvpEnemy);
+        return found.empty() ? nullptr : found.front().get();
+    }
+    // Two touches, two seconds apart, close the panel.
+    void closePanel() {
+        game.tap({400, 240});
+        game.wait(2.1);
+        game.tap({400, 240});
+    }
+    static void closePeerPanel(Peer& peer) {
+        peer.tap({400, 240});
+        peer.ask("wait 2.1");
+        peer.tap({400, 240});
+    }
+    int wins() { return game.sandbox->hero(Game::kHeroName).duels.won; }
+};
+
+TEST_F(PvpPlayers, TwoHeroesMatchedByTouchFightToTheEndAndComeBackToTheirLobbies) {
+    Peer bea(game, "Bea", 0);
+    meet(bea);
+    ASSERT_TRUE(opponent());
+    EXPECT_EQ(opponent()->getID(), bea.uid());
+    EXPECT_TRUE(opponent()->isFlipped()) << "she stands on the right";
+
+    bea.send("duel 90");
+    FightBot bot(game);
+    bot.stepFrame = [this] { pacedStep(game); };
+    bool shot = false;
+    ASSERT_TRUE(bot.playUntil(
+        [&] {
+            const Player* rival = opponent();
+            if (!shot && rival && rival->getEntityInfo().life < rival->getEntityInfo().maxLife) {
+                game.screenshot("pvp-fight");
+                shot = true;
+            }
+            return panel() != nullptr;
+        },
+        90));
+    EXPECT_EQ(bea.answer(), "panel");
+    const bool won = game.shows(text("WIN"));
+    EXPECT_NE(won, bea.shows(text("WIN"))) << "one wins, the other loses";
+    EXPECT_EQ(bea.shows(text("LOSE")), won);
+    EXPECT_TRUE(game.shows(won ? "+20" : "+5"));
+    game.screenshot(won ? "pvp-award-won" : "pvp-award-lost");
+    // The winner's screen has the loser no more; the loser's still has the winner.
+    EXPECT_EQ(opponent() != nullptr, !won);
+    EXPECT_EQ(bea.ask("lives").find(' ') != std::string::npos, won);
+    closePanel();
+    closePeerPanel(bea);
+    ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby));
+    EXPECT_EQ(bea.ask("awaitScene duels"), "1");
+    EXPECT_EQ(wins(), won ? 1 : 0);
+    EXPECT_EQ(game.sandbox->hero("Bea").duels.won, won ? 0 : 1);
+    EXPECT_TRUE(game.awaitText(text("VICTORY_COUNT")));
+    EXPECT_EQ(game.sandbox->hero(Game::kHeroName).honour, won ? 20 : 5);
+    EXPECT_TRUE(game.awaitText(won ? "20" : "5"));
+    EXPECT_EQ(game.sandbox->hero(Game::kHeroName).duels.fought, 1);
+}
+
+TEST_F(PvpPlayers, OneWhoGivesUpLosesAndLeavesTheOthersMap) {
+    Peer bea(game, "Bea", 2);
+    meet(bea);
+    game.wait(1);
+    game.tap(&game.findTag<Button>(FightingUILayer::Tag::Exit)->item());
+    game.tap(&game.findTag<Button>(DialogWidget::kConfirmTag)->item());
+    ASSERT_TRUE(game.awaitText(text("LOSE")));
+    EXPECT_TRUE(bea.awaitText(text("WIN")));
+    EXPECT_EQ(bea.ask("lives").find(' '), std::string::npos) << "his figure has left her map";
+    ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby)) << "he goes back as he asked";
+    EXPECT_EQ(game.sandbox->hero(Game::kHeroName).honour, 0) << "nothing for giving up";
+    EXPECT_EQ(game.sandbox->hero("Bea").duels.won, 1);
+}
+
+TEST_F(PvpPlayers, OneWhoLeavesInTheMiddleLosesByIt) {
+    auto bea = std::make_unique<Peer>(game, "Bea", 1);
+    meet(*bea);
+    game.wait(1);
+    bea.reset();  // his client is gone, and with it his line
+    ASSERT_TRUE(game.awaitText(text("WIN")));
+    EXPECT_FALSE(opponent());
+    EXPECT_EQ(game.sandbox->hero("Bea").honour, 0);
+}
+
+TEST_F(PvpPlayers, AnOpponentWhoNeverArrivesIsAwaitedTenSecondsAndLosesByHisAbsence) {
+    Peer bea(game, "Bea", 1);
+    meet(bea, 20);
+    PvpFightingUILayer* hud = game.find<PvpFightingUILayer>();
+    ASSERT_TRUE(hud);
+    game.wait(10.5);
+    EXPECT_TRUE(hud->isWaitingOver());
+    EXPECT_TRUE(game.findTag<Button>(FightingUILayer::Tag::Attack)->isEnable());
+    game.sandbox->advanceClock(31s);
+    EXPECT_TRUE(game.awaitText(text("WIN")));
+    bea.answer();
+}
+
+TEST_F(PvpPlayers, BothLoseWhenTheTimeRunsOut) {
+    Peer bea(game, "Bea", 1);
+    meet(bea);
+    game.wait(2);
+    game.sandbox->advanceClock(131s);
+    EXPECT_TRUE(game.awaitText(text("LOSE")));
+    EXPECT_TRUE(bea.awaitText(text("LOSE")));
+    EXPECT_EQ(game.sandbox->hero("Bea").honour, 5);
+}
+
+}  // namespace
+}  // namespace oblin::test

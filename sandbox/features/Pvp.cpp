@@ -122,14 +122,15 @@ void match(Server& server) {
 // ---- The verdict.
 
 /// Each fighter who is not among the losers wins. Every one still connected is told, losers by name, so that the
-/// winner's client takes them off its map.
+/// winner's client takes them off its map; his wallet follows when he next settles.
 void decide(Server& server, int id, const std::map<int, Loss>& losers) {
     Duel& duel = duels(server).duels.at(id);
     if (duel.decided) return;
     duel.decided = true;
     Json named = Json::array();
     for (const auto& [uid, loss] : losers) named.push_back({{std::to_string(uid), 0}});
-    for (const int uid : duel.fighters) {
+    const std::vector<int> fighters = duel.fighters;
+    for (const int uid : fighters) {
         Hero* hero = server.accounts.find(uid);
         if (!hero) continue;
         const auto loss = losers.find(uid);
@@ -142,7 +143,6 @@ void decide(Server& server, int id, const std::map<int, Loss>& losers) {
             session->push(
                 kMatch,
                 {{"R", won ? 1 : 0}, {"UID", named}, {"AWARD", Json::array({{{"id", kHonour}, {"count", honour}}})}});
-            session->settle();
         }
     }
 }
@@ -160,8 +160,14 @@ void forfeit(Server& server, int uid) {
 void judge(Server& server) {
     const std::int64_t now = server.now();
     const int limit = timeLimit(server.world);
-    for (auto& [id, duel] : duels(server).duels) {
-        if (duel.decided) continue;
+    std::vector<int> undecided;
+    for (const auto& [id, duel] : duels(server).duels) {
+        if (!duel.decided) undecided.push_back(id);
+    }
+    for (const int id : undecided) {
+        const auto found = duels(server).duels.find(id);
+        if (found == duels(server).duels.end()) continue;
+        const Duel& duel = found->second;
         if (duel.ready.size() < duel.fighters.size()) {
             if (now - duel.matchedAt < kArrivalSeconds) continue;
             std::map<int, Loss> absent;
@@ -226,8 +232,9 @@ void settle(Session& session) {
     if (!duel) return;
     if (session.view.scene == kArenaMap) {
         duel->arrived.insert(uid);
-    } else if (duel->arrived.contains(uid)) {
-        forfeit(session.server, uid);  // gone before the end
+    } else if (duel->arrived.contains(uid) || duel->decided) {
+        // Gone before the end, or back after it: one who never came, too, may queue again.
+        forfeit(session.server, uid);
         leaveDuel(session.server, uid);
     }
 }

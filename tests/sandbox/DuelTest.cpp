@@ -63,12 +63,15 @@ TEST_F(Duel, TheRecordAndThePurchaseAreRefusedWithTheirReasons) {
 TEST_F(Duel, TheTwoWhoWaitedLongestArePairedRelayedAndJudgedByTheFirstWord) {
     Client& bea = join("Bea");
     Client& cid = join("Cid");
-    client.tell(5002, {{"T", 0}});
+    // Each waits for an answer, so that the three queue in this order.
     cid.tell(5002, {{"T", 0}});
-    cid.tell(5002, {{"T", 1}});  // Cid changes his mind
-    bea.tell(5002, {{"T", 0}});
+    cid.tell(5002, {{"T", 1}});  // Cid changes his mind before anyone else comes
+    cid.ask(5000);
+    client.tell(5002, {{"T", 0}});
     client.ask(5000);
+    bea.tell(5002, {{"T", 0}});
     bea.ask(5000);
+    client.ask(5000);
     const std::vector<Json> matched = bea.pushes(5004);
     ASSERT_EQ(matched.size(), 1u);
     const Json& fighters = matched[0]["USRS"];
@@ -85,13 +88,14 @@ TEST_F(Duel, TheTwoWhoWaitedLongestArePairedRelayedAndJudgedByTheFirstWord) {
     EXPECT_EQ(cid.ask(6, {{"to", kArena}})["res"], 1) << "the arena is for the matched";
     const Json step{{"X", 300}, {"Y", 80}, {"ID", uid}};
     client.tell(5005, step);
+    client.ask(5000);
     bea.ask(5000);
     EXPECT_EQ(bea.pushes(5005), std::vector{step});
 
     bea.tell(5002, {{"T", 3}});
+    bea.ask(5000);
     client.tell(5002, {{"T", 3}});
     client.ask(5000);
-    bea.ask(5000);
     const Json lost{{"R", 0}, {"UID", {{{std::to_string(uid), 0}}}}, {"AWARD", {{{"id", 9}, {"count", 5}}}}};
     EXPECT_EQ(client.pushes(5002), std::vector{lost});
     EXPECT_EQ(bea.pushes(5002).at(0)["R"], 1);
@@ -103,6 +107,7 @@ TEST_F(Duel, TheTwoWhoWaitedLongestArePairedRelayedAndJudgedByTheFirstWord) {
 TEST_F(Duel, OneWhoNeverComesLosesThirtySecondsAfterTheMatchAndTheTimeLimitEndsBoth) {
     Client& bea = join("Bea");
     client.tell(5002, {{"T", 0}});
+    client.ask(5000);
     bea.tell(5002, {{"T", 0}});
     bea.ask(5000);
     client.tell(5005, {{"X", -9999}});
@@ -121,9 +126,11 @@ TEST_F(Duel, OneWhoNeverComesLosesThirtySecondsAfterTheMatchAndTheTimeLimitEndsB
     bea.ask(6, {{"to", 100}});
     client.ask(6, {{"to", 100}});
     client.tell(5002, {{"T", 0}});
+    client.ask(5000);
     bea.tell(5002, {{"T", 0}});
     bea.ask(5000);
     client.tell(5005, {{"X", -9999}});
+    client.ask(5000);
     bea.tell(5005, {{"X", -9999}});
     bea.ask(5000);
     sandbox->advanceClock(129s);

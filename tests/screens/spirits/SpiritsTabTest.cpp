@@ -1,4 +1,5 @@
 // The bag's spirits tab with the slots beside it, by touch against the sandbox.
+#include "engine/input/TouchDispatcher.h"
 #include "model/fate/CFateInfos.h"
 #include "model/fate/FateRules.h"
 #include "model/player/CPersonalInfo.h"
@@ -54,17 +55,30 @@ protected:
         game.drag(from, to, 10, 2);
         game.settle();
     }
-    void pressIn(const engine::Node* owner, int tag) {
-        auto* pressed = dynamic_cast<Button*>(game.findLast([&](engine::Node& node) {
+    Button* buttonIn(const engine::Node* owner, int tag) {
+        return dynamic_cast<Button*>(game.findLast([&](engine::Node& node) {
             if (node.tag() != tag || !dynamic_cast<Button*>(&node)) return false;
             for (const engine::Node* up = node.parent(); up; up = up->parent()) {
                 if (up == owner) return true;
             }
             return false;
         }));
+    }
+    void pressIn(const engine::Node* owner, int tag) {
+        Button* pressed = buttonIn(owner, tag);
         ASSERT_TRUE(pressed) << tag;
         game.tap(&pressed->item());
         game.settle();
+    }
+    // A touch within one frame: no answer can come in before the next touch.
+    static void touchAtOnce(Vec2 point) {
+        engine::TouchDispatcher::instance().began(0, point);
+        engine::TouchDispatcher::instance().ended(0, point);
+    }
+    void pressTipAtOnce(oblin::SpiritsTab::Tag tag) {
+        Button* pressed = tip() ? buttonIn(tip(), static_cast<int>(tag)) : nullptr;
+        ASSERT_TRUE(pressed) << static_cast<int>(tag);
+        touchAtOnce(pressed->item().worldBox().center());
     }
     GameTipsWidget* tip() { return game.find<GameTipsWidget>(); }
 };
@@ -146,6 +160,21 @@ TEST_F(SpiritBag, ALockedSpiritStaysOutOfMergeAll) {
     EXPECT_TRUE(game.shows(text("SPIRIT_NO_FATE_TO_MERGE")));
 }
 
+TEST_F(SpiritBag, TheLockAnswerMarksTheSpiritItWasSentForThoughAnotherTipIsOpen) {
+    open({{.fate = kBear}, {.fate = kHawk}});
+    game.tap(grid(0));
+    pressTipAtOnce(oblin::SpiritsTab::Tag::Lock);
+    touchAtOnce(grid(1));
+    ASSERT_TRUE(tip()) << "the hawk's tip, before the answer";
+    game.settle();
+    ASSERT_EQ(game.sandbox->requests(181).size(), 1U);
+    EXPECT_TRUE(game.sandbox->hero(Game::kHeroName).spirits.bag[0].locked);
+    ASSERT_TRUE(icon(0) && icon(1));
+    EXPECT_TRUE(icon(0)->childByTag(kFateLockMarkTag)) << "the bear was locked";
+    EXPECT_FALSE(icon(1)->childByTag(kFateLockMarkTag)) << "the hawk was not";
+    EXPECT_FALSE(CFateInfos::getInstance()->bag.at(1).fate.locked);
+}
+
 TEST_F(SpiritBag, TappingAClosedGridPricesEveryClosedOneUpToItAndOpensThemOnce) {
     open({});
     game.tap(grid(10));
@@ -158,6 +187,22 @@ TEST_F(SpiritBag, TappingAClosedGridPricesEveryClosedOneUpToItAndOpensThemOnce) 
     for (int each : {8, 9, 10}) EXPECT_FALSE(icon(each)) << each;
     EXPECT_TRUE(icon(11));
     EXPECT_TRUE(CFateInfos::getInstance()->bag.at(10).isOpen);
+}
+
+TEST_F(SpiritBag, OneUnlockAtATimeOpensOnlyTheGridsItPaidFor) {
+    open({});
+    game.tap(grid(9));
+    pressTipAtOnce(oblin::SpiritsTab::Tag::Unlock);
+    touchAtOnce(grid(12));
+    pressTipAtOnce(oblin::SpiritsTab::Tag::Unlock);
+    game.settle();
+    EXPECT_EQ(game.sandbox->requests(188).size(), 1U) << "the second waits for the first answer";
+    EXPECT_EQ(game.sandbox->hero(Game::kHeroName).yuanbao, 100 - 25);
+    for (int each : {8, 9}) EXPECT_FALSE(icon(each)) << each;
+    for (int each : {10, 11, 12}) {
+        EXPECT_TRUE(icon(each)) << each;
+        EXPECT_FALSE(CFateInfos::getInstance()->bag.at(each).isOpen) << each;
+    }
 }
 
 }  // namespace

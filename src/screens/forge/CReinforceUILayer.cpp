@@ -407,10 +407,11 @@ void CReinforceUILayer::onRefined(const NetworkState* state) {
         return Helper::showTip(text(typeKey));
     }
     if (state->ok()) {
+        // The rule of the tab that was sent: the piece's own list follows the tab shown, which may have changed since.
         CEquipInfo* piece = wornPieceById(sent->instanceId);
-        const CEquipTransferInfo* rule = piece ? firstRule(*piece, sent->tab) : nullptr;
-        if (rule) {
-            applyTransfer(*piece, *rule, sent->assistance);
+        const auto rules = piece ? loadTransferRules(piece->goodsId, sent->tab) : std::vector<CEquipTransferInfo>{};
+        if (!rules.empty()) {
+            applyTransfer(*piece, rules.front(), sent->assistance);
             CPersonalInfo::getEquipInfoFromDB(*piece);
             if (currentTab() != enumUpgradeType::Reinforce) loadTransferRules(player().heroes, currentTab());
             const auto row = db().first("select RID from tbl_bag_equipmaterial_conf where ID=@id", piece->goodsId);

@@ -109,6 +109,30 @@ TEST_F(Rebuild, RefusalsAndALostAnswerChangeNothing) {
     EXPECT_EQ(server().bag, bag);
 }
 
+TEST_F(Rebuild, AnAnswerThatFindsAnotherTabStillRebuildsThePieceThatWasSent) {
+    open([](Sandbox::Hero& hero) {
+        hero.functions.insert(CUpGradeBaseUILayer::kUpgradeFunction);
+        hero.level = 12;
+        hero.worn[kWeaponSlot].level = 4;
+        giveMaterials(hero);
+    });
+    showRebuild();
+    // The answer comes after the waiting layer has given up, when the player has gone on to the upgrade tab.
+    game.holdsClock = false;
+    game.sandbox->answerNext(kRefineCommand, "");
+    pressOk();
+    EXPECT_TRUE(game.await([&] { return game.sandbox->requests(kRefineCommand).size() == 1; }));
+    game.wait(11);
+    showTab(enumUpgradeType::Upgrade);
+    ASSERT_EQ(forge()->currentTab(), enumUpgradeType::Upgrade);
+    game.sandbox->push(kRefineCommand, R"({"RES":0})");
+    EXPECT_TRUE(game.await([&] { return game.shows(text("REINFORCEUI_DA_TYPE") + text("CAMPSELECT_SUCCESS_TAIL")); }));
+    game.holdsClock = true;
+    EXPECT_EQ(weapon().goodsId, 1100005) << "the rebuild's target, not the upgrade's";
+    EXPECT_EQ(weapon().level, 2);
+    EXPECT_EQ(forge()->slotPictures().at(kWeaponSlot), 1100005);
+}
+
 TEST_F(Rebuild, TheUpgradeTabWaitsForItsFunction) {
     open();
     showTab(enumUpgradeType::Upgrade);

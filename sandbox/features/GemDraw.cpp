@@ -71,10 +71,27 @@ Json rareDraws(Server& server) {
 }
 
 Json ownDraws(const Hero& hero) {
+    const auto& draws = hero.workshop.gemDraws;
     Json list = Json::array();
-    for (const GemDraw& draw : hero.workshop.gemDraws)
-        list.push_back({{"IID", int32(draw.goods)}, {"IN", int32(draw.count)}});
+    for (auto draw = draws.end() - static_cast<std::ptrdiff_t>(std::min(draws.size(), kKept)); draw != draws.end();
+         ++draw)
+        list.push_back({{"IID", int32(draw->goods)}, {"IN", int32(draw->count)}});
     return list;
+}
+
+/// A hero keeps his twenty newest draws, and his twenty newest rare ones however old, since those may still be
+/// among the newest rare draws of all heroes.
+void trim(std::vector<GemDraw>& draws) {
+    std::vector<GemDraw> kept;
+    std::size_t newer = 0;
+    std::size_t newerRare = 0;
+    for (auto draw = draws.rbegin(); draw != draws.rend(); ++draw) {
+        const bool recent = newer++ < kKept;
+        const bool rareKept = draw->rare && newerRare++ < kKept;
+        if (recent || rareKept) kept.push_back(*draw);
+    }
+    std::ranges::reverse(kept);
+    draws = std::move(kept);
 }
 
 Json gemState(Session& session, const Json&) {
@@ -138,8 +155,7 @@ Json draw(Session& session, const Json& request) {
         hero.workshop.gemDraws.push_back({++next, goods, count, isRare(session.world, goods)});
         answered.push_back({{"id", int32(goods)}, {"count", int32(count)}});
     }
-    auto& kept = hero.workshop.gemDraws;
-    if (kept.size() > kKept) kept.erase(kept.begin(), kept.end() - static_cast<std::ptrdiff_t>(kKept));
+    trim(hero.workshop.gemDraws);
     return {{"RES", 0}, {"ID", int32(id)}, {"N", int32(countInBag(hero, id))}, {"A", answered}};
 }
 

@@ -95,13 +95,11 @@ TEST_F(Waiting, AnAnswerTakesTheLayerDownAndShowsItsCodesTip) {
 }
 
 TEST_F(Wordings, WalletAmountsAreCutToTheirUnit) {
-    const std::string wan = text("MAIN_BOARD_WAN");
-    const std::pair<int, std::string> cases[] = {{-20000, "-20000"},
-                                                 {9999, "9999"},
-                                                 {10'000, "1" + wan},
-                                                 {99'999'999, "9999" + wan},
-                                                 {100'000'000, "1" + text("MAIN_BOARD_Y")}};
-    for (const auto& [amount, shown] : cases) EXPECT_EQ(Helper::formatNumOfWallet(amount), shown);
+    // As the wallet bar reads them: the unit says what the figure before it counts.
+    const std::pair<int, std::string_view> cases[] = {
+        {-20000, "-20000"},  {9999, "9999"},           {10'000, "1x10K"},       {19'920, "1x10K"},
+        {123'456, "12x10K"}, {99'999'999, "9999x10K"}, {100'000'000, "1x100M"}, {250'000'000, "2x100M"}};
+    for (const auto& [amount, shown] : cases) EXPECT_EQ(Helper::formatNumOfWallet(amount), shown) << amount;
 }
 
 TEST_F(Wordings, AClosedFunctionSaysWhatOpensIt) {

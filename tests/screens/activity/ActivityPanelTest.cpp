@@ -8,6 +8,7 @@
 #include "screens/activity/ActivityUILayer.h"
 #include "screens/activity/DianshiLayer.h"
 #include "screens/common/Screens.h"
+#include "screens/gems/GemUiLayer.h"
 #include "support/CitySteps.h"
 
 namespace oblin::test {
@@ -102,12 +103,16 @@ TEST_F(ActivityPanel, TheRunningDuelGlowsUntilItsStateSaysItStopped) {
     EXPECT_FALSE(glows());
 }
 
-TEST_F(ActivityPanel, TheGemDrawIsEnteredOnlyWhereItsScreenExists) {
+TEST_F(ActivityPanel, TheGemDrawIsEnteredFromItsPage) {
     openAt(12);
     choose(kGemDrawName);
     EXPECT_TRUE(game.shows(line(306, 1)));
     game.tapPicture(kEnter);
-    EXPECT_EQ(game.find<ActivityUILayer>() != nullptr, !ScreenTable::getInstance()->has(screen::kGemDraw));
+    game.settle();
+    EXPECT_FALSE(game.find<ActivityUILayer>());
+    auto* gems = game.find<GemUiLayer>();
+    ASSERT_TRUE(gems);
+    EXPECT_TRUE(gems->kindButton(0)) << "its kinds came with the server's answer";
 }
 
 }  // namespace

@@ -169,7 +169,6 @@ void PVPUILayer::showRules() {
     startCaption_->setVisible(!rules_.startCancels());
     cancelCaption_->setVisible(rules_.startCancels());
     countdown_->setVisible(rules_.countdownShown());
-    fightsLeft_->setText(std::to_string(rules_.fightsLeft()));
 }
 
 void PVPUILayer::updateView(const Arena_OnlinePvpInfo& info) {
@@ -199,6 +198,7 @@ void PVPUILayer::get_online_pvp_info(const NetworkState* state) {
 void PVPUILayer::buy_online_pvp_count(const NetworkState* state) {
     if (!finishRequest(state, kBuyTips)) return;
     rules_.bought();
+    fightsLeft_->setText(std::to_string(rules_.fightsLeft()));
     showRules();
 }
 

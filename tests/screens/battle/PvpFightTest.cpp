@@ -162,6 +162,26 @@ TEST_F(PvpFight, TheLoserReportsNothingWhenTheVerdictTakesHisOpponentOff) {
     EXPECT_FALSE(controlsOn());
 }
 
+TEST_F(PvpFight, AHeldAttackButtonStrikesOnceAndSendsOneRecord) {
+    enter();
+    post(kPvpPeerReadyNow);
+    game.wait(5);
+    ASSERT_TRUE(controlsOn());
+    const std::size_t before = sent(kSync).size();
+    const Vec2 attack = game.findTag<Button>(FightingUILayer::Tag::Attack)->item().toWorld({24, 24});
+    game.press(attack);
+    game.wait(1.5);
+    game.release(attack);
+    EXPECT_TRUE(game.await([&] { return sent(kSync).size() > before; }));
+    game.wait(1);
+    const std::vector<Json> records = sent(kSync);
+    ASSERT_EQ(records.size(), before + 1) << "the rival stands far off: one blow, no hit";
+    EXPECT_EQ(records.back()["ID"], hero().getID());
+    const Json& uses = records.back()["S"];
+    EXPECT_TRUE(std::ranges::any_of(uses, [](const Json& use) { return use["SK"] == 100010; }))
+        << "the warrior's first blow: " << uses.dump();
+}
+
 TEST_F(PvpFight, TheClockFollowsGameTime) {
     enter();
     const int start = layer()->timeLeft();
@@ -201,6 +221,7 @@ TEST_F(PvpFight, WithoutAWordTheControlsComeOnAfterTenSecondsWithoutACount) {
 
 TEST_F(PvpFight, AWinBeforeTheSceneIsTheOpponentsAbsenceAndLaterWordsAreIgnored) {
     ArenaHandleData::getInstance()->awards = {{9, 20}};
+    ArenaHandleData::getInstance()->result = ArenaHandleData::kWon;
     globals().pvpMatchResult = PvpMatchResult::Won;
     enter();
     ASSERT_TRUE(panel());

@@ -52,7 +52,7 @@ Json kindList(Session& session) {
     return list;
 }
 
-/// The rare draws of every hero, the newest first.
+/// The twenty newest rare draws of every hero, the oldest of them first: the list puts each row on top of the last.
 Json rareDraws(Server& server) {
     std::vector<std::pair<const GemDraw*, const Hero*>> rare;
     for (const auto& [uid, hero] : server.accounts.all()) {
@@ -62,6 +62,7 @@ Json rareDraws(Server& server) {
     }
     std::ranges::sort(rare, [](const auto& one, const auto& other) { return one.first->id > other.first->id; });
     if (rare.size() > kKept) rare.resize(kKept);
+    std::ranges::reverse(rare);
     Json list = Json::array();
     for (const auto& [draw, hero] : rare) {
         list.push_back(

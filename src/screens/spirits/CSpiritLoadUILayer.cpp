@@ -19,6 +19,8 @@ namespace {
 
 constexpr Size kFrameSize{466, 403};
 constexpr Size kPanelSize{479, 443};
+// The bag slides in this far right of the panel's left edge.
+constexpr float kRoomBesideBag = 475;
 constexpr int kMainHero = 0;
 constexpr float kLabelDrop = 38;
 constexpr int kLabelSize = 17;
@@ -37,7 +39,10 @@ CFateInfos& store() {
 }  // namespace
 
 bool CSpiritLoadUILayer::init() {
-    createDialogWithCloseBtn(kFrameSize, "9805252");
+    Button* close = createDialogWithCloseBtn(kFrameSize, "9805252");
+    // The close button sits on the frame's corner and would lap onto the bag's.
+    const float reach = close->position().x + close->getButtonPosition().x + close->getSize().width / 2;
+    if (reach > kRoomBesideBag) close->setPosition(close->position() - Vec2{reach - kRoomBesideBag, 0});
     setSize(kPanelSize);
     setTouchPriority(kTouchPriority);
     place(picture("9901015"), {233, 209}).scale(1.55f, 1.405f);

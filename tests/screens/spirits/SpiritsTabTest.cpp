@@ -1,4 +1,5 @@
 // The bag's spirits tab with the slots beside it, by touch against the sandbox.
+#include "engine/controls/Menu.h"
 #include "engine/input/TouchDispatcher.h"
 #include "model/fate/CFateInfos.h"
 #include "model/fate/FateRules.h"
@@ -116,6 +117,20 @@ TEST_F(SpiritBag, ASpiritGoesIntoASlotAndBackAndOntoItsOwnGridOpensItsTip) {
     ASSERT_TRUE(tip());
     EXPECT_TRUE(game.shows("  30 / 120")) << "experience towards grade 3";
     game.screenshot("spirits-tip");
+}
+
+TEST_F(SpiritBag, NothingOfTheSlotsReachesOverTheBagBesideThem) {
+    open({});
+    ASSERT_TRUE(bag() && slots());
+    const float bagEdge = bag()->worldBox().x;
+    for (engine::Node* shown : game.shownNodes()) {
+        if (dynamic_cast<engine::Menu*>(shown)) continue;  // a button's holder, as wide as the screen, draws nothing
+        bool inSlots = false;
+        for (const engine::Node* up = shown->parent(); up && !inSlots; up = up->parent()) inSlots = up == slots();
+        if (inSlots) {
+            EXPECT_LE(shown->worldBox().right(), bagEdge) << shown->tag();
+        }
+    }
 }
 
 TEST_F(SpiritBag, ASpiritDroppedOnAnotherAsksAndTheStrongerAbsorbs) {

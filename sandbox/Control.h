@@ -38,6 +38,8 @@ public:
     /// The guilds as they are kept, and a change to them: names and notices may hold any bytes.
     virtual GuildBook guilds() = 0;
     virtual void alterGuilds(const std::function<void(GuildBook&)>& change) = 0;
+    /// Moves a war area's timetable so that the phase begins now; bidding begins a new war, the rest keep its records.
+    virtual void setWarPhase(int area, int phase) = 0;
     /// Plays the main line until `task` is on offer: earlier tasks are handed in, with their instances and awards.
     virtual void skipToTask(const std::string& name, int task) = 0;
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "sandbox/GuildWar.h"
+
 namespace sandbox {
 
 /// The ranks as the wire has them.
@@ -85,6 +87,7 @@ struct ShopOffer {
 struct GuildBook {
     std::map<int, Guild> guilds;
     std::map<int, ShopOffer> offers;  ///< By hero.
+    std::map<int, WarArea> wars;      ///< By area.
 
     /// The guild that the hero or stand-in belongs to.
     Guild* guildOf(int uid);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "sandbox/features/GuildWar.h"
 #include "sandbox/features/Login.h"
 #include "sandbox/features/Tasks.h"
 #include "sandbox/features/Walkers.h"
@@ -94,6 +95,13 @@ public:
         loop_.call([&] {
             change(server_.guilds.book);
             server_.guilds.save();
+        });
+    }
+
+    void setWarPhase(int area, int phase) override {
+        loop_.call([&] {
+            startWarPhase(server_, area, phase);
+            server_.tick();
         });
     }
 

@@ -22,6 +22,7 @@ Feature scheduleFeature();
 Feature bagFeature();
 Feature guildFeature();
 Feature guildShopFeature();
+Feature guildWarFeature();
 Feature awardFeature();
 Feature eventFeature();
 Feature rankingFeature();
@@ -40,13 +41,13 @@ Feature pvpFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
-    return {loginFeature(),      staminaFeature(),    sweepFeature(),    awardFeature(), eventFeature(),
-            attributesFeature(), taskFeature(),       functionFeature(), skillFeature(), sceneFeature(),
-            walkerFeature(),     instanceFeature(),   chatFeature(),     campFeature(),  teamFeature(),
-            dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(), bagFeature(),   guildFeature(),
-            guildShopFeature(),  rankingFeature(),    friendFeature(),   titleFeature(), petFeature(),
-            townDemonFeature(),  reputationFeature(), rockFeature(),     mailFeature(),  merchantFeature(),
-            spiritFeature(),     forgeFeature(),      gemDrawFeature(),  pvpFeature()};
+    return {loginFeature(),      staminaFeature(),    sweepFeature(),      awardFeature(),   eventFeature(),
+            attributesFeature(), taskFeature(),       functionFeature(),   skillFeature(),   sceneFeature(),
+            walkerFeature(),     instanceFeature(),   chatFeature(),       campFeature(),    teamFeature(),
+            dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(),   bagFeature(),     guildFeature(),
+            guildShopFeature(),  guildWarFeature(),   rankingFeature(),    friendFeature(),  titleFeature(),
+            petFeature(),        townDemonFeature(),  reputationFeature(), rockFeature(),    mailFeature(),
+            merchantFeature(),   spiritFeature(),     forgeFeature(),      gemDrawFeature(), pvpFeature()};
 }
 
 }  // namespace sandbox

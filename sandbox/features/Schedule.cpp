@@ -3,6 +3,7 @@
 #include "sandbox/features/Schedule.h"
 
 #include "sandbox/features/Goods.h"
+#include "sandbox/features/GuildWar.h"
 
 namespace sandbox {
 namespace {
@@ -89,15 +90,21 @@ bool isRunning(std::int64_t now, std::initializer_list<std::pair<int, int>> hour
     return std::ranges::any_of(hours, [&](const auto& span) { return hour >= span.first && hour < span.second; });
 }
 
-Json pvpState(const Server& server) {
+Json pvpState(Server& server) {
     return {{"res", kOk}, {"st", isDuelTime(server) ? kRunning : kStopped}};
 }
 
-Json guildWarState(const Server& server) {
-    return {{"res", kOk}, {"st", isRunning(server.now(), {{20, 21}}) ? kRunning : kStopped}};
+/// Open while any area is between its bidding and its fight's end.
+Json guildWarState(Server& server) {
+    bool running = false;
+    for (const Json& area : server.world.rows("SELECT AREA_ID FROM srv_guild_war_area")) {
+        const int phase = warPhaseOf(server, area["AREA_ID"]);
+        running = running || (phase >= kWarBidding && phase <= kWarFight);
+    }
+    return {{"res", kOk}, {"st", running ? kRunning : kStopped}};
 }
 
-template <int command, Json (*state)(const Server&)>
+template <int command, Json (*state)(Server&)>
 Json tell(Session& session, const Json&) {
     return session.view.states[command] = state(session.server);
 }

@@ -16,6 +16,11 @@ SANDBOX_SAVED(Guild, id, name, camp, level, experience, wealth, notice, founded,
               members, applications, donations)
 SANDBOX_SAVED(ShopGoods, id, seq, bought)
 SANDBOX_SAVED(ShopOffer, goods, renewAt)
+SANDBOX_SAVED(WarBid, guild, name, amount, at)
+SANDBOX_SAVED(WarMessage, key, guild, rank, name, kind, amount, accumulated)
+SANDBOX_SAVED(WarBet, uid, side, freeChipSpent, yuanbaoBets, yuanbaoSpent, chips)
+SANDBOX_SAVED(WarFighter, uid, guild, side, lives, putOut)
+SANDBOX_SAVED(WarArea, id, opens, shiftedOpens, bids, messages, bets, fighters, sides, winner, holder, holderName)
 
 GuildMember* Guild::member(int uid) {
     const auto found = std::ranges::find(members, uid, &GuildMember::uid);
@@ -82,6 +87,7 @@ Guilds::Guilds(const std::filesystem::path& file, World& world, std::int64_t now
     database_.run("CREATE TABLE IF NOT EXISTS guild (id INTEGER PRIMARY KEY, record TEXT NOT NULL)");
     database_.run("CREATE TABLE IF NOT EXISTS guild_shop (uid INTEGER PRIMARY KEY, record TEXT NOT NULL)");
     database_.run("CREATE TABLE IF NOT EXISTS guild_seeded (done INTEGER)");
+    database_.run("CREATE TABLE IF NOT EXISTS guild_war (area INTEGER PRIMARY KEY, record TEXT NOT NULL)");
     if (database_.run("SELECT done FROM guild_seeded").empty()) {
         seed(world, now);
         database_.run("INSERT INTO guild_seeded VALUES (1)");
@@ -92,6 +98,9 @@ Guilds::Guilds(const std::filesystem::path& file, World& world, std::int64_t now
     }
     for (const Json& row : database_.run("SELECT uid, record FROM guild_shop")) {
         book.offers[row["uid"]] = decode<ShopOffer>(row["record"]);
+    }
+    for (const Json& row : database_.run("SELECT area, record FROM guild_war")) {
+        book.wars[row["area"]] = decode<WarArea>(row["record"]);
     }
     saved_ = book;
 }
@@ -144,6 +153,11 @@ void Guilds::save() {
         const auto old = saved_.offers.find(uid);
         if (old != saved_.offers.end() && old->second == offer) continue;
         database_.run("INSERT OR REPLACE INTO guild_shop VALUES (?, ?)", Json::array({uid, encode(offer)}));
+    }
+    for (const auto& [id, area] : book.wars) {
+        const auto old = saved_.wars.find(id);
+        if (old != saved_.wars.end() && old->second == area) continue;
+        database_.run("INSERT OR REPLACE INTO guild_war VALUES (?, ?)", Json::array({id, encode(area)}));
     }
     saved_ = book;
 }

@@ -102,6 +102,8 @@ void ElasticUI::onButtondown(engine::Node* button) {
     moving_ = true;
     expanded_ ? schedule(&ElasticUI::shousuo, kSlideInterval) : schedule(&ElasticUI::zhangkai, kSlideInterval);
     expanded_ = !expanded_;
+    // The rows come out again as the panel starts to unfold.
+    if (expanded_ && list_) list_->setVisible(true);
 }
 
 void ElasticUI::shousuo(float /*dt*/) {
@@ -133,8 +135,11 @@ void ElasticUI::zhangkai(float /*dt*/) {
 }
 
 void ElasticUI::showButtons() {
-    // Folded, the list would stand over the button that unfolds it.
-    if (list_) list_->setEnable(expanded_);
+    // Folded, the strip holds only the button that unfolds it: the top rows would stand over it, cut.
+    if (list_) {
+        list_->setEnable(expanded_);
+        list_->setVisible(expanded_);
+    }
     if (Node* collapse = scissor_->childByTag(Tag::Collapse)) collapse->setVisible(expanded_);
     if (Node* expand = scissor_->childByTag(Tag::Expand)) expand->setVisible(!expanded_);
 }

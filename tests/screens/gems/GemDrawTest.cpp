@@ -149,7 +149,8 @@ TEST_F(GemDraw, ASecondDrawDuringTheShowStartsItAfresh) {
 }
 
 TEST_F(GemDraw, TheListsFoldAndUnfoldButNotWhileTheyMove) {
-    open();
+    open([](Sandbox::Hero& hero) { hero.workshop.gemDraws.push_back({1, 1200011, 1, false}); });
+    ASSERT_TRUE(game.shows(text("RIGHT_TEXT")));
     ElasticUI* left = screen()->leftList();
     ElasticUI* right = screen()->rightList();
     pressList(left, ElasticUI::Tag::Collapse);
@@ -161,10 +162,13 @@ TEST_F(GemDraw, TheListsFoldAndUnfoldButNotWhileTheyMove) {
     EXPECT_FALSE(left->isExpanded());
     EXPECT_FLOAT_EQ(left->clipRect().size().height, ElasticUI::kCollapsedHeight);
     game.screenshot("gem-draw-folded");
+    EXPECT_FALSE(game.shows(text("RIGHT_TEXT"))) << "no row stands over the folded strip's button";
     pressList(left, ElasticUI::Tag::Expand);
+    pressList(right, ElasticUI::Tag::Expand);
     game.wait(2);
     EXPECT_TRUE(left->isExpanded());
     EXPECT_EQ(left->slideState(), 2);
+    EXPECT_TRUE(game.shows(text("RIGHT_TEXT")));
 }
 
 TEST_F(GemDraw, TheListsKeepTheTwentyNewestRows) {

@@ -173,16 +173,6 @@ Json detail(Session& session, const Json&) {
             {"REQLS", applications}};
 }
 
-/// The caller and his guild, or the refusal of one who has none.
-struct Caller {
-    Guild* guild = nullptr;
-    GuildMember* self = nullptr;
-};
-Caller callerOf(Session& session) {
-    Guild* guild = bookOf(session).guildOf(session.hero().uid);
-    return {guild, guild ? guild->member(session.hero().uid) : nullptr};
-}
-
 Json transfer(Session& session, const Json& request) {
     const auto [guild, self] = callerOf(session);
     if (!guild || self->rank != kLeader) return {{"RES", 4}};

@@ -89,6 +89,11 @@ void handOnLead(Guild& guild) {
     heir.rank = kLeader;
 }
 
+Caller callerOf(Session& session) {
+    Guild* guild = session.server.guilds.book.guildOf(session.hero().uid);
+    return {guild, guild ? guild->member(session.hero().uid) : nullptr};
+}
+
 bool isOfficer(int rank) {
     return rank == kLeader || rank == kManager;
 }

@@ -11,6 +11,7 @@
 namespace sandbox {
 
 class Server;
+class Session;
 class World;
 
 inline constexpr int kDonatedCoins = 1;
@@ -41,6 +42,13 @@ std::vector<const GuildMember*> inMemberOrder(const Guild& guild);
 void handOnLead(Guild& guild);
 
 bool isOfficer(int rank);
+
+/// The hero who asks and his guild; both null for one who has none.
+struct Caller {
+    Guild* guild = nullptr;
+    GuildMember* self = nullptr;
+};
+Caller callerOf(Session& session);
 /// A leader removes anyone; a manager the ranks below his.
 bool mayRemove(int rank, int targetRank);
 

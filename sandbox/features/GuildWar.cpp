@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "sandbox/features/GuildRules.h"
 #include "sandbox/game/Server.h"
 
 namespace sandbox {
@@ -132,15 +133,6 @@ Current requested(Session& session, const Json& request, const char* key = "ID")
     const int id = request.at(key);
     if (!isWarArea(session.server, id)) throw std::out_of_range("no such war area");
     return currentOf(session.server, id);
-}
-
-struct Caller {
-    Guild* guild = nullptr;
-    GuildMember* self = nullptr;
-};
-Caller callerOf(Session& session) {
-    Guild* guild = session.server.guilds.book.guildOf(session.hero().uid);
-    return {guild, guild ? guild->member(session.hero().uid) : nullptr};
 }
 
 Json bidRow(const WarBid& bid, int number) {
@@ -272,7 +264,7 @@ Json bid(Session& session, const Json& request) {
     if (amount <= 0) return reply(kNotAbove0);
     if (isEngagedElsewhere(session.server, guild->id, now.area.id)) return reply(kElsewhere);
     const auto existing = std::ranges::find(now.area.bids, guild->id, &WarBid::guild);
-    if (kind == kFromWealth && self->rank != kLeader && self->rank != kManager) return reply(kNoRight);
+    if (kind == kFromWealth && !isOfficer(self->rank)) return reply(kNoRight);
     if (kind == kFromYuanbao && existing == now.area.bids.end()) return reply(kNoGuildBid);
     int& purse = kind == kFromWealth ? guild->wealth : hero.yuanbao;
     if (amount > purse) return reply(kShort);

@@ -23,6 +23,9 @@ constexpr int kPickAll = -1;
 constexpr int kSummon = -1;
 constexpr int kSummonedHunter = 3;
 constexpr int kSlotsPerRow = 7;
+constexpr float kSlotStep = 108;
+// A long name shrinks rather than run into its neighbour's.
+constexpr float kNameRoom = kSlotStep - 6;
 constexpr float kNameDrop = 38;
 constexpr int kFlightZ = 3;
 constexpr int kHighlightZ = 5;
@@ -68,7 +71,8 @@ CFateInfos& store() {
 }
 
 Vec2 slotPlace(int slot) {
-    return {74 + 108.f * static_cast<float>(slot % kSlotsPerRow), 410 - 96.f * static_cast<float>(slot / kSlotsPerRow)};
+    return {74 + kSlotStep * static_cast<float>(slot % kSlotsPerRow),
+            410 - 96.f * static_cast<float>(slot / kSlotsPerRow)};
 }
 
 bool isHouseSlot(int slot) {
@@ -294,7 +298,8 @@ void CSpiritHouseUILayer::createYSItem(const CFateInfo& fate, int slot) {
     removeChildByTag(kFirstSlot + slot);
     removeChildByTag(kFirstName + slot);
     place(button({fatePictureName(fate)}), slotPlace(slot), kFirstSlot + slot);
-    place(label(fate.name, fateNameStyle(fate.quality)), slotPlace(slot) - Vec2{0, kNameDrop}, kFirstName + slot);
+    place(label(fate.name, fateNameStyle(fate.quality)), slotPlace(slot) - Vec2{0, kNameDrop}, kFirstName + slot)
+        .fit(kNameRoom);
 }
 
 void CSpiritHouseUILayer::pick(int slot) {

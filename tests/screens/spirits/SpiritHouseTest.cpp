@@ -50,6 +50,24 @@ protected:
     }
 };
 
+TEST_F(SpiritHouse, TheLongestNamesOfAFullHouseStayApart) {
+    static constexpr int kSerpent = 1300008;
+    static constexpr int kPhoenix = 1300010;
+    open([](Sandbox::Hero& hero) {
+        std::vector<int> fates;
+        for (int each = 0; each < 14; ++each) fates.push_back(each % 2 ? kSerpent : kPhoenix);
+        fillHouse(hero, fates);
+    });
+    ASSERT_TRUE(house());
+    for (int slot = 0; slot + 1 < 14; ++slot) {
+        if (slot % 7 == 6) continue;  // the last of the upper row
+        const engine::Node* name = house()->childByTag(House::kFirstName + slot);
+        const engine::Node* next = house()->childByTag(House::kFirstName + slot + 1);
+        ASSERT_TRUE(name && next) << slot;
+        EXPECT_LT(name->worldBox().right(), next->worldBox().x) << slot;
+    }
+}
+
 TEST_F(SpiritHouse, HuntingPaysAndBringsFatesAndOneKeyHuntingStopsAtAFullHouse) {
     open();
     ASSERT_TRUE(house());

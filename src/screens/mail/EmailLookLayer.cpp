@@ -156,7 +156,8 @@ void EmailLookLayer::buildButtons() {
     }
     const Put_Email_Info* mail = store().findReceived(id_);
     if (mail && mail->type == Put_Email_Info::kWithAttachments) {
-        if (!mail->attachments.empty()) place(button(kDialogButton, "9805110"), right, kTakeTag);
+        holdsAttachments_ = !mail->attachments.empty();
+        if (holdsAttachments_) place(button(kDialogButton, "9805110"), right, kTakeTag);
     } else {
         place(button(kDialogButton, "9805346"), right, kSendTag);
     }
@@ -228,13 +229,19 @@ void flyTakenAttachments(Vec2 start) {
     });
 }
 
+// Only the window that asked tells of a full bag; a read window goes once its own mail has been handed out, whoever
+// asked for it (the mail box's take-all too).
 void EmailLookLayer::notifyAttach(const NetworkState* state) {
-    if (!state || !std::exchange(taking_, false)) return;
-    if (state->code == 18) return showTipOf("PAGE_FULL");
+    if (!state || !holdsAttachments_) return;
+    const bool asked = std::exchange(taking_, false);
+    if (state->code == 18) {
+        if (asked) showTipOf("PAGE_FULL");
+        return;
+    }
     if (!state->ok()) return;
     flyTakenAttachments(Helper::center());
-    const bool mineGone = !store().findReceived(id_) || store().findReceived(id_)->attachments.empty();
-    if (mineGone) removeFromParent();
+    const Put_Email_Info* mail = store().findReceived(id_);
+    if (!mail || mail->attachments.empty()) removeFromParent();
 }
 
 void EmailLookLayer::onDispose() {

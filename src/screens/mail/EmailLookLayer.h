@@ -62,7 +62,9 @@ private:
     // The read window that opened this reply closes with it.
     engine::Weak<EmailLookLayer> readWindow_;
     bool sending_ = false;
+    // This window asked for its mail's attachments, and the mail still had some when it opened.
     bool taking_ = false;
+    bool holdsAttachments_ = false;
 };
 
 }  // namespace oblin

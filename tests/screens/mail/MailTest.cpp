@@ -97,6 +97,21 @@ TEST_F(MailBoxes, TheParcelWaitsForRoomAndThenGoesIntoTheBag) {
     EXPECT_NEAR(box()->x(), centre, 1);
 }
 
+// The box's take-all hands out the parcel that the open window shows: the window goes with it.
+TEST_F(MailBoxes, TakingAllClosesTheWindowOfTheParcel) {
+    ASSERT_TRUE(box());
+    const float centre = box()->x();
+    read(kWelcome);
+    ASSERT_TRUE(window());
+    game.tapPicture("9805491");
+    game.settle();
+    EXPECT_FALSE(window());
+    EXPECT_EQ(inBag(1000002), 3);
+    EXPECT_TRUE(store().findReceived(kWelcome)->attachments.empty());
+    game.wait(0.6);
+    EXPECT_NEAR(box()->x(), centre, 1);
+}
+
 TEST_F(MailBoxes, AReplyGoesToTheSenderAndJoinsTheSentBox) {
     ASSERT_TRUE(box());
     read(kPlain);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "model/equipment/DrawnGoods.h"
 #include "model/equipment/GemInfo.h"
 #include "sandbox/features/Bag.h"
@@ -146,6 +148,35 @@ TEST_F(GemDraw, ASecondDrawDuringTheShowStartsItAfresh) {
     game.wait(30);
     EXPECT_FALSE(screen()->isDiscRunning());
     EXPECT_EQ(flying(), 0);
+}
+
+TEST_F(GemDraw, TheHerosOwnRareDrawIsListedUnderHisNameEvenWhenAnotherDrewItFirst) {
+    open([](Sandbox::Hero& hero) { sandbox::putIntoBag(hero, kTokens[kStar], 1); });
+    game.sandbox->createHero("b1", "Bob");
+    game.sandbox->alterHero("Bob", [](auto& bob) { bob.workshop.gemDraws.push_back({1, 1200013, 1, true}); });
+    screen()->menuCloseCallback();
+    game.settle();
+    reopen();
+    const std::string mine = Game::kHeroName + text("LEFT_TEXT");
+    ASSERT_TRUE(game.shows("Bob" + text("LEFT_TEXT")));
+    ASSERT_FALSE(game.shows(mine));
+
+    drawKind(kStar);
+    game.wait(8);
+    std::set<int> rareKinds;
+    for (const sandbox::GemDraw& draw : serverDraws()) {
+        if (draw.rare) rareKinds.insert(draw.goods);
+    }
+    ASSERT_FALSE(rareKinds.empty()) << "the star vein gave a rare good";
+    ASSERT_TRUE(rareKinds.contains(1200013)) << "the good that Bob drew first";
+    com::tavelin::UiListBox* rows = screen()->leftList()->list();
+    ASSERT_EQ(rows->getItemCount(), 1 + static_cast<int>(rareKinds.size())) << "a row for each rare kind";
+    int underMyName = 0;
+    for (int index = 0; index < rows->getItemCount(); ++index) {
+        const engine::Node* first = rows->getItemObjectAtIndex(index)->children().front().get();
+        underMyName += dynamic_cast<const engine::Label*>(first)->text() == mine ? 1 : 0;
+    }
+    EXPECT_EQ(underMyName, static_cast<int>(rareKinds.size()));
 }
 
 TEST_F(GemDraw, TheListsFoldAndUnfoldButNotWhileTheyMove) {

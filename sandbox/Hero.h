@@ -90,6 +90,24 @@ struct EliteStage {
     bool operator==(const EliteStage&) const = default;
 };
 
+/// The climbing tower, as one hero stands with it, and the climb that he is in.
+struct TowerClimb {
+    int bestScore = 0;  ///< The best total of a climb.
+    int bestLevel = 0;  ///< The highest level reached, counted through the whole tower; 0: none.
+    int highestPalace = 1;
+    int challengesLeft = 0;  ///< Award challenges, renewed daily.
+    int bought = 0;          ///< Award challenges bought today.
+
+    int mode = 0;  ///< Of the climb under way; 0: none.
+    int palace = 0;
+    int level = 0;  ///< The level to be fought next.
+    int score = 0;  ///< The climb's total so far.
+    std::int64_t floorStartedAt = 0;
+    bool timeAdded = false;  ///< On this floor.
+
+    bool operator==(const TowerClimb&) const = default;
+};
+
 struct DailyTask {
     int uid = 0;
     int id = 0;
@@ -260,6 +278,7 @@ struct Hero {
     std::map<int, int> teamFights;  ///< Team instance -> fights started today.
     DuelRecord duels;
     std::map<int, EliteStage> elite;  ///< By the stage's instance id.
+    TowerClimb tower;
 
     std::map<int, Task> tasks;  ///< Those he has accepted, now or earlier.
     std::map<int, int> stars;   ///< Cleared instance -> best evaluation.

@@ -38,6 +38,7 @@ Feature mailFeature();
 Feature merchantFeature();
 Feature spiritFeature();
 Feature pvpFeature();
+Feature towerFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
@@ -47,7 +48,8 @@ std::vector<Feature> allFeatures() {
             dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(),   bagFeature(),     guildFeature(),
             guildShopFeature(),  guildWarFeature(),   rankingFeature(),    friendFeature(),  titleFeature(),
             petFeature(),        townDemonFeature(),  reputationFeature(), rockFeature(),    mailFeature(),
-            merchantFeature(),   spiritFeature(),     forgeFeature(),      gemDrawFeature(), pvpFeature()};
+            merchantFeature(),   spiritFeature(),     forgeFeature(),      gemDrawFeature(), pvpFeature(),
+            towerFeature()};
 }
 
 }  // namespace sandbox

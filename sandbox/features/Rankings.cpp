@@ -1,6 +1,8 @@
 // The ranking lists, drawn from every hero, walker and stand-in player there is.
 #include <algorithm>
 
+#include "sandbox/features/Rankings.h"
+
 #include "sandbox/features/Attributes.h"
 #include "sandbox/game/Server.h"
 
@@ -37,7 +39,9 @@ Entry entryOf(Server& server, const Hero& hero) {
             guild ? guild->name : "",
             hero.level,
             figuresOf(server.world, hero).at("UDATA").at("TOTAL_FIGHT_POWER").get<int>(),
-            hero.reputation};
+            hero.reputation,
+            hero.tower.bestLevel,
+            hero.tower.bestScore};
 }
 
 std::vector<Entry> everyone(Server& server) {
@@ -107,13 +111,18 @@ Json arenaRankings(Session& session, const Json&) {
     return listPage(session, kArena, 1);
 }
 
-/// Only those who have climbed are on the tower's list, highest floor and score first.
-Json towerRankings(Session& session, const Json& request) {
-    std::vector<Entry> entries = everyone(session.server);
+/// Only those who have climbed are on the tower's list, best score first.
+std::vector<Entry> climbers(Server& server) {
+    std::vector<Entry> entries = everyone(server);
     std::erase_if(entries, [](const Entry& entry) { return entry.floor == 0; });
     std::ranges::stable_sort(entries, [](const Entry& a, const Entry& b) {
         return a.towerScore != b.towerScore ? a.towerScore > b.towerScore : a.uid < b.uid;
     });
+    return entries;
+}
+
+Json towerRankings(Session& session, const Json& request) {
+    const std::vector<Entry> entries = climbers(session.server);
     const Json rows = page(entries, request.at("F"), [](const Entry& entry, int place) {
         return Json{{"P", place},        {"UID", entry.uid},       {"NA", entry.name}, {"BN", entry.guild},
                     {"ID", entry.floor}, {"TS", entry.towerScore}, {"FV", entry.power}};
@@ -122,6 +131,10 @@ Json towerRankings(Session& session, const Json& request) {
 }
 
 }  // namespace
+
+int towerRankOf(Server& server, int uid) {
+    return rankOf(climbers(server), uid);
+}
 
 Feature rankingFeature() {
     return {.commands = {{kRanking, rankings}, {kArenaRanking, arenaRankings}, {kTowerRanking, towerRankings}}};

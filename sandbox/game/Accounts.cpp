@@ -14,6 +14,8 @@ SANDBOX_SAVED(GemDraw, id, goods, count, rare)
 SANDBOX_SAVED(Workshop, rocks, reinforceReadyAt, reinforceLocked, gemDraws)
 SANDBOX_SAVED(Sweep, instance, mode, turns, turnsDone, startedAt)
 SANDBOX_SAVED(EliteStage, stars, bestSeconds, resetsToday, foughtToday)
+SANDBOX_SAVED(TowerClimb, bestScore, bestLevel, highestPalace, challengesLeft, bought, mode, palace, level, score,
+              floorStartedAt, timeAdded)
 SANDBOX_SAVED(DailyTask, uid, id, accepted, progress, finished)
 SANDBOX_SAVED(Mail, id, correspondent, time, title, body, read, attachments)
 SANDBOX_SAVED(Rewards, loginStreak, loginDay, loginAwardTaken, onlineAwardsTaken, onlineSeconds, redeemedCodes,
@@ -29,7 +31,7 @@ SANDBOX_SAVED(Spirits, bag, slots, house, hunters, lastGid, debris, summonsToday
 #define SANDBOX_HERO_MEMBERS                                                                                          \
     uid, account, name, occupation, level, experience, vip, camp, pet, title, titles, rank, salaryDay, coin, yuanbao, \
         yueli, honour, reputation, goods, bag, openGrids, worn, lastPiece, workshop, trade, stamina, restingSince,    \
-        day, staminaPurchases, freeRevives, city, x, y, run, sweep, teamFights, elite, tasks, stars, skills
+        day, staminaPurchases, freeRevives, city, x, y, run, sweep, teamFights, elite, tower, tasks, stars, skills
 #define SANDBOX_MORE_HERO_MEMBERS                                                                                  \
     passiveSkills, functions, guides, dailyTasks, dailyTaskUids, dailyTasksLeft, doneToday, magic, magicSince,     \
         stoneGrade, magicPurchases, lotteryDraws, lotteryWon, friends, inbox, sent, lastMail, welcomed, recharged, \

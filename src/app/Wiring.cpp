@@ -64,12 +64,16 @@
 #include "screens/team/PVEUILayer.h"
 #include "screens/team/PVE_MakeTeam_UILayer.h"
 #include "screens/titles/CTitleUILayer.h"
+#include "screens/tower/CClimbingTowerUILayer.h"
+#include "screens/tower/ClimbingTowerFightingUILayer.h"
+#include "screens/tower/RankingListUILayerExt.h"
 #include "screens/towndemon/CTownDemonUILayer.h"
 #include "screens/worldmap/WorldMapLayer.h"
 #include "ui/Helper.h"
 #include "ui/ItemTips.h"
 #include "ui/animation/AnimXMLCache.h"
 #include "ui/layout/Requests.h"
+#include "world/battle/ClimbingTowerFightingLayer.h"
 
 namespace oblin {
 namespace {
@@ -90,6 +94,9 @@ void wireScenes() {
     table.game[SceneType::TownDemon] = ScreenScene::of<CTownDemonUILayer>;
     table.game[SceneType::OnlinePvpLobby] = ScreenScene::of<PVPUILayer, PVPUILayer::kTag>;
     table.game[SceneType::OnlinePvpFight] = ArenaScene::createOrLeave;
+    table.game[SceneType::ClimbingTower] = ScreenScene::of<CClimbingTowerUILayer, 0>;
+    table.game[SceneType::ClimbingTowerFight] =
+        FightingScene::of<ClimbingTowerFightingLayer, ClimbingTowerFightingUILayer>;
     table.switchLoginLayer = [](engine::Scene& login, LoginLayer layer) {
         static_cast<LoginScene&>(login).switchLayer(layer);
     };
@@ -127,6 +134,7 @@ void wireSocialScreens() {
     });
     registerScreen(screen::kMerchant,
                    [](const MerchantArgs& args) { return engine::create<BusinessmanUILayer>(args.tab); });
+    registerScreen(screen::kTowerRanking, [] { return RankingListUILayerExt::create(); });
 }
 
 void wireGuildScreens() {

@@ -1,6 +1,10 @@
 // The climbing tower: three palaces whose floors are fought one after another.
 #pragma once
 
+#include <optional>
+#include <utility>
+
+#include "base/Singleton.h"
 #include "core/notify/Topic.h"
 #include "model/goods/Awards.h"
 
@@ -96,10 +100,28 @@ enum class TowerHudEvent {
     FloorWon = 7979,     ///< ClimbingAccountInfo
     FloorLost = 7980,    ///< ClimbingAccountInfo
     ClimbEnded = 7981,
+    /// A floor or settlement request was refused, or never answered: only the way out is left.
+    Unanswered = 7982,
+};
+
+/// How a floor was lost, told to the settlement before the server's answer comes.
+enum class TowerLoss { None = 3152, ByTime = 3153, ByDeath = 3154 };
+
+/// The floor answer that came while its fight was still being built, applied once the fight stands.
+class ClimbingFloorAnswer : public Singleton<ClimbingFloorAnswer> {
+public:
+    void keep(const ClimbingFloorInfo& floor) { unapplied_ = floor; }
+    /// The one that has not been applied yet, once.
+    std::optional<ClimbingFloorInfo> take() { return std::exchange(unapplied_, std::nullopt); }
+
+private:
+    std::optional<ClimbingFloorInfo> unapplied_;
 };
 
 inline constexpr Topic<NotifyData> kTowerEvent{297};
 inline constexpr Topic<NotifyData> kTowerFightEvent{298};
 inline constexpr Topic<NotifyData> kTowerHudEvent{299};
+/// The TowerLoss as a plain int.
+inline constexpr Topic<int> kTowerFloorLost{300};
 
 }  // namespace oblin

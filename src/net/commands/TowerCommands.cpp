@@ -78,6 +78,8 @@ void TowerCommands::onGetClimbingMonsterInfo(const Reply& reply) {
     reply.update("MC", CurInstInfo::getInstance()->monsterCount);
     reply.update("L", player().towerFloor);
     if (floor.result == 0) getMonsterList(reply, "MS");
+    // The tower screen asks before its fight is built, which may then be too late to hear it.
+    ClimbingFloorAnswer::getInstance()->keep(floor);
     endWaitWith(kTowerFightEvent, {TowerFightEvent::FloorLoaded, floor});
 }
 

@@ -155,6 +155,9 @@ inline constexpr ScreenId<> kTeamLobby{{"team lobby", 178}};
 inline constexpr ScreenId<TeamRoomArgs> kTeamRoom{{"team room", engine::Tag::kNone, Centred, kPage}};
 inline constexpr ScreenId<PVEinvitation> kTeamInvitation{{"team invitation", engine::Tag::kNone, Centred, kPage}};
 
+// ---- On the tower's own scene, over its screen and under the marquee.
+inline constexpr ScreenId<> kTowerRanking{{"tower ranking", 33347, Centred, 10}};
+
 // ---- Chat, also on the HUDs of other scenes.
 inline constexpr ScreenId<ChatHubArgs> kChatHub{{"chat hub", 9797, Own}};
 inline constexpr ScreenId<ChatViewArgs> kChatStrip{{"chat strip", 142, Own, kParts}};

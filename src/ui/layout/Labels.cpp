@@ -1,9 +1,20 @@
 #include "ui/layout/Labels.h"
 
 #include "base/PlayerText.h"
+#include "base/Utf8.h"
 #include "engine/text/Font.h"
 
 namespace oblin {
+
+std::string stackedLetters(std::string_view words) {
+    std::string stacked;
+    for (const std::string_view letter : utf8::characters(words)) {
+        if (letter == " ") continue;
+        if (!stacked.empty()) stacked += '\n';
+        stacked += letter;
+    }
+    return stacked;
+}
 
 engine::Ref<engine::Label> label(std::string_view words, const TextStyle& style) {
     auto result =

@@ -56,6 +56,8 @@ constexpr TextStyle rounded(float size, Color color = kWhite) {
 }
 
 engine::Ref<engine::Label> label(std::string_view words, const TextStyle& style);
+// One character a line, for words that read downwards; blanks are left out.
+std::string stackedLetters(std::string_view words);
 engine::Ref<engine::Label> label(int number, const TextStyle& style);
 
 // Breaks a label that is wider than that into as many lines as it needs.

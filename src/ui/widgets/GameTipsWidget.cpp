@@ -58,7 +58,7 @@ void GameTipsWidget::layOutLines(Size& content) {
     for (Node* line : lines_ | std::views::reverse) {
         line->setPosition({2 * kMargin, bottom + content.height + line->height() / 2});
         content.height = std::trunc(content.height + line->height() + kLineGap);
-        if (content.width <= line->width()) content.width = std::trunc(line->width() + 30);
+        content.width = std::max(content.width, std::trunc(line->width() + 30));
     }
 }
 

@@ -36,6 +36,7 @@ constexpr FightModeTraits kModes[] = {
     {FightMode::TownDemon, false, SceneType::TownDemon, claimEliteAward, InstanceCommands::postExitEliteinsProtocol},
     {FightMode::MultiPlayerInstance, true, SceneType::MainCity, claimTeamAward, nullptr},
     {FightMode::OnlinePvp, false, SceneType::OnlinePvpLobby, nullptr, giveUpDuel},
+    {FightMode::ClimbingTower, false, SceneType::ClimbingTower, nullptr, nullptr},
 };
 
 }  // namespace

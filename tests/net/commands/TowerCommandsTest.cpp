@@ -57,6 +57,9 @@ TEST_F(Tower, ARefusedFloorKeepsTheWavesAndWhateverItDoesNotName) {
     };
     EXPECT_EQ(load("{'RES':0,'LT':90,'P':1,'MC':4,'L':2,'MS':[{'ID':4000,'INDEX':1}]}"), std::tuple(2, 4, true));
     EXPECT_EQ(floor, (ClimbingFloorInfo{0, 90, 1, 4, 2}));
+    // Kept for a fight that is built after it came, and given to it once.
+    EXPECT_EQ(ClimbingFloorAnswer::getInstance()->take(), floor);
+    EXPECT_EQ(ClimbingFloorAnswer::getInstance()->take(), std::nullopt);
     EXPECT_EQ(load("{'RES':1}"), std::tuple(2, 4, true));
     EXPECT_EQ(load("{'RES':1,'MC':5,'L':3}"), std::tuple(3, 5, true));
 }

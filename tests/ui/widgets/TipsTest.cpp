@@ -70,6 +70,19 @@ TEST_F(Tips, APanelsButtonWorksAndATouchOutsideOnlyClosesIt) {
     EXPECT_FALSE(game.find<GameTipsWidget>());
 }
 
+TEST_F(Tips, TheWidestLineStandsInsideThePanel) {
+    GameTipsWidget* tip = game.show(GameTipsWidget::create());
+    tip->addString("First place, each Monday:");
+    // A little narrower, and laid out before it.
+    tip->addString("First place, each Mon");
+    tip->showTips({300, 200});
+    const engine::Node* panel = tip->background();
+    for (const std::string_view line : {"First place, each Monday:", "First place, each Mon"}) {
+        const engine::Node* words = game.findText(line);
+        EXPECT_LT(words->toWorld({words->width(), 0}).x, panel->toWorld({panel->width(), 0}).x - 5) << line;
+    }
+}
+
 TEST_F(Tips, AnAwardCellOpensOneTipForItsGoods) {
     EXPECT_FALSE(MyActionSprite::createSprite(LotteryAward{.goodsId = 3000000}));
     game.show(MyActionSprite::createSprite(LotteryAward{.goodsId = kWolfFang}), {100, 100})->setTipShowPos({100, 100});

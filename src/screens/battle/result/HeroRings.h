@@ -10,11 +10,15 @@ namespace oblin {
 
 class HeroRings : public engine::Node {
 public:
+    // Steady rings turn at their speed from the start and never pulse.
+    enum class Turning { SpinningUp, Steady };
+
     // `spunUp` is called once the rings have reached their speed.
-    bool init(std::function<void()> spunUp = {});
+    bool init(std::function<void()> spunUp = {}) { return init(Turning::SpinningUp, std::move(spunUp)); }
+    bool init(Turning turning, std::function<void()> spunUp = {});
 
 private:
-    Node* placeRing(std::string_view name, float direction);
+    Node* placeRing(std::string_view name, float direction, Turning turning);
     void pulse();
 
     std::array<Node*, 2> rings_{};

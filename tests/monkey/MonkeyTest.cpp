@@ -31,7 +31,7 @@ namespace {
 
 using engine::Node;
 
-enum class Place { Login, City, Battle };
+enum class Place { Login, City, Battle, Tower };
 
 constexpr int kDefaultFrames = 3000;
 constexpr int kDefaultSeed = 1;
@@ -57,6 +57,11 @@ constexpr int kLongestOutage = 30 * 60;
 // to log in to again.
 constexpr int kCutOverAResult = 2;
 constexpr Vec2 kEnterInstance{624, 52};
+// Those that the last line names when they were met.
+constexpr SceneType kScenesOfNote[] = {SceneType::MainCity, SceneType::InstanceFight, SceneType::ClimbingTower,
+                                       SceneType::ClimbingTowerFight};
+// The level at which the tower opens.
+constexpr int kTowerLevel = 28;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -64,7 +69,7 @@ int fromEnvironment(const char* name, int fallback) {
 }
 
 std::string nameOf(Place place) {
-    constexpr const char* kNames[] = {"Login", "City", "Battle"};
+    constexpr const char* kNames[] = {"Login", "City", "Battle", "Tower"};
     return kNames[static_cast<int>(place)];
 }
 
@@ -80,6 +85,9 @@ protected:
             case Place::Login: return game.startAtServerList();
             case Place::City: return enterCityAsGuildLeader();
             case Place::Battle: game.startInCity([](Sandbox::Hero& hero) { hero.stamina = 1000; }); return enterFight();
+            case Place::Tower:
+                game.startInCity([](Sandbox::Hero& hero) { hero.level = kTowerLevel; });
+                return enterTower();
         }
     }
 
@@ -146,6 +154,9 @@ protected:
                 unchangedSince = frames_;
             }
             lastStood_[stand()] = frames_;
+            for (const SceneType scene : kScenesOfNote) {
+                if (game.isIn(scene)) scenesMet_.insert(scene);
+            }
             if (const std::string_view round = goesRound(); !round.empty()) {
                 reportDeadEnd(seen, round);
                 break;
@@ -161,14 +172,20 @@ protected:
                 unchangedSince = frames_;
             }
             // Only where a player could reach the gate: in the city, with no dialog or spinner over it.
-            if (GetParam() == Place::Battle && !runningBattle() && game.isIn(SceneType::MainCity) &&
-                !game.find<DialogWidget>() && !game.find<WaittingLayer>()) {
+            if (GetParam() == Place::Tower && game.isIn(SceneType::MainCity) && !game.find<DialogWidget>() &&
+                !game.find<WaittingLayer>()) {
+                if (frames_ - outOfTheFightSince > kFramesOutOfTheFight) enterTower();
+            } else if (GetParam() == Place::Battle && !runningBattle() && game.isIn(SceneType::MainCity) &&
+                       !game.find<DialogWidget>() && !game.find<WaittingLayer>()) {
                 if (frames_ - outOfTheFightSince > kFramesOutOfTheFight) enterFight();
             } else {
                 outOfTheFightSince = frames_;
             }
         }
         bringServersBack();
+        std::string met;
+        for (const SceneType scene : scenesMet_) met += fmt::format(" {}", static_cast<int>(scene));
+        fmt::print(stderr, "monkey: met the scenes{}\n", met);
         if (!game.hasEnded() && !testing::Test::HasFailure() && !canLeave())
             reportDeadEnd(signature(), "no tap on anything shown leads anywhere");
         fmt::print(stderr, "monkey: seed {}: {} frames, {} different screens, {} fights, {} results{}\n", seed_,
@@ -196,6 +213,12 @@ private:
         tap(kEnterInstance);
         pass(kFramesToReact);
         ++fights_;
+    }
+
+    // As the activities' Enter does; the tower's screen leads on into its climbs and back to the city.
+    void enterTower() {
+        scenes().showScene(SceneType::ClimbingTower);
+        pass(kFramesToReact);
     }
 
     void act() {
@@ -391,6 +414,7 @@ private:
     std::set<std::string> screens_;
     // By where he stood, the last frame he stood there.
     std::map<std::string, int> lastStood_;
+    std::set<SceneType> scenesMet_;
     int loopCheckedAt_ = 0;
     int serversBackAt_ = 0;
     bool longOutage_ = false;
@@ -398,7 +422,7 @@ private:
     int results_ = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Values(Place::Login, Place::City, Place::Battle),
+INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Values(Place::Login, Place::City, Place::Battle, Place::Tower),
                          [](const auto& place) { return nameOf(place.param); });
 
 TEST_P(Monkey, TouchesEverything) {

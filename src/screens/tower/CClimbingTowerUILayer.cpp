@@ -89,14 +89,14 @@ void CClimbingTowerUILayer::buildTower() {
 
 void CClimbingTowerUILayer::buildButtons() {
     place(button({"9905116", "9905117"}), {755, 460}, Tag::Back).z(3);
-    place(button({"14701011"}), {120, 405}, Tag::Ranking).z(3);
-    place(button({"9905019", "9905020"}, "9805461"), {120, 330}, Tag::AwardClimb).z(3);
-    place(button({"9905019", "9905020"}, "9805462"), {120, 245}, Tag::PracticeClimb).z(3);
+    place(button({"14701011"}), {120, 355}, Tag::Ranking).z(3);
+    place(button({"9905019", "9905020"}, "9805461"), {120, 295}, Tag::AwardClimb).z(3);
+    place(button({"9905019", "9905020"}, "9805462"), {120, 210}, Tag::PracticeClimb).z(3);
     place(button({"9905118"}), {774, 250}, Tag::NextPalace).z(3).hidden();
     place(button({"9905118"}), {245, 250}, Tag::PreviousPalace).z(3).rotated(180).hidden();
     place(button({"9905121", "9905122"}), {768, 68}, Tag::Help).z(3);
     for (int award = 0; award < 4; ++award) {
-        place(button({"90710" + std::to_string(award + 1)}), {45 + 50 * static_cast<float>(award), 115},
+        place(button({"90710" + std::to_string(award + 1)}), {45 + 50 * static_cast<float>(award), 105},
               static_cast<Tag>(static_cast<int>(Tag::FirstRankAward) + award))
             .z(3);
     }
@@ -111,9 +111,9 @@ void CClimbingTowerUILayer::buildLabels() {
         .z(3);
     place(label("", kInfoStyle), {20, 20}, Tag::BestScore).anchor(kLeftMiddle).z(3);
     place(label("", kInfoStyle), {20, 20}, Tag::BestFloor).anchor(kLeftMiddle).z(3);
-    place(picture("9805463"), {62, 172}).z(3);
-    place(label("", kInfoStyle), {120, 172}, Tag::Rank).anchor(kLeftMiddle).z(3);
-    place(label("", kAwardClimbsStyle), {40, 296}, Tag::AwardClimbs).anchor(kLeftMiddle).z(3);
+    place(picture("9805463"), {62, 160}).z(3);
+    place(label("", kInfoStyle), {120, 160}, Tag::Rank).anchor(kLeftMiddle).z(3);
+    place(label("", kAwardClimbsStyle), {40, 262}, Tag::AwardClimbs).anchor(kLeftMiddle).z(3);
 }
 
 // Down the dark strip, a letter a line.

@@ -62,6 +62,7 @@ bool ClimbingTowerFightingLayer::init() {
 void ClimbingTowerFightingLayer::onEnter() {
     FightingGameLayer::onEnter();
     updateLayerDesc();
+    if (!overlay_) buildOverlay();
 }
 
 void ClimbingTowerFightingLayer::update(float dt) {
@@ -135,18 +136,25 @@ void ClimbingTowerFightingLayer::updateLayerDesc() {
                                                    TowerRules::floorOf(level_, palace), text("CLIMBING_TOWER_LAYER")));
 }
 
+// Built once the layer is on its scene and kept, so that going on to a floor draws no new words.
 void ClimbingTowerFightingLayer::showWaittingLayer() {
+    if (!overlay_) buildOverlay();
+    if (overlay_) overlay_->setVisible(true);
+}
+
+void ClimbingTowerFightingLayer::hideWaittingLayer() {
+    if (overlay_) overlay_->setVisible(false);
+}
+
+void ClimbingTowerFightingLayer::buildOverlay() {
     engine::Node* scene = parent();
-    if (overlay_ || !scene) return;
+    if (!scene) return;
     const Size window = Helper::visibleSize();
     const auto overlay = engine::create<engine::ColorLayer>(kBlack.withAlpha(kOverlayOpacity));
     place(overlay.get(), label(text("CLIMBING_TOWER_FIGHTING_WAIT_TIPS"), regular(24)),
           {window.width * 0.5f, window.height * 0.3f});
     overlay_ = scene->addChild(overlay, kOverlayZ);
-}
-
-void ClimbingTowerFightingLayer::hideWaittingLayer() {
-    if (overlay_) overlay_->removeFromParent();
+    overlay_->setVisible(false);
 }
 
 void ClimbingTowerFightingLayer::onTimeAdded(const ClimbingExtraTime& extra) {

@@ -21,7 +21,7 @@ public:
     int level() const { return level_; }
     int monstersKilled() const { return monstersKilled_; }
     int bossesKilled() const { return bossesKilled_; }
-    bool isWaiting() const { return overlay_ != nullptr; }
+    bool isWaiting() const { return overlay_ && overlay_->isVisible(); }
 
     // Clears the floor that was, and builds the new one from CurInstInfo. The opening wave's countdown follows.
     void startNextLevel();
@@ -45,6 +45,7 @@ private:
     void onMonsterKilled(const NotifyData& event);
     void onSettlement(const NotifyData* event);
 
+    void buildOverlay();
     void endFloor();
     void reportLoss(TowerLoss loss);
     void awaitAnswer();

@@ -1,5 +1,7 @@
 #include "screens/battle/PVPAwardUILayer.h"
 
+#include <algorithm>
+
 #include "core/SceneManager.h"
 #include "engine/scene/Stage.h"
 #include "model/player/CPersonalInfo.h"
@@ -14,6 +16,7 @@ constexpr Color kBannerTint{253, 244, 187};
 constexpr Color kValueColor{253, 244, 187};
 constexpr float kTextTop = 63;
 constexpr float kAwardLineY = 31;
+constexpr float kAwardGap = 6;
 
 struct AwardLine {
     ArenaHandleData::AwardKind kind;
@@ -71,8 +74,11 @@ void PVPAwardUILayer::addAwardLines(engine::Node* backing) {
         if (line.kind != record_.awardKind) continue;
         const auto found = record_.awards.find(line.goodsId);
         const int count = found == record_.awards.end() ? 0 : found->second;
-        place(backing, label(text(line.key), regular(17, line.color)), {line.labelX, kAwardLineY}).anchor(kLeftMiddle);
-        place(backing, label("+" + std::to_string(count), regular(17, kValueColor)), {line.valueX, kAwardLineY})
+        engine::Node* name = place(backing, label(text(line.key), regular(17, line.color)), {line.labelX, kAwardLineY})
+                                 .anchor(kLeftMiddle);
+        // A longer word than the row was laid out for pushes its count along rather than under it.
+        const float valueX = std::max(line.valueX, name->boundingBox().right() + kAwardGap);
+        place(backing, label("+" + std::to_string(count), regular(17, kValueColor)), {valueX, kAwardLineY})
             .anchor(kLeftMiddle);
     }
 }

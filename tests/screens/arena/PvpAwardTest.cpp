@@ -76,12 +76,15 @@ TEST_F(PvpAward, ShowsTheBannerTextAndAwardLinesOfItsResultAndMode) {
         PVPAwardUILayer* shown = show(c.result, c.kind, c.awards, c.mode);
         ASSERT_TRUE(shown);
         game.step();
+        game.screenshot(fmt::format("pvp_award_result{}_kind{}_mode{}", c.result, static_cast<int>(c.kind), c.mode));
         EXPECT_TRUE(game.findPicture(c.banner));
         EXPECT_TRUE(game.shows(text(c.result == ArenaHandleData::kWon ? "WIN" : "LOSE")));
         for (const std::string& expected : c.lines) {
             const std::size_t bar = expected.find('|');
-            EXPECT_TRUE(game.shows(expected.substr(0, bar))) << expected;
-            EXPECT_TRUE(game.shows(expected.substr(bar + 1))) << expected;
+            engine::Node* word = game.findText(expected.substr(0, bar));
+            engine::Node* count = game.findText(expected.substr(bar + 1));
+            ASSERT_TRUE(word && count) << expected;
+            EXPECT_LT(word->worldBox().right(), count->worldBox().x) << expected << ": the count stands over its word";
         }
         for (std::string_view key : {"RONGYV", "SHENGWANG", "TONGQIN"}) {
             const bool listed =

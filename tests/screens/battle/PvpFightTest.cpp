@@ -182,6 +182,29 @@ TEST_F(PvpFight, AHeldAttackButtonStrikesOnceAndSendsOneRecord) {
         << "the warrior's first blow: " << uses.dump();
 }
 
+TEST_F(PvpFight, TheHitsOfOneBlowOnSeveralOpponentsGoOutInOneRecord) {
+    enter({{kRival, 3}, {kSecondRival, 4}});
+    post(kPvpPeerReadyNow);
+    game.wait(5);
+    ASSERT_TRUE(controlsOn());
+    for (Player* standing : {rival(), rival(kSecondRival)}) standing->setPosition(hero().position() + Vec2{40, 0});
+    hero().addSyncDataPassiveSkill(hero().getID(), 1000, 9);
+    const std::size_t before = sent(kSync).size();
+    game.tap(game.findTag<Button>(FightingUILayer::Tag::Attack)->item().toWorld({24, 24}));
+    EXPECT_TRUE(game.await([&] { return sent(kSync).size() > before + 1; }));
+    game.wait(1);
+
+    const std::vector<Json> records = sent(kSync);
+    std::vector<Json> withHits;
+    for (auto record = records.begin() + before; record != records.end(); ++record) {
+        if (record->contains("T")) withHits.push_back(*record);
+    }
+    ASSERT_EQ(withHits.size(), 1u) << "both struck in one frame, one record tells it";
+    std::set<int> struck;
+    for (const Json& target : withHits.front()["T"]) struck.insert(target["ID"].get<int>());
+    EXPECT_EQ(struck, (std::set{kRival, kSecondRival})) << withHits.front().dump() << ": the hero's own stay behind";
+}
+
 TEST_F(PvpFight, TheClockFollowsGameTime) {
     enter();
     const int start = layer()->timeLeft();

@@ -2,12 +2,15 @@
 // count and its switch, and the way back to the city.
 #include "core/GlobalManager.h"
 #include "core/SceneManager.h"
+#include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
 #include "model/pvp/OnlinePvp.h"
 #include "sandbox/Json.h"
 #include "screens/pvp/PVPUILayer.h"
 #include "support/Game.h"
 #include "ui/CWarningBoxUILayer.h"
+#include "ui/Helper.h"
+#include "ui/layout/Pictures.h"
 #include "ui/widgets/Button.h"
 
 namespace oblin::test {
@@ -64,6 +67,22 @@ protected:
         entry["LF"] = 300;
         for (const char* key : {"OB", "ANOB", "HIT", "DOD", "BS", "TOU", "PIE", "RESI", "AH", "DH"}) entry[key] = 0.0;
         return entry;
+    }
+    // Which class portrait stands in the opponent's place, by occupation; none when another picture does.
+    int opponentFigure() {
+        constexpr Vec2 kOpponentPlace{671, 216};
+        for (int occupation = 0; occupation < 3; ++occupation) {
+            const std::string name =
+                Helper::getPngPath("20000/lead_icon/", std::array{"901601", "901602", "901603"}[occupation]);
+            const engine::FramePtr wanted = pictureFrame(name);
+            const bool shown = game.findLast([&](engine::Node& node) {
+                const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+                return wanted && sprite && sprite->texture() == wanted->texture &&
+                       sprite->textureRect() == wanted->rect && node.worldBox().contains(kOpponentPlace);
+            });
+            if (shown) return occupation;
+        }
+        return -1;
     }
     // When it is heard, after the lobby has taken it.
     void pushMatch(int occupation = 2, const std::string& name = "Rival", bool heard = true) {
@@ -217,6 +236,37 @@ TEST_F(PvpLobby, AMatchCountsThreeAndAsksForTheArenaOnceAndARefusalMakesItIdleAg
     game.wait(5);
     EXPECT_EQ(switches().size(), 1u);
     EXPECT_EQ(steps(1), std::vector{0}) << "the search stopped with the match";
+}
+
+TEST_F(PvpLobby, AnOpponentOfAClassWithoutAPortraitLeavesTheSilhouetteAndTheMatchRunsOn) {
+    open();
+    struct Case {
+        int occupation;
+        bool portrait;  // his own, or the silhouette that stood when the match came
+    };
+    for (const Case c : {Case{1, true}, Case{7, false}, Case{-1, false}}) {
+        SCOPED_TRACE(c.occupation);
+        const std::size_t asked = switches().size();
+        press(Tag::Start);
+        game.wait(0.4);
+        pushMatch(c.occupation, "Stranger");
+        const int standing = opponentFigure();
+        ASSERT_NE(standing, -1) << "a class portrait stands in his place";
+        if (c.portrait) {
+            EXPECT_EQ(standing, c.occupation);
+        }
+        EXPECT_TRUE(game.shows("Stranger"));
+        EXPECT_TRUE(game.shows("1234"));
+        game.wait(1.05);
+        EXPECT_EQ(lobby()->rules().preFightCount(), 2);
+        EXPECT_EQ(opponentFigure(), standing) << "the silhouettes stop cycling with the match";
+        game.wait(2);
+        game.settle();
+        EXPECT_EQ(switches().size(), asked + 1) << "the count ends in one switch all the same";
+        // The sandbox, which never matched him, refuses it and the lobby is idle again for the next case.
+        EXPECT_TRUE(game.await([&] { return lobby()->rules().state() == oblin::PvpLobby::State::Idle; }));
+        game.wait(3);
+    }
 }
 
 TEST_F(PvpLobby, ReturningLeavesThePushesBehindAndANewLobbyHearsThemAgain) {

@@ -102,11 +102,15 @@ protected:
         static constexpr int kForgeFunction = 4;
         static constexpr int kRocksFunction = 36;
         static constexpr int kGemDrawFunction = 306;
+        static constexpr int kDuelFunction = 301;
         static constexpr int kCopperToken = 1000021;
         static constexpr int kIronOre = 1000003;
         static constexpr int kWolfFang = 1000002;
+        // Some seeds begin in the duel lobby, at half past noon when duels are fought.
+        const bool inDuelLobby = seed_ % 6 == 5;
+        if (inDuelLobby) game.sandbox->setClock(Game::kStartMilliseconds / 1000 + 1800);
         game.startInCity([](Sandbox::Hero& hero) {
-            hero.functions.insert(kGuildFunction);
+            hero.functions.insert({kGuildFunction, kDuelFunction});
             hero.functions.insert({kAttributesFunction, kRenownFunction, kSpiritsFunction, kPetsFunction});
             hero.pets = {{.uid = 1, .id = 5000001}, {.uid = 2, .id = 5000003}};
             hero.petUids = 2;
@@ -122,6 +126,11 @@ protected:
             for (sandbox::GuildMember& member : guild.members) member.rank = sandbox::kMember;
             guild.members.push_back({.uid = uid, .name = Game::kHeroName, .rank = sandbox::kLeader});
         });
+        if (inDuelLobby) {
+            scenes().showScene(SceneType::OnlinePvpLobby);
+            game.settle();
+            return;
+        }
         // Every other seed begins in the team lobby instead, whose way in lies below the fold of the activity panel's
         // list; every fourth goes on into a room of its own, a tap from the invite panel.
         if (seed_ % 2 == 0) {

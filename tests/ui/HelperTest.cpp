@@ -95,10 +95,10 @@ TEST_F(Waiting, AnAnswerTakesTheLayerDownAndShowsItsCodesTip) {
 }
 
 TEST_F(Wordings, WalletAmountsAreCutToTheirUnit) {
-    // As the wallet bar reads them: the unit says what the figure before it counts.
+    // As the wallet bar reads them: the figure and its unit make a round number, cut down, never up.
     const std::pair<int, std::string_view> cases[] = {
-        {-20000, "-20000"},  {9999, "9999"},           {10'000, "1x10K"},       {19'920, "1x10K"},
-        {123'456, "12x10K"}, {99'999'999, "9999x10K"}, {100'000'000, "1x100M"}, {250'000'000, "2x100M"}};
+        {-20000, "-20000"}, {9999, "9999"},         {10'000, "10K"},       {19'920, "10K"},
+        {123'456, "120K"},  {99'999'999, "99990K"}, {100'000'000, "100M"}, {250'000'000, "200M"}};
     for (const auto& [amount, shown] : cases) EXPECT_EQ(Helper::formatNumOfWallet(amount), shown) << amount;
 }
 

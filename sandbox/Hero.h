@@ -236,6 +236,30 @@ struct Trade {
     bool operator==(const Trade&) const = default;
 };
 
+/// A duel of the offline arena, as one side keeps it.
+struct ArenaDuel {
+    int id = 0;
+    std::int64_t at = 0;
+    bool challenged = false;  ///< The other side was the challenger.
+    int rival = 0;
+    std::string rivalName;
+    bool won = false;
+    int rank = 0;  ///< His rank after it; 0 when it did not change.
+
+    bool operator==(const ArenaDuel&) const = default;
+};
+
+/// Where a hero stands on the offline arena's ladder, and what he may still do there today.
+struct ArenaStanding {
+    int rank = 0;  ///< 0: not on the ladder yet.
+    int challengesLeft = 0;
+    int bought = 0;              ///< Challenges bought today.
+    int pendingRival = 0;        ///< The rival of the challenge granted last, until its fight is reported.
+    std::vector<ArenaDuel> log;  ///< Newest first.
+
+    bool operator==(const ArenaStanding&) const = default;
+};
+
 struct Hero {
     int uid = 0;
     std::string account;
@@ -312,6 +336,8 @@ struct Hero {
     int petUids = 0;  ///< The last uid given to a pet.
     PetTraining petTraining;
     Spirits spirits;
+
+    ArenaStanding arena;
 
     int sex() const { return occupation % 2; }
     bool operator==(const Hero&) const = default;

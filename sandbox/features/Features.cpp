@@ -39,6 +39,7 @@ Feature merchantFeature();
 Feature spiritFeature();
 Feature pvpFeature();
 Feature towerFeature();
+Feature arenaFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
@@ -49,7 +50,7 @@ std::vector<Feature> allFeatures() {
             guildShopFeature(),  guildWarFeature(),   rankingFeature(),    friendFeature(),  titleFeature(),
             petFeature(),        townDemonFeature(),  reputationFeature(), rockFeature(),    mailFeature(),
             merchantFeature(),   spiritFeature(),     forgeFeature(),      gemDrawFeature(), pvpFeature(),
-            towerFeature()};
+            towerFeature(),      arenaFeature()};
 }
 
 }  // namespace sandbox

@@ -1,8 +1,9 @@
 // The ranking lists, drawn from every hero, walker and stand-in player there is.
-#include <algorithm>
-
 #include "sandbox/features/Rankings.h"
 
+#include <algorithm>
+
+#include "sandbox/features/Arena.h"
 #include "sandbox/features/Attributes.h"
 #include "sandbox/game/Server.h"
 
@@ -60,16 +61,23 @@ int valueOf(const Entry& entry, int list) {
     switch (list) {
         case kLevel: return entry.level;
         case kReputation: return entry.reputation;
-        case kArena: return 0;
         default: return entry.power;
     }
 }
 
-/// Best first; the tournament ranks in uid order until there is an arena.
+/// The arena's ladder, in its order.
+std::vector<Entry> arenaEntries(Server& server) {
+    std::vector<Entry> entries;
+    for (const ArenaPlace& place : arenaLadder(server)) entries.push_back(entryOf(server, place.fighter));
+    if (entries.size() > kRankedPlaces) entries.resize(kRankedPlaces);
+    return entries;
+}
+
+/// Best first.
 std::vector<Entry> ranked(Server& server, int list) {
+    if (list == kArena) return arenaEntries(server);
     std::vector<Entry> entries = everyone(server);
     std::ranges::stable_sort(entries, [list](const Entry& a, const Entry& b) {
-        if (list == kArena) return a.uid < b.uid;
         return valueOf(a, list) != valueOf(b, list) ? valueOf(a, list) > valueOf(b, list) : a.uid < b.uid;
     });
     if (entries.size() > kRankedPlaces) entries.resize(kRankedPlaces);

@@ -169,6 +169,13 @@ Json skillsAtLogin(Session& session) {
     return skills;
 }
 
+Json learntSkillsOf(World& world, Hero& hero) {
+    learnSkills(world, hero);
+    Json skills = Json::array();
+    for (const auto& [id, skill] : hero.skills) skills.push_back(describe(world, id, skill));
+    return skills;
+}
+
 Feature skillFeature() {
     return {.commands = {{22, list}, {23, equip}, {24, raise}}, .settle = announce};
 }

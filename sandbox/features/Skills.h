@@ -9,5 +9,7 @@ namespace sandbox {
 void learnSkills(World& world, Hero& hero);
 /// All he can strike with. The steps of the normal attack are among them: unlisted, they would do no damage.
 Json skillsAtLogin(Session& session);
+/// The skills he has learnt, as a fight against his copy lists them: id, level, slot, factor and extra hurt.
+Json learntSkillsOf(World& world, Hero& hero);
 
 }  // namespace sandbox

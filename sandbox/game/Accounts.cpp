@@ -27,6 +27,8 @@ SANDBOX_SAVED(PetTraining, levels, experiences, stage, star, experience)
 SANDBOX_SAVED(FateGrid, open, fate, grade, experience, locked)
 SANDBOX_SAVED(HouseFate, gid, fate)
 SANDBOX_SAVED(Spirits, bag, slots, house, hunters, lastGid, debris, summonsToday)
+SANDBOX_SAVED(ArenaDuel, id, at, challenged, rival, rivalName, won, rank)
+SANDBOX_SAVED(ArenaStanding, rank, challengesLeft, bought, pendingRival, log)
 // The hero has more members than one list can name.
 #define SANDBOX_HERO_MEMBERS                                                                                          \
     uid, account, name, occupation, level, experience, vip, camp, pet, title, titles, rank, salaryDay, coin, yuanbao, \
@@ -35,7 +37,7 @@ SANDBOX_SAVED(Spirits, bag, slots, house, hunters, lastGid, debris, summonsToday
 #define SANDBOX_MORE_HERO_MEMBERS                                                                                  \
     passiveSkills, functions, guides, dailyTasks, dailyTaskUids, dailyTasksLeft, doneToday, magic, magicSince,     \
         stoneGrade, magicPurchases, lotteryDraws, lotteryWon, friends, inbox, sent, lastMail, welcomed, recharged, \
-        rewards, pets, petUids, petTraining, spirits, duels
+        rewards, pets, petUids, petTraining, spirits, duels, arena
 
 static void to_json(Json& nlohmann_json_j, const Hero& nlohmann_json_t) {
     SANDBOX_SAVE_MEMBERS(SANDBOX_HERO_MEMBERS)

@@ -5,7 +5,8 @@
 namespace sandbox {
 
 Server::Server(const Options& options)
-    : world(options.assets),
+    : dataFolder(options.data),
+      world(options.assets),
       accounts(options.data / "accounts.db"),
       guilds(options.data / "accounts.db", world, options.stoppedClock.value_or(std::time(nullptr))),
       calendar(options.data / "calendar"),

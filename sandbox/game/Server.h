@@ -63,6 +63,8 @@ public:
         return std::any_cast<State&>(slot);
     }
 
+    /// Where the accounts and whatever else outlives the server are kept.
+    const std::filesystem::path dataFolder;
     World world;
     Accounts accounts;
     Guilds guilds;

@@ -16,6 +16,8 @@
 #include "screens/activity/ActivityUILayer.h"
 #include "screens/activity/ActivtyScheduleMainLayer.h"
 #include "screens/activity/DianshiLayer.h"
+#include "screens/arena/ArenaOfflineLayer.h"
+#include "screens/arena/ZXVsLXFightUILayer.h"
 #include "screens/bag/GemsTab.h"
 #include "screens/bag/PlayerBagItemFactory.h"
 #include "screens/bag/PlayerBagUILayer.h"
@@ -74,6 +76,7 @@
 #include "ui/animation/AnimXMLCache.h"
 #include "ui/layout/Requests.h"
 #include "world/battle/ClimbingTowerFightingLayer.h"
+#include "world/battle/ZXVsLXFightLayer.h"
 
 namespace oblin {
 namespace {
@@ -97,6 +100,10 @@ void wireScenes() {
     table.game[SceneType::ClimbingTower] = ScreenScene::of<CClimbingTowerUILayer, 0>;
     table.game[SceneType::ClimbingTowerFight] =
         FightingScene::of<ClimbingTowerFightingLayer, ClimbingTowerFightingUILayer>;
+    table.game[SceneType::OfflineArenaLobby] = ScreenScene::of<ArenaOfflineLayer, ArenaOfflineLayer::kScreenTag>;
+    table.game[SceneType::OfflineArenaFight] = [] {
+        return FightingScene::ofOrBackTo<ZXVsLXFightLayer, ZXVsLXFightUILayer>(SceneType::OfflineArenaLobby);
+    };
     table.switchLoginLayer = [](engine::Scene& login, LoginLayer layer) {
         static_cast<LoginScene&>(login).switchLayer(layer);
     };
@@ -130,7 +137,9 @@ void wireSocialScreens() {
         return EmailLookLayer::createLayerByUserName(EmailLookLayer::kWriteBox, args.recipient);
     });
     registerScreen(screen::kRankings, [](const RankingArgs& args) {
-        return engine::create<RankingListUILayer>(static_cast<RankingList>(args.list));
+        auto rankings = engine::create<RankingListUILayer>(static_cast<RankingList>(args.list));
+        if (rankings) rankings->setContact(args.contact);
+        return rankings;
     });
     registerScreen(screen::kMerchant,
                    [](const MerchantArgs& args) { return engine::create<BusinessmanUILayer>(args.tab); });

@@ -8,7 +8,17 @@
 
 namespace oblin {
 
-class BaseGameUILayer : public ScreenLayer {
+// Whom a spending box asks on behalf of: its OK calls onWarningOpation(kind).
+class SpendingListener {
+public:
+    // The player agreed to spend.
+    virtual void onWarningOpation(int /*kind*/) {}
+
+protected:
+    ~SpendingListener() = default;
+};
+
+class BaseGameUILayer : public ScreenLayer, public SpendingListener {
 public:
     // Behind buttons and the widget kit, so those below a panel stay live unless their owner locks them.
     static constexpr int kTouchPriority = 1;
@@ -26,9 +36,6 @@ public:
 
     // The close button's action.
     virtual void menuCloseCallback(engine::Node* sender = nullptr);
-    // The player agreed to spend.
-    virtual void onWarningOpation(int /*kind*/) {}
-
     // The panel takes the size; the window's head stands above it. The title is a picture.
     void createDialog(Size size, std::string_view title = {});
     // Gives the close button.

@@ -75,8 +75,8 @@ void CWarningBoxUILayer::onButtondown(engine::Node* button) {
 }
 
 void CWarningBoxUILayer::accept() {
-    if (auto* panel = dynamic_cast<BaseGameUILayer*>(parent())) {
-        const int screenTag = panel->tag();
+    if (auto* panel = dynamic_cast<SpendingListener*>(parent())) {
+        const int screenTag = parent()->tag();
         panel->onWarningOpation(kind_);
         if (ticked_) CWarningInfo::getInstance()->silence(screenTag, kind_);
     }

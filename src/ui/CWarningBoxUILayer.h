@@ -29,7 +29,7 @@ struct CWarningLabel {
     std::string text;
 };
 
-// Add it to a panel: OK calls that panel's onWarningOpation(kind).
+// Add it to a panel or another SpendingListener: OK calls its onWarningOpation(kind).
 class CWarningBoxUILayer : public BaseGameUILayer {
 public:
     enum class Tag { Ok = 10, Cancel = 11, TickBox = 12, TickMark = 13, FirstSegment = 100 };

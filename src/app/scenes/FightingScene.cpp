@@ -3,6 +3,8 @@
 #include "core/Ladder.h"
 #include "core/SceneManager.h"
 #include "model/login/LoginTopics.h"
+#include "model/player/CPersonalInfo.h"
+#include "net/commands/MapCommands.h"
 #include "screens/battle/FightingUILayer.h"
 #include "screens/story/CDramaManager.h"
 #include "world/battle/FightingGameLayer.h"
@@ -41,6 +43,14 @@ bool FightingScene::addBattleAndHud(const engine::Ref<FightingGameLayer>& battle
         hud_->setVisible(true);
     });
     return true;
+}
+
+engine::Ref<engine::Scene> FightingScene::backTo(SceneType lobby) {
+    player().currentMapId = player().previousMapId;
+    MapCommands::postSwitchCJProtocol();
+    const auto& builders = scenes().table.game;
+    const auto build = builders.find(lobby);
+    return build != builders.end() && build->second ? build->second() : nullptr;
 }
 
 void FightingScene::onDramaDue(const NotifyData* drama) {

@@ -2,6 +2,7 @@
 // another kind of fight brings a battle and a HUD of its own kinds.
 #pragma once
 
+#include "core/SceneManager.h"
 #include "ui/SceneEx.h"
 
 namespace oblin {
@@ -22,6 +23,12 @@ public:
         if (!battle) return nullptr;
         return engine::create<FightingScene>(battle, engine::Ref<FightingUILayer>(engine::create<Hud>()));
     }
+    // As of(), but a fight that cannot be set up takes the player back to the map he came from, into the lobby.
+    template <class Battle, class Hud>
+    static engine::Ref<engine::Scene> ofOrBackTo(SceneType lobby) {
+        if (engine::Ref<engine::Scene> fight = of<Battle, Hud>()) return fight;
+        return backTo(lobby);
+    }
 
     // Over the field: the clock and the fighters' bars stand where the marquee otherwise would, the combo's count
     // just below them, and a tip in the middle.
@@ -36,6 +43,7 @@ protected:
     FightingUILayer* hud_ = nullptr;
 
 private:
+    static engine::Ref<engine::Scene> backTo(SceneType lobby);
     void onDramaDue(const NotifyData* drama);
 };
 

@@ -43,6 +43,8 @@ struct NewServerArgs {
 
 struct RankingArgs {
     int list = 0;
+    // Whether a row offers the contact menu.
+    bool contact = true;
 };
 
 // A mail window opened from outside the mail box: a new mail to this player.

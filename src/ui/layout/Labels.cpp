@@ -1,5 +1,7 @@
 #include "ui/layout/Labels.h"
 
+#include <algorithm>
+
 #include "base/PlayerText.h"
 #include "base/Utf8.h"
 #include "engine/text/Font.h"
@@ -39,6 +41,12 @@ std::string fitToPlace(std::string_view typed, const TextStyle& style, float wid
 
 engine::Ref<engine::Label> playerLabel(std::string_view typed, const TextStyle& style, float width) {
     return label(fitToPlace(typed, style, width), style);
+}
+
+void setShrunkPlayerText(engine::Label& label, std::string_view typed, const TextStyle& style, float width) {
+    constexpr float kSmallestScale = 0.6f;
+    label.setText(fitToPlace(typed, style, width / kSmallestScale));
+    label.setScale(std::min(1.f, width / std::max(label.width(), 1.f)));
 }
 
 }  // namespace oblin

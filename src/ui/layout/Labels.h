@@ -67,5 +67,7 @@ void wrapIfWider(engine::Label& label, float width);
 // where the style's font reaches the place's width.
 std::string fitToPlace(std::string_view typed, const TextStyle& style, float width);
 engine::Ref<engine::Label> playerLabel(std::string_view typed, const TextStyle& style, float width);
+// The same into a label that shrinks to the width, down to a scale that stays readable; beyond that it is cut.
+void setShrunkPlayerText(engine::Label& label, std::string_view typed, const TextStyle& style, float width);
 
 }  // namespace oblin

@@ -37,6 +37,7 @@ constexpr FightModeTraits kModes[] = {
     {FightMode::MultiPlayerInstance, true, SceneType::MainCity, claimTeamAward, nullptr},
     {FightMode::OnlinePvp, false, SceneType::OnlinePvpLobby, nullptr, giveUpDuel},
     {FightMode::ClimbingTower, false, SceneType::ClimbingTower, nullptr, nullptr},
+    {FightMode::OfflineArena, false, SceneType::OfflineArenaLobby, nullptr, nullptr},
 };
 
 }  // namespace
@@ -71,6 +72,8 @@ void followSwitchAnswer(const NetworkState& answer) {
         post(kFightLeaveForced);
     }
     if (traitsOf(mode).claimAward) post(kFightLeaveForced);
+    // The arena's HUD shows the tip of a refusal and offers its exit again.
+    if (mode == FightMode::OfflineArena && !answer.ok()) post(kFightLeaveAnswered, answer);
 }
 
 }  // namespace oblin

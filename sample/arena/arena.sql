@@ -17,3 +17,7 @@ INSERT INTO srv_arena_rival (UID, NAME, OCCUPATION, LEVEL) VALUES
 
 -- The arena fights on one window's width of its own ground.
 UPDATE tbl_pass_config SET THEME = 'arena' WHERE ID = 10003;
+
+-- The arena opens when a newcomer's rivals, the lowest of the ladder, are about his level.
+UPDATE tbl_openfunc SET RELEASED = 1, OPEN_PARA = 8 WHERE ID = 303;
+UPDATE tbl_activity_open_conf SET OPEN_LV = 8 WHERE FUN_ID = 303;

@@ -1,4 +1,5 @@
--- The daily tasks that the server deals out. TYPE is where the go button leads: 1 the instances, 5 the click stone.
+-- The daily tasks that the server deals out. TYPE is where the go button leads: 1 the instances, 2 the town demons,
+-- 5 the click stone, 8 the arena.
 -- NUM is how often the deed is to be done, YB the yuanbao that finish it at once.
 CREATE TABLE tbl_EveryDayTask_conf (
     ID INTEGER PRIMARY KEY, NAME TEXT, STAR INTEGER, INTRODUCE TEXT, NUM INTEGER, YB INTEGER, TYPE INTEGER);
@@ -10,7 +11,9 @@ INSERT INTO tbl_EveryDayTask_conf (ID, NAME, STAR, INTRODUCE, NUM, YB, TYPE) VAL
     (5, 'Champion',   5, 'Win 5 fights',  5, 30, 1),
     (6, 'Pebbles',    1, 'Strike once',   1,  5, 5),
     (7, 'Gold Dust',  2, 'Strike twice',  2, 10, 5),
-    (8, 'Rich Vein',  4, 'Strike 3 times', 3, 20, 5);
+    (8, 'Rich Vein',  4, 'Strike 3 times', 3, 20, 5),
+    (9, 'Demon Bane', 3, 'Beat a town demon', 1, 15, 2),
+    (10, 'Duelist',   2, 'Fight 2 arena duels', 2, 10, 8);
 
 -- A claimed daily task pays the column of its stars at the hero's level.
 CREATE TABLE tbl_award_byStarts_conf (

@@ -8,6 +8,7 @@
 #include "sandbox/features/Attributes.h"
 #include "sandbox/features/Goods.h"
 #include "sandbox/features/Skills.h"
+#include "sandbox/features/Today.h"
 
 namespace sandbox {
 namespace {
@@ -287,6 +288,7 @@ Json report(Session& session, const Json& request) {
     }
     const Goods award = duelAward(won);
     grant(session.world, session.hero(), award);
+    countToday(session.world, session.hero(), Deed::ArenaDuelFought);
     return {{"RES", 0}, {"A", goodsList(award)}};
 }
 

@@ -26,7 +26,8 @@ constexpr int kYes = 0;
 constexpr int kNo = 1;
 
 /// A task type, and the deed that advances it.
-constexpr std::pair<int, Deed> kDeedsOfTypes[] = {{1, Deed::InstanceWon}, {5, Deed::StoneStruck}};
+constexpr std::pair<int, Deed> kDeedsOfTypes[] = {
+    {1, Deed::InstanceWon}, {2, Deed::TownDemonWon}, {5, Deed::StoneStruck}, {8, Deed::ArenaDuelFought}};
 
 const Json& rowOf(World& world, int task) {
     return world.row("SELECT * FROM tbl_EveryDayTask_conf WHERE ID = ?", {task});

@@ -1,6 +1,7 @@
 // The town-demon ladder: boss stages in chapters, each won once a day unless a reset is bought with yuanbao.
 #include "sandbox/features/Goods.h"
 #include "sandbox/features/Instances.h"
+#include "sandbox/features/Today.h"
 #include "sandbox/game/Server.h"
 
 namespace sandbox {
@@ -106,6 +107,7 @@ Json claim(Session& session, const Json& request) {
     stage.foughtToday = true;
     const Goods award = passAward(stageRow(session.world, id));
     grant(session.world, hero, award);
+    countToday(session.world, session.hero(), Deed::TownDemonWon);
     return {{"res", 0}, {"AWARD", Json::array({{{"type", 0}, {"detail", goodsList(award)}}})}};
 }
 

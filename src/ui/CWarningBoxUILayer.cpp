@@ -59,7 +59,7 @@ void CWarningBoxUILayer::buildQuestion(std::string_view coloredText) {
 }
 
 void CWarningBoxUILayer::autoPosition() {
-    if (const auto* panel = dynamic_cast<BaseGameUILayer*>(parent())) {
+    if (const engine::Node* panel = parent()) {
         setPosition(Vec2{panel->width() * 0.5f, panel->height() * 0.55f} - size().center());
     }
 }

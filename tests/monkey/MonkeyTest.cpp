@@ -18,6 +18,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Stage.h"
 #include "model/city/HudTopics.h"
+#include "net/NetworkManager.h"
 #include "sandbox/features/Bag.h"
 #include "screens/battle/result/InstAwardEndLayer.h"
 #include "screens/city/MainGameUILayer.h"
@@ -31,7 +32,7 @@ namespace {
 
 using engine::Node;
 
-enum class Place { Login, City, Battle, Tower };
+enum class Place { Login, City, Battle, Tower, Arena };
 
 constexpr int kDefaultFrames = 3000;
 constexpr int kDefaultSeed = 1;
@@ -69,7 +70,7 @@ int fromEnvironment(const char* name, int fallback) {
 }
 
 std::string nameOf(Place place) {
-    constexpr const char* kNames[] = {"Login", "City", "Battle", "Tower"};
+    constexpr const char* kNames[] = {"Login", "City", "Battle", "Tower", "Arena"};
     return kNames[static_cast<int>(place)];
 }
 
@@ -88,6 +89,7 @@ protected:
             case Place::Tower:
                 game.startInCity([](Sandbox::Hero& hero) { hero.level = kTowerLevel; });
                 return enterTower();
+            case Place::Arena: game.startInCity([](Sandbox::Hero& hero) { hero.level = 12; }); return enterArena();
         }
     }
 
@@ -184,9 +186,10 @@ protected:
             if (GetParam() == Place::Tower && game.isIn(SceneType::MainCity) && !game.find<DialogWidget>() &&
                 !game.find<WaittingLayer>()) {
                 if (frames_ - outOfTheFightSince > kFramesOutOfTheFight) enterTower();
-            } else if (GetParam() == Place::Battle && !runningBattle() && game.isIn(SceneType::MainCity) &&
-                       !game.find<DialogWidget>() && !game.find<WaittingLayer>()) {
-                if (frames_ - outOfTheFightSince > kFramesOutOfTheFight) enterFight();
+            } else if ((GetParam() == Place::Battle || GetParam() == Place::Arena) && !runningBattle() &&
+                       game.isIn(SceneType::MainCity) && !game.find<DialogWidget>() && !game.find<WaittingLayer>()) {
+                if (frames_ - outOfTheFightSince > kFramesOutOfTheFight)
+                    GetParam() == Place::Arena ? enterArena() : enterFight();
             } else {
                 outOfTheFightSince = frames_;
             }
@@ -228,6 +231,14 @@ private:
     void enterTower() {
         scenes().showScene(SceneType::ClimbingTower);
         pass(kFramesToReact);
+    }
+
+    // As the activity panel does: the hero's fight values, then the lobby, where the heads of the rivals wait.
+    void enterArena() {
+        network().postUpdateRoleFightInfo(2);
+        scenes().showScene(SceneType::OfflineArenaLobby);
+        pass(kFramesToReact);
+        ++fights_;
     }
 
     void act() {
@@ -431,7 +442,8 @@ private:
     int results_ = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(, Monkey, testing::Values(Place::Login, Place::City, Place::Battle, Place::Tower),
+INSTANTIATE_TEST_SUITE_P(, Monkey,
+                         testing::Values(Place::Login, Place::City, Place::Battle, Place::Tower, Place::Arena),
                          [](const auto& place) { return nameOf(place.param); });
 
 TEST_P(Monkey, TouchesEverything) {

@@ -155,6 +155,8 @@ void ArenaOfflineLayer::onChallengeAnswered(const ArenaEnemyRetInfo& answer) {
         showResultTip(answer.result, kChallengeTips);
         return;
     }
+    // Granted, even after the wait for it was given up: the switch that follows is this challenge's.
+    striking_ = true;
     ArenaOfflineInfo::getInstance()->rivalLife = answer.entity.life;
     globals().inCity = false;
     globals().fightMode = FightMode::OfflineArena;

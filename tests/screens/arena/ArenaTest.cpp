@@ -15,6 +15,7 @@
 #include "screens/arena/ArenaOfflineLayer.h"
 #include "screens/arena/ArenaOfflineLuckyInfo.h"
 #include "screens/arena/LuckyListBoxWidget.h"
+#include "screens/arena/ZXVsLXFightUILayer.h"
 #include "screens/battle/PVPAwardUILayer.h"
 #include "screens/ranking/RankingListUILayer.h"
 #include "support/FightBot.h"
@@ -138,6 +139,32 @@ TEST_F(Arena, TheLobbyShowsThePlayerHisLogFiveRivalsHisRankAndWhatHeMayStillDo) 
     game.screenshot("arena-lobby");
 }
 
+TEST_F(Arena, LongNamesShrinkToTheirCardsAndARivalOfNoClassHasNoHead) {
+    game.startInCity();
+    std::string rivals;
+    const char* names[] = {"Seraphine of the Seven Winds", "Brother Ulric the Patient",
+                           "Grimwald Stormcaller the Third", "Ysolde", "<b>Hex</b>\\tof Dusk"};
+    for (int card = 0; card < 5; ++card) {
+        rivals += fmt::format(R"({}{{"ID":{},"NT":"{}","LT":9,"RT":{},"FV":12345,"O":{},"LUCKY":0}})",
+                              card == 0 ? "" : ",", 9001 + card, names[card], card + 1, card == 3 ? 3 : card % 3);
+    }
+    game.sandbox->answerNext(2600, fmt::format(R"({{"RES":0,"AWARD":{{"CR":6,"A":[]}},"FR":[],"CL":[{}],"CC":5,)"
+                                               R"("AC":10}})",
+                                               rivals));
+    ASSERT_NO_FATAL_FAILURE(enterLobby());
+    ASSERT_EQ(lobby()->rivals().cardCount(), 5);
+    EXPECT_FALSE(head(3)) << "a class outside the three has no head to tap";
+    for (const int card : {0, 1, 2, 4}) EXPECT_TRUE(head(card));
+    for (int card = 0; card < 5; ++card) {
+        const auto* name = lobby()->rivals().childByTag<engine::Label>(ArenaEnemyWidgetLayer::GetEnemyNameTag(card));
+        EXPECT_LE(name->width() * name->scaleX(), 98.5f) << names[card];
+    }
+    EXPECT_TRUE(game.shows("<b>Hex</b> of Dusk")) << "a name shows as typed, its control characters as blanks";
+    EXPECT_EQ(label(Tag::Award),
+              text("ARENA_OFFLINE_AWARD_CIONS") + "\t0" + text("ARENA_OFFLINE_AWARD_PRESTIGE") + "0");
+    game.screenshot("arena-long-names");
+}
+
 TEST_F(Arena, AWonChallengeTakesTheRivalsRankAndLogsItForBoth) {
     open([](Sandbox::Hero& hero) { hero.level = 12; });
     ASSERT_NO_FATAL_FAILURE(challenge(kFirstShownRival));
@@ -190,6 +217,37 @@ TEST_F(Arena, AFightIsLostByDeathOrByTimeAndCanBeLeftEarly) {
     ASSERT_TRUE(game.awaitScene(SceneType::OfflineArenaLobby));
     EXPECT_EQ(game.sandbox->requests(2606).size(), reports);
     EXPECT_EQ(hero().arena.challengesLeft, 2);
+}
+
+TEST_F(Arena, WithoutABodyForTheRivalOrAnAnswerToTheReportThePlayerFindsHisWayBack) {
+    open([](Sandbox::Hero& hero) { hero.level = 12; });
+    // A rival of no class: the fight cannot be set up, and the player is back in the lobby, not at the login.
+    game.sandbox->answerNext(2605,
+                             R"({"RES":0,"IF":{"ID":9108,"NM":"Nobody","OCCU":3,"LV":8,"LF":900,"POS":8,"SK":[]}})");
+    game.sandbox->answerNext(6, R"({"res":0,"usrs":[]})");
+    const std::size_t switches = game.sandbox->requests(6).size();
+    tapHead(kFirstShownRival);
+    game.tapPicture(kOkCaption);
+    // The way to the arena's map, and at once the way back.
+    ASSERT_TRUE(game.await([&] { return game.sandbox->requests(6).size() == switches + 2; }));
+    ASSERT_TRUE(game.await([&] { return scenes().pendingType() == SceneType::NoSwitch && lobby(); }));
+    game.settle();
+    EXPECT_FALSE(game.isIn(SceneType::Login));
+    EXPECT_EQ(player().currentMapId, player().previousMapId);
+
+    // The report is refused, so no award panel comes: after a while the exit shows again.
+    ASSERT_NO_FATAL_FAILURE(challenge(kWeakestRival));
+    game.sandbox->answerNext(2606, R"({"RES":1})");
+    ASSERT_TRUE(FightBot{game}.playUntil([&] { return fight()->hasEnded(); }));
+    game.wait(2);
+    auto* exit = game.find<ZXVsLXFightUILayer>()->childByTag<Button>(FightingUILayer::Tag::Exit);
+    ASSERT_TRUE(exit);
+    EXPECT_FALSE(exit->isShown());
+    game.wait(ZXVsLXFightUILayer::kAwardPatience);
+    EXPECT_TRUE(exit->isShown());
+    game.tap(&exit->item());
+    game.tapPicture(kOkCaption);
+    ASSERT_TRUE(game.awaitScene(SceneType::OfflineArenaLobby));
 }
 
 TEST_F(Arena, RefusedChallengesAndSwitchesLeaveThePlayerInTheLobby) {

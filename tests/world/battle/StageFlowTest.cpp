@@ -176,7 +176,8 @@ TEST_F(StageFlow, TheAnswerToLeavingDependsOnTheKindOfFight) {
         std::vector<int> posts;
     } cases[] = {
         {Instance, 17, SceneType::NoSwitch, {271, 270, 270}},
-        {OfflineArena, 0, SceneType::NoSwitch, {}},
+        {OfflineArena, 17, SceneType::NoSwitch, {271}},
+        {OfflineArena, 0, SceneType::OfflineArenaLobby, {}},
         {TownDemon, 0, SceneType::TownDemon, {270}},
         {MultiPlayerInstance, 0, SceneType::MainCity, {247, 271, 270, 270}},
     };

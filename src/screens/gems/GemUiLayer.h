@@ -43,6 +43,8 @@ private:
     void setUp();
     void setNumbers();
     void Show(int kind);
+    // Sends the draw of a kind; the node's own drawing keeps its name beside it.
+    using BaseGameUILayer::draw;
     void draw(int kind, bool priced);
     void afterInOpen();
     void RunPageAction();

@@ -24,6 +24,13 @@ protected:
         other.enterCity(id, name);
         return other;
     }
+    // Says something and waits for an answer to a plain question, so that what others say comes in a known order.
+    static void say(Client& who, int command, const Json& body) {
+        who.tell(command, body);
+        who.ask(5000);
+    }
+    static void queue(Client& who) { say(who, 5002, {{"T", 0}}); }
+    static void ready(Client& who) { say(who, 5005, {{"X", -9999}}); }
     std::vector<std::unique_ptr<Client>> others;
 };
 
@@ -67,10 +74,8 @@ TEST_F(Duel, TheTwoWhoWaitedLongestArePairedRelayedAndJudgedByTheFirstWord) {
     cid.tell(5002, {{"T", 0}});
     cid.tell(5002, {{"T", 1}});  // Cid changes his mind before anyone else comes
     cid.ask(5000);
-    client.tell(5002, {{"T", 0}});
-    client.ask(5000);
-    bea.tell(5002, {{"T", 0}});
-    bea.ask(5000);
+    queue(client);
+    queue(bea);
     client.ask(5000);
     const std::vector<Json> matched = bea.pushes(5004);
     ASSERT_EQ(matched.size(), 1u);
@@ -92,10 +97,8 @@ TEST_F(Duel, TheTwoWhoWaitedLongestArePairedRelayedAndJudgedByTheFirstWord) {
     bea.ask(5000);
     EXPECT_EQ(bea.pushes(5005), std::vector{step});
 
-    bea.tell(5002, {{"T", 3}});
-    bea.ask(5000);
-    client.tell(5002, {{"T", 3}});
-    client.ask(5000);
+    say(bea, 5002, {{"T", 3}});
+    say(client, 5002, {{"T", 3}});
     const Json lost{{"R", 0}, {"UID", {{{std::to_string(uid), 0}}}}, {"AWARD", {{{"id", 9}, {"count", 5}}}}};
     EXPECT_EQ(client.pushes(5002), std::vector{lost});
     EXPECT_EQ(bea.pushes(5002).at(0)["R"], 1);
@@ -106,12 +109,9 @@ TEST_F(Duel, TheTwoWhoWaitedLongestArePairedRelayedAndJudgedByTheFirstWord) {
 
 TEST_F(Duel, OneWhoNeverComesLosesThirtySecondsAfterTheMatchAndTheTimeLimitEndsBoth) {
     Client& bea = join("Bea");
-    client.tell(5002, {{"T", 0}});
-    client.ask(5000);
-    bea.tell(5002, {{"T", 0}});
-    bea.ask(5000);
-    client.tell(5005, {{"X", -9999}});
-    client.ask(5000);
+    queue(client);
+    queue(bea);
+    ready(client);
     sandbox->advanceClock(29s);
     client.ask(5000);
     EXPECT_TRUE(client.pushes(5002).empty());
@@ -125,14 +125,10 @@ TEST_F(Duel, OneWhoNeverComesLosesThirtySecondsAfterTheMatchAndTheTimeLimitEndsB
     // Both come this time, and both stand idle.
     bea.ask(6, {{"to", 100}});
     client.ask(6, {{"to", 100}});
-    client.tell(5002, {{"T", 0}});
-    client.ask(5000);
-    bea.tell(5002, {{"T", 0}});
-    bea.ask(5000);
-    client.tell(5005, {{"X", -9999}});
-    client.ask(5000);
-    bea.tell(5005, {{"X", -9999}});
-    bea.ask(5000);
+    queue(client);
+    queue(bea);
+    ready(client);
+    ready(bea);
     sandbox->advanceClock(129s);
     bea.ask(5000);
     EXPECT_TRUE(bea.pushes(5002).empty());

@@ -119,7 +119,9 @@ void EmailLookLayer::buildBody() {
             .anchor(kLeftTop);
         return;
     }
-    auto box = com::tavelin::UiEditBox::createMultiEdit(nineSlice("9905035", kBodySize), 0, kFieldFont);
+    // A letter keeps its line breaks, as the reader's window shows them.
+    auto box = com::tavelin::UiEditBox::createMultiEdit(nineSlice("9905035", kBodySize), 0, kFieldFont, 0,
+                                                        com::tavelin::UiEditBox::Enter::BreaksLine);
     if (!box) return;
     bodyBox_ = place(box, kBodyCentre).z(1);
     bodyBox_->setString(mode_ == ReadSent && mail ? mail->body : " ");

@@ -29,7 +29,8 @@ bool MailRow::init(const Email& mail, MailBox box, int readState) {
     setAnchor(kLeftMiddle);
     mailId_ = mail.id;
     highlight_ = place(this, picture("12201001"), {0, size.height / 2}).anchor(kLeftMiddle).z(1).hidden();
-    const float top = size.height - kTop;
+    // The words hang from the highlight's top edge, which is lower than the row's.
+    const float top = highlight_->height() - kTop;
     float left = 8;
     if (received) {
         const Node* envelope = place(this, picture("9905082"), {26, top}).anchor(kMiddleTop);
@@ -45,7 +46,9 @@ bool MailRow::init(const Email& mail, MailBox box, int readState) {
                             .anchor(kLeftTop)
                             .z(2);
     place(this, label(mail.time, kLineStyle), {left, title->y() - title->height()}).anchor(kLeftTop).z(2);
-    separator_ = place(this, nineSlice("9905080", {335, 4}), {size.width / 2, -2}).z(1);
+    separator_ =
+        place(this, nineSlice("9905080", {335, 4}), {size.width / 2, highlight_->y() - highlight_->height() / 2 - 2})
+            .z(1);
     delete_ = place(this, Button::createWithScaleButton({}, "9905119", 0.8f), {300, 40}, kDeleteTag).z(3);
     setTouchEnabledBelow(delete_, false);
     return true;

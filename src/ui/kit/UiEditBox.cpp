@@ -20,9 +20,11 @@ Ref<UiEditBox> UiEditBox::create(std::string_view file, std::string_view selecte
                   maximumWidth, fontSize, margin);
 }
 
-Ref<UiEditBox> UiEditBox::createMultiEdit(const Ref<Node>& background, int maximumWidth, int fontSize, int margin) {
+Ref<UiEditBox> UiEditBox::createMultiEdit(const Ref<Node>& background, int maximumWidth, int fontSize, int margin,
+                                          Enter enter) {
     Ref<UiEditBox> box = create(background, nullptr, maximumWidth, fontSize, margin);
     if (!box) return nullptr;
+    box->enter_ = enter;
     box->label_->setBox({box->width() - 2 * box->margin_, box->height() - 2 * box->margin_});
     box->label_->setAlignment(engine::VAlign::Top);
     return box;
@@ -98,7 +100,7 @@ bool UiEditBox::onTouchBegan(const Touch& touch) {
 }
 
 void UiEditBox::insertText(std::string_view text) {
-    const std::size_t lineBreak = text.find('\n');
+    const std::size_t lineBreak = enter_ == Enter::BreaksLine ? std::string_view::npos : text.find('\n');
     std::string_view typed = text.substr(0, lineBreak);
     if (maximumWidth_ > 0) {
         const int room = maximumWidth_ - static_cast<int>(utf8::width(text_));

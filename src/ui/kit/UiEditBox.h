@@ -29,8 +29,11 @@ public:
                                  int fontSize, int margin = 0);
     static Ref<UiEditBox> create(std::string_view file, std::string_view selectedFile, int maximumWidth, int fontSize,
                                  int margin = 0);
-    // Its text starts at the top and wraps; a line break still ends the input.
-    static Ref<UiEditBox> createMultiEdit(const Ref<Node>& background, int maximumWidth, int fontSize, int margin = 0);
+    // What Enter does in a box of several lines: let go of the keyboard, or begin a new line.
+    enum class Enter { EndsInput, BreaksLine };
+    // Its text starts at the top and wraps.
+    static Ref<UiEditBox> createMultiEdit(const Ref<Node>& background, int maximumWidth, int fontSize, int margin = 0,
+                                          Enter enter = Enter::EndsInput);
     bool initWithBg(const Ref<Node>& background, const Ref<Node>& selectedBackground, int maximumWidth, int fontSize,
                     int margin);
 
@@ -71,6 +74,7 @@ private:
     int maximumWidth_ = 0;
     float margin_ = 0;
     bool password_ = false;
+    Enter enter_ = Enter::EndsInput;
 };
 
 }  // namespace oblin::com::tavelin

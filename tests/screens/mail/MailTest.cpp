@@ -1,3 +1,5 @@
+#include "app/Entries.h"
+#include "engine/draw/Sprite.h"
 #include "model/mail/Mailbox.h"
 #include "screens/contacts/ContactPlayerWidget.h"
 #include "screens/mail/EmailLaer.h"
@@ -66,6 +68,18 @@ TEST_F(MailBoxes, TheParcelWaitsForRoomAndThenGoesIntoTheBag) {
     ASSERT_TRUE(box());
     ASSERT_EQ(store().received.size(), 2u);
     game.screenshot("mail-inbox");
+    // The envelope and the sender's name hang 5 points below the top of the highlight, which is lower than the row's.
+    const float hangsFrom = row(kPlain)->toWorld({0, 66 - 5}).y;
+    const engine::FramePtr envelope = resources().getFrameWithName("9905082");
+    int hanging = 0;
+    for (const engine::Node* child : row(kPlain)->children()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+        const bool isEnvelope = sprite && sprite->textureRect() == envelope->rect;
+        if (!isEnvelope && child != game.findText("Marigold")) continue;
+        EXPECT_NEAR(child->worldBox().top(), hangsFrom, 0.5f);
+        ++hanging;
+    }
+    EXPECT_EQ(hanging, 2);
     const float centre = box()->x();
 
     fillBag(true);
@@ -172,12 +186,17 @@ TEST_F(MailBoxes, ANewMailReachesAnotherHero) {
     game.type("Pen Pal");
     game.tap(window()->toWorld({230, 343}));
     game.type("Hello");
+    // The body as the host's keyboard types it: Enter begins a new line, and the keyboard stays open.
+    game.tap(window()->toWorld({189, 230}));
+    for (const char* keys : {"Dear Pen Pal,", "\n", "see you\nat the well"}) oblin_text(keys);
+    game.step();
     game.screenshot("mail-write");
     game.tapPicture("9805031");
     game.settle();
     const auto inbox = game.sandbox->hero("Pen Pal").inbox;
     ASSERT_FALSE(inbox.empty());
     EXPECT_EQ(inbox.back().title, "Hello");
+    EXPECT_EQ(inbox.back().body, " Dear Pen Pal,\nsee you\nat the well");
     EXPECT_EQ(inbox.back().correspondent, Game::kHeroName);
 
     game.tapPicture("9805326");

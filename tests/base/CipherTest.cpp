@@ -112,6 +112,44 @@ TEST(Des, FilesAreRewrittenInPlace) {
     EXPECT_FALSE(des.EncryptionFile(folder / "absent"));
 }
 
+// Worked out apart from the code, from the standard's tables in the variant's bit order.
+TEST(Des, ItsStepsGiveTheirKnownAnswers) {
+    const auto bitsOf = [](std::uint64_t value) { return Des::ByteToBit(block(value)); };
+    const auto hex = [](std::span<const std::uint8_t> bits) {
+        std::uint64_t value = 0;
+        for (const std::uint8_t byte : Des::BitToByte(bits)) value = value << 8 | byte;
+        return value >> (64 - bits.size());
+    };
+    const des::Bits<64> low = bitsOf(0x0180000000000000);
+    EXPECT_EQ(low[0], 1);
+    EXPECT_EQ(low[15], 1);
+    EXPECT_EQ(std::count(low.begin(), low.end(), 1), 2);
+    EXPECT_EQ(Des::BitToByte(low), block(0x0180000000000000));
+
+    des::Bits<8> rotated{1, 1, 1, 1, 0, 0, 0, 0};
+    Des::RotateL(rotated, 1);
+    EXPECT_EQ(hex(rotated), 0x87u);
+    des::Bits<8> mixed{1, 1, 0, 0, 1, 1, 0, 0};
+    Des::Xor(mixed, rotated);
+    EXPECT_EQ(hex(mixed), 0xb4u);
+    EXPECT_EQ(hex(Des::Tranform(bitsOf(0x0100000000000000), des::kInitial)), 0x0000000080000000u);
+
+    const auto bits48 = [&](std::uint64_t value) {
+        des::Bits<48> bits;
+        std::copy_n(bitsOf(value << 16).begin(), bits.size(), bits.begin());
+        return bits;
+    };
+    const std::pair<std::uint64_t, std::uint64_t> boxes[] = {{0, 0xfe7ac2d4}, {0xffffffffffff, 0x9decd3bc}};
+    for (const auto& [in, out] : boxes) EXPECT_EQ(hex(Des::SFunc(bits48(in))), out) << std::hex << in;
+    const des::Bits<64> half = bitsOf(0xf0aaf0aa00000000);
+    EXPECT_EQ(hex(Des::FFunc(std::span(half).first<32>(), bits48(0x1b02effc7072))), 0x0dcb09f0u);
+
+    Des des;
+    des.SetSubKey(kKey);
+    EXPECT_EQ(des.Block(block(0x4e6f772069732074), true), block(0x4423cffd32b387f3));
+    EXPECT_EQ(des.Block(block(0x4423cffd32b387f3), false), block(0x4e6f772069732074));
+}
+
 TEST(Base64, GivesThePublishedVectorsAndStopsAtAStranger) {
     const std::pair<std::string, std::string> vectors[] = {
         {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {{"\xfb\xff\0", 3}, "+/8A"}};

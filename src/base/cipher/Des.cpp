@@ -8,13 +8,12 @@
 namespace oblin {
 namespace {
 
-constexpr auto kOrder = des::BitOrder::LowFirst;
 constexpr std::size_t kBlockSize = sizeof(DesBlock);
 
 }  // namespace
 
 void Des::SetSubKey(const DesBlock& key) {
-    keys_ = des::schedule(des::unpack(key, kOrder));
+    keys_ = des::schedule(ByteToBit(key));
 }
 
 void Des::SetSubKey(std::string_view text) {
@@ -27,7 +26,7 @@ void Des::SetSubKey(std::string_view text) {
 }
 
 DesBlock Des::Block(const DesBlock& in, bool encrypt) const {
-    return des::pack(des::runRounds(des::unpack(in, kOrder), keys_, encrypt, kOrder), kOrder);
+    return BitToByte(des::runRounds(ByteToBit(in), keys_, encrypt, kOrder));
 }
 
 void Des::FullBlock(std::span<char> buffer, bool encrypt) const {

@@ -33,7 +33,29 @@ public:
     std::string EncryptionString(std::string_view text, std::string_view keyText);
     std::string DecryptionString(std::string_view bytes, std::string_view keyText);
 
+    // The steps it is built of, on arrays of one byte per bit. A byte, and an S-box's output, gives its lowest bit
+    // first.
+    static des::Bits<64> ByteToBit(const DesBlock& bytes) { return des::unpack(bytes, kOrder); }
+    // Up to 64 bits; the rest of the block is zero.
+    static DesBlock BitToByte(std::span<const std::uint8_t> bits) { return des::pack(bits, kOrder); }
+    // bits ^= other.
+    static void Xor(std::span<std::uint8_t> bits, std::span<const std::uint8_t> other) { des::mix(bits, other); }
+    // The bits that a table of the standard numbers from 1, such as des::kInitial.
+    template <std::size_t count>
+    static des::Bits<count> Tranform(std::span<const std::uint8_t> bits, const des::Bits<count>& table) {
+        return des::permute(bits, table);
+    }
+    static void RotateL(std::span<std::uint8_t> bits, std::size_t count) { des::rotateLeft(bits, count); }
+    // The eight S-boxes: 48 bits become 32.
+    static des::Bits<32> SFunc(const des::Bits<48>& bits) { return des::boxes(bits, kOrder); }
+    // What a round mixes into one half from the other under a round key.
+    static des::Bits<32> FFunc(std::span<const std::uint8_t, 32> half, const des::Bits<48>& key) {
+        return des::cipherFunction(half, key, kOrder);
+    }
+
 private:
+    static constexpr auto kOrder = des::BitOrder::LowFirst;
+
     std::string processed(std::string_view bytes, bool encrypt) const;
 
     des::RoundKeys keys_{};

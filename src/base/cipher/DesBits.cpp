@@ -4,9 +4,7 @@
 #include <functional>
 
 namespace oblin::des {
-namespace {
 
-// The tables of FIPS 46-3. They number bits from 1.
 // clang-format off
 constexpr Bits<64> kInitial{
     58, 50, 42, 34, 26, 18, 10, 2, 60, 52, 44, 36, 28, 20, 12, 4, 62, 54, 46, 38, 30, 22, 14, 6,
@@ -24,6 +22,17 @@ constexpr Bits<56> kChoice1{
 constexpr Bits<48> kChoice2{
     14, 17, 11, 24,  1,  5,  3, 28, 15,  6, 21, 10, 23, 19, 12,  4, 26,  8, 16,  7, 27, 20, 13,  2,
     41, 52, 31, 37, 47, 55, 30, 40, 51, 45, 33, 48, 44, 49, 39, 56, 34, 53, 46, 42, 50, 36, 29, 32};
+// clang-format on
+
+constexpr Bits<64> kFinal = [] {
+    Bits<64> inverse{};
+    for (std::uint8_t place = 0; const auto source : kInitial) inverse[source - 1u] = ++place;
+    return inverse;
+}();
+
+namespace {
+
+// clang-format off
 constexpr int kRotations[16]{1, 1, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 1};
 
 // A row of a box is sixteen hexadecimal digits, its first column leftmost.
@@ -38,29 +47,20 @@ constexpr std::uint64_t kBoxes[8][4]{
     {0xD2846FB1A93E50C7, 0x1FD8A374C56B0E92, 0x7B419CE206ADF358, 0x21E74A8DFC90356B}};
 // clang-format on
 
-constexpr Bits<64> kFinal = [] {
-    Bits<64> inverse{};
-    for (std::uint8_t place = 0; const auto source : kInitial) inverse[source - 1u] = ++place;
-    return inverse;
-}();
-
-template <std::size_t count>
-Bits<count> permute(std::span<const std::uint8_t> bits, const Bits<count>& table) {
-    Bits<count> result;
-    std::ranges::transform(table, result.begin(), [bits](std::size_t source) { return bits[source - 1]; });
-    return result;
-}
-
-void mix(std::span<std::uint8_t> bits, std::span<const std::uint8_t> other) {
-    std::ranges::transform(bits, other, bits.begin(), std::bit_xor<std::uint8_t>());
-}
-
 // The place value of a group's n-th bit.
 std::size_t shiftOf(std::size_t index, std::size_t width, BitOrder order) {
     return order == BitOrder::HighFirst ? width - 1 - index % width : index % width;
 }
 
 }  // namespace
+
+void mix(std::span<std::uint8_t> bits, std::span<const std::uint8_t> other) {
+    std::ranges::transform(bits, other, bits.begin(), std::bit_xor<std::uint8_t>());
+}
+
+void rotateLeft(std::span<std::uint8_t> bits, std::size_t count) {
+    std::rotate(bits.begin(), bits.begin() + static_cast<std::ptrdiff_t>(count % bits.size()), bits.end());
+}
 
 Bits<64> unpack(const DesBlock& bytes, BitOrder order) {
     Bits<64> bits;
@@ -78,17 +78,17 @@ DesBlock pack(std::span<const std::uint8_t> bits, BitOrder order) {
 
 RoundKeys schedule(const Bits<64>& key) {
     Bits<56> halves = permute(key, kChoice1);
-    const auto middle = halves.begin() + halves.size() / 2;
     RoundKeys keys;
     for (std::size_t round = 0; round < keys.size(); ++round) {
-        std::rotate(halves.begin(), halves.begin() + kRotations[round], middle);
-        std::rotate(middle, middle + kRotations[round], halves.end());
+        const auto rotation = static_cast<std::size_t>(kRotations[round]);
+        rotateLeft(std::span(halves).first(halves.size() / 2), rotation);
+        rotateLeft(std::span(halves).last(halves.size() / 2), rotation);
         keys[round] = permute(halves, kChoice2);
     }
     return keys;
 }
 
-Bits<32> substitute(const Bits<48>& bits, BitOrder order) {
+Bits<32> boxes(const Bits<48>& bits, BitOrder order) {
     Bits<32> result;
     for (std::size_t box = 0; box < std::size(kBoxes); ++box) {
         const auto in = std::span(bits).subspan(box * 6, 6);
@@ -96,7 +96,17 @@ Bits<32> substitute(const Bits<48>& bits, BitOrder order) {
         const std::uint64_t digit = kBoxes[box][in[0] << 1 | in[5]] >> (60 - 4 * column);
         for (std::size_t i = 0; i < 4; ++i) result[box * 4 + i] = digit >> shiftOf(i, 4, order) & 1;
     }
-    return permute(result, kP);
+    return result;
+}
+
+Bits<32> substitute(const Bits<48>& bits, BitOrder order) {
+    return permute(boxes(bits, order), kP);
+}
+
+Bits<32> cipherFunction(std::span<const std::uint8_t, 32> half, const Bits<48>& key, BitOrder order) {
+    Bits<48> expanded = permute(half, kExpansion);
+    mix(expanded, key);
+    return substitute(expanded, order);
 }
 
 Bits<64> runRounds(const Bits<64>& block, const RoundKeys& keys, bool encrypt, BitOrder order) {
@@ -105,9 +115,7 @@ Bits<64> runRounds(const Bits<64>& block, const RoundKeys& keys, bool encrypt, B
     const auto changed = std::span(bits).subspan(encrypt ? 0 : 32, 32);
     const auto kept = std::span(bits).subspan(encrypt ? 32 : 0, 32);
     for (std::size_t round = 0; round < keys.size(); ++round) {
-        Bits<48> expanded = permute(kept, kExpansion);
-        mix(expanded, keys[encrypt ? round : keys.size() - 1 - round]);
-        mix(changed, substitute(expanded, order));
+        mix(changed, cipherFunction(kept.first<32>(), keys[encrypt ? round : keys.size() - 1 - round], order));
         std::ranges::swap_ranges(changed, kept);
     }
     return permute(bits, kFinal);

@@ -23,8 +23,11 @@ Json appearance(const Hero& hero) {
             {"ride", false}};
 }
 
+/// The war areas' battlefields have rows of their own there, but nobody lives on one.
+constexpr const char* kCities = "SELECT ID FROM tbl_city WHERE ID NOT IN (SELECT AREA_ID FROM srv_guild_war_area)";
+
 bool isCity(World& world, int scene) {
-    return !world.row("SELECT 1 FROM tbl_city WHERE ID = ?", {scene}).is_null();
+    return !world.row(std::string(kCities) + " AND ID = ?", {scene}).is_null();
 }
 
 Json othersAround(Session& session) {
@@ -96,7 +99,7 @@ Json walk(Session& session, const Json& request) {
 
 Json worldMap(Session& session, const Json&) {
     Json cities = Json::array();
-    for (const Json& city : session.world.rows("SELECT ID FROM tbl_city")) {
+    for (const Json& city : session.world.rows(kCities)) {
         cities.push_back({{"cid", city.at("ID")}, {"show", true}});
     }
     return {{"res", 0}, {"worldinfo", cities}};

@@ -2,6 +2,7 @@
 
 #include "app/scenes/ArenaScene.h"
 #include "app/scenes/CNewPackagingScene.h"
+#include "app/scenes/FactionFightingPreparationScene.h"
 #include "app/scenes/FightingScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/LoginScene.h"
@@ -97,6 +98,7 @@ void wireScenes() {
     table.game[SceneType::TownDemon] = ScreenScene::of<CTownDemonUILayer>;
     table.game[SceneType::OnlinePvpLobby] = ScreenScene::of<PVPUILayer, PVPUILayer::kTag>;
     table.game[SceneType::OnlinePvpFight] = ArenaScene::createOrLeave;
+    table.game[SceneType::GuildWarPreparation] = FactionFightingPreparationScene::createOrReturn;
     table.game[SceneType::ClimbingTower] = ScreenScene::of<CClimbingTowerUILayer, 0>;
     table.game[SceneType::ClimbingTowerFight] =
         FightingScene::of<ClimbingTowerFightingLayer, ClimbingTowerFightingUILayer>;

@@ -19,7 +19,6 @@
 #include "world/city/HeadWords.h"
 #include "world/city/PopUpQueue.h"
 #include "world/city/Townspeople.h"
-#include "world/entity/CTargetPoint.h"
 #include "world/entity/CTeleport.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/NPC.h"
@@ -143,10 +142,7 @@ void MainGameLayer::update(float dt) {
     BaseGameLayer::update(dt);
     if (Player* hero = entities().getMe(); hero && hero->isDoing(EntityActionType::Walk)) {
         scrollMapPosition(hero->position());
-        if (hero->position() == moveTarget_) {
-            stand(*hero);
-            moveComlplete(hero->position());
-        }
+        if (walk_.arrive(*hero)) moveComlplete(hero->position());
     }
     crowd_->checkMyWarPet();
     if (!choosingWay_ && !isLeaving_) popUps_->checkInFrames();
@@ -175,38 +171,15 @@ bool MainGameLayer::onTouchBegan(const engine::Touch& touch) {
 
     endAutoWalk();
     const Vec2 touched = touch.location - position();
-    Vec2 target = layout().clampToBand(touched);
+    Vec2 target = walk_.groundAt(touch.location);
     // A touch on the gate above the ring means the gate too, whose ring is then the way in.
     for (const CTeleport* gate : {instanceGate_, worldGate_}) {
         if (isOn(gate, touched) && !isInside(gate, target)) target = gate->position();
     }
     if (NPC* npc = Townspeople::collideNPC(target)) walkToTalkTo(*npc);
-    walkTo(target);
-    if (CTargetPoint* marker = addChild(CTargetPoint::createTargetPoint(target))) {
-        entities().registerEntity(EntityType::TargetPoint, marker);
-    }
+    walk_.walkTo(target);
+    walk_.markAt(target);
     return true;
-}
-
-void MainGameLayer::walkTo(Vec2 target) {
-    Player* hero = entities().getMe();
-    if (!hero) return;
-    // He is kept in the band, so he would never reach a place outside it.
-    moveTarget_ = layout().clampToBand(target);
-    hero->moveTo(*moveTarget_);
-    reportMove(*moveTarget_);
-}
-
-void MainGameLayer::reportMove(Vec2 target) {
-    player().moveTarget = target;
-    network().postMovePosProtocol();
-}
-
-void MainGameLayer::stand(Player& hero) {
-    moveTarget_.reset();
-    hero.stopAllActions();
-    hero.playPose(pose::kStand);
-    hero.setEntityActionType(EntityActionType::Ready);
 }
 
 void MainGameLayer::moveComlplete(Vec2 place) {
@@ -234,9 +207,9 @@ void MainGameLayer::talkAt(Vec2 place) {
 void MainGameLayer::exchangePlayerToReady() {
     Player* hero = entities().getMe();
     if (!hero || !hero->isDoing(EntityActionType::Walk)) return;
-    stand(*hero);
+    walk_.stand(*hero);
     endAutoWalk();
-    reportMove(hero->position());
+    TouchWalk::report(hero->position());
 }
 
 // ---- Walks that the task shortcut starts.
@@ -272,7 +245,7 @@ void MainGameLayer::autoWalk(Vec2 target, int finalCityId) {
     autoSearch_ = finalCityId != cityId_;
     player().currentMapId = finalCityId;
     createAutoRunLabel();
-    walkTo(target);
+    walk_.walkTo(target);
 }
 
 void MainGameLayer::onTaskInfoCompleted(const NetworkState* state) {

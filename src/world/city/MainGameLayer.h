@@ -2,9 +2,8 @@
 // the crowd, the tasks and the pop-up queue are parts of their own.
 #pragma once
 
-#include <optional>
-
 #include "world/map/BaseGameLayer.h"
+#include "world/map/TouchWalk.h"
 
 namespace oblin {
 
@@ -33,9 +32,6 @@ private:
     void listen();
 
     // ---- Walking.
-    void walkTo(Vec2 target);
-    void reportMove(Vec2 target);
-    void stand(Player& hero);
     void moveComlplete(Vec2 place);
     void talkAt(Vec2 place);
     void exchangePlayerToReady();
@@ -70,7 +66,7 @@ private:
     CTeleport* instanceGate_ = nullptr;
     CTeleport* worldGate_ = nullptr;
     engine::Weak<Node> autoRunLabel_;
-    std::optional<Vec2> moveTarget_;
+    TouchWalk walk_{*this};
     int cityId_ = 0;
     bool choosingWay_ = false;
     bool isLeaving_ = false;  // the server has been asked for another map, or has granted it

@@ -1,6 +1,7 @@
 #include "world/entity/Supplement.h"
 
 #include "base/Chance.h"
+#include "base/Log.h"
 #include "base/Text.h"
 #include "core/SQLiteManager.h"
 #include "engine/action/Actions.h"
@@ -16,13 +17,27 @@ namespace oblin {
 namespace {
 
 constexpr float kFrameSeconds = 0.1f;
-constexpr Frames kBoxBreaking{kInCatalogue, "805", 0, 7, kFrameSeconds};
-// By kind, from the box on.
-constexpr Frames kLooks[] = {{kInCatalogue, "810", 0, 1, kFrameSeconds},
-                             {kInCatalogue, "806", 0, 6, kFrameSeconds},
-                             {kInCatalogue, "807", 0, 6, kFrameSeconds},
-                             {kInCatalogue, "811", 0, 1, kFrameSeconds}};
-constexpr SupplyKind kItems[] = {SupplyKind::Life, SupplyKind::Morale, SupplyKind::Time};
+
+// A look of the supply, the row that gives its area, and what follows it: it loops unless something does.
+struct Look {
+    SupplyKind row;
+    Frames frames;
+    void (Supplement::*then)() = nullptr;
+};
+constexpr Look kLooks[] = {
+    {SupplyKind::Box, {kInCatalogue, "810", 0, 1, kFrameSeconds}},
+    {SupplyKind::Box, {kInCatalogue, "805", 0, 7, kFrameSeconds}, &Supplement::playShowSupplyAnimationByRate},
+    {SupplyKind::Life, {kInCatalogue, "806", 0, 6, kFrameSeconds}},
+    {SupplyKind::Life, {kInCatalogue, "809", 0, 7, kFrameSeconds}, &Supplement::UseSupply},
+    {SupplyKind::Morale, {kInCatalogue, "807", 0, 6, kFrameSeconds}},
+    {SupplyKind::Morale, {kInCatalogue, "808", 0, 7, kFrameSeconds}, &Supplement::UseSupply},
+    {SupplyKind::Time, {kInCatalogue, "811", 0, 1, kFrameSeconds}},
+    {SupplyKind::Time, {kInCatalogue, "808", 0, 7, kFrameSeconds}, &Supplement::UseSupply},
+};
+constexpr int kBoxStanding = 0;
+constexpr int kBoxBreaking = 1;
+// The look of each item lying there, by kind.
+constexpr std::pair<SupplyKind, int> kLying[] = {{SupplyKind::Life, 2}, {SupplyKind::Morale, 4}, {SupplyKind::Time, 6}};
 
 engine::ActionPtr hover() {
     const auto drift = [](float height) { return act::sequence({act::moveBy(2, {0, height}), act::delay(0.25f)}); };
@@ -65,24 +80,52 @@ void Supplement::loadSupplyDataFromDB(int supplyId) {
     }
 }
 
-Rect Supplement::area() const {
-    return rows_.at(kind_).area.moved(position());
+const SupplyAnim* Supplement::rowOf(SupplyKind kind) const {
+    const auto row = rows_.find(kind);
+    return row == rows_.end() ? nullptr : &row->second;
 }
 
-void Supplement::show(SupplyKind kind) {
-    kind_ = kind;
-    state_ = kind == SupplyKind::Box ? State::BoxStanding : State::OnTheGround;
+int Supplement::getToolRateFromID(bool loaded, int id) const {
+    const auto rate = rates_.find(id);
+    return loaded && rate != rates_.end() ? rate->second : 0;
+}
+
+void Supplement::playShowAnimation(int index) {
+    if (!check(index >= 0 && index < static_cast<int>(std::size(kLooks)), "a supply's look")) return;
+    const Look& look = kLooks[index];
+    const SupplyAnim* row = rowOf(look.row);
+    area_ = (row ? row->area : Rect{}).moved(position());
+    if (!sprite_) return;
     sprite_->stopAllActions();
-    sprite_->run(act::forever(playFrames(kLooks[static_cast<int>(kind) - 1])));
+    if (!look.then) {
+        sprite_->run(act::forever(playFrames(look.frames)));
+    } else {
+        sprite_->run(
+            act::sequence({playFrames(look.frames), act::call([this, then = look.then] { (this->*then)(); })}));
+    }
+}
+
+void Supplement::playShowSupplyAnimation() {
+    for (const auto& [kind, look] : kLying) {
+        if (kind == kind_) playShowAnimation(look);
+    }
 }
 
 void Supplement::update(float) {
     if (state_ == State::New) {
-        // Time only ever comes out of a box.
-        if (!rows_.empty() && rows_.begin()->first != SupplyKind::Time) show(rows_.begin()->first);
+        if (rowOf(SupplyKind::Box)) {
+            kind_ = SupplyKind::Box;
+            state_ = State::BoxStanding;
+            playShowAnimation(kBoxStanding);
+        } else if (!rows_.empty() && rows_.begin()->first != SupplyKind::Time) {
+            // Time only ever comes out of a box.
+            kind_ = rows_.begin()->first;
+            state_ = State::OnTheGround;
+            playShowSupplyAnimation();
+        }
     } else if (state_ == State::OnTheGround) {
         const Player* hero = entities().getMe();
-        if (hero && !hero->isDead() && area().contains(hero->position())) UseSupply();
+        if (hero && !hero->isDead() && isInCollsion(hero->position(), area_)) UseSupply();
     }
 }
 
@@ -90,27 +133,35 @@ bool Supplement::handleMessage(const Message& message) {
     if (state_ == State::OnTheGround || state_ == State::Used) return false;
     if (message.id != MessageId::SupplyHit) return true;
     const auto* attacker = entities().getEntityFromID<DynamicEntity>(message.sender);
-    Skills::Skill* blow = attacker && state_ == State::BoxStanding ? Skills::findHit(*attacker, area()) : nullptr;
+    Skills::Skill* blow = attacker && state_ == State::BoxStanding ? Skills::findHit(*attacker, area_) : nullptr;
     if (!blow) return false;
 
     blow->finishedRemoteSkill();
     state_ = State::BoxBreaking;
-    sprite_->stopAllActions();
-    sprite_->run(act::sequence({playFrames(kBoxBreaking), act::call([this] { dropItem(); })}));
+    playShowAnimation(kBoxBreaking);
     return true;
 }
 
-void Supplement::dropItem() {
-    std::map<int, int> rates = parseDropRates(rows_.at(SupplyKind::Box).effect);
-    for (const auto& [itemId, rate] : rates) loadSupplyDataFromDB(itemId);
-    const auto rateOf = [&](SupplyKind item) { return rows_.contains(item) ? rates[rows_.at(item).id] : 0; };
+void Supplement::playShowSupplyAnimationByRate() {
+    rates_.clear();
+    const SupplyAnim* box = rowOf(SupplyKind::Box);
+    if (!box) return realseRes();
+    rates_ = parseDropRates(box->effect);
+    for (const auto& [itemId, rate] : rates_) loadSupplyDataFromDB(itemId);
+    const auto rateOf = [this](SupplyKind item) {
+        const SupplyAnim* row = rowOf(item);
+        return getToolRateFromID(row != nullptr, row ? row->id : 0);
+    };
 
     int total = 0;
-    for (const SupplyKind item : kItems) total += rateOf(item);
+    for (const auto& [item, look] : kLying) total += rateOf(item);
     int draw = Chance::below(total);
-    for (const SupplyKind item : kItems) {
+    for (const auto& [item, look] : kLying) {
         draw -= rateOf(item);
-        if (draw < 0) return show(item);
+        if (draw >= 0) continue;
+        kind_ = item;
+        state_ = State::OnTheGround;
+        return playShowSupplyAnimation();
     }
     state_ = State::Used;
     releaseResAndRemoveFromParent();
@@ -121,7 +172,8 @@ void Supplement::UseSupply() {
     if (kind_ == SupplyKind::Time) {
         TowerCommands::postClimbingAddTime();
     } else {
-        const int percent = toInt(rows_.at(kind_).effect);
+        const SupplyAnim* row = rowOf(kind_);
+        const int percent = row ? toInt(row->effect) : 0;
         const supplyAddHSP gift = kind_ == SupplyKind::Life ? supplyAddHSP{supplyAddHSP::Kind::Life, percent, 0}
                                                             : supplyAddHSP{supplyAddHSP::Kind::Morale, 0, percent};
         Player& hero = *entities().getMe();
@@ -129,6 +181,19 @@ void Supplement::UseSupply() {
         sendMessage(getID(), hero.getID(), MessageId::Supply, gift);
     }
     releaseResAndRemoveFromParent();
+}
+
+void Supplement::realseRes() {
+    if (!sprite_) return;
+    sprite_->stopAllActions();
+    sprite_->removeFromParent();
+    sprite_ = nullptr;
+}
+
+void Supplement::releaseResAndRemoveFromParent() {
+    realseRes();
+    stopAllActions();
+    removeFromParent();
 }
 
 }  // namespace oblin

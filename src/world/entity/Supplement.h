@@ -31,17 +31,34 @@ public:
 
     State state() const { return state_; }
     SupplyKind kind() const { return kind_; }
+
+    // Overlapping or touching.
+    static bool isRectCollsion(const Rect& a, const Rect& b) { return a.intersects(b); }
+    // The edge counts as inside.
+    static bool isInCollsion(Vec2 point, const Rect& rect) { return rect.contains(point); }
+    // A broken box's chance of dropping the item of that row: 0 for a row not loaded or not on its list.
+    int getToolRateFromID(bool loaded, int id) const;
+
+    // Shows one of its looks: the box, the box breaking, and each item lying there or being used. It also sets the
+    // area where it is struck or picked up.
+    void playShowAnimation(int index);
+    // The item of its kind, lying there.
+    void playShowSupplyAnimation();
+    // The box has broken: one item of its list comes out by chance, or nothing and the box vanishes.
+    void playShowSupplyAnimationByRate();
+    void UseSupply();
+    // The sprite stops and goes.
+    void realseRes();
     // It stays in the registry.
-    void releaseResAndRemoveFromParent() { removeFromParent(); }
+    void releaseResAndRemoveFromParent();
 
 private:
     void loadSupplyDataFromDB(int supplyId);
-    void show(SupplyKind kind);
-    void dropItem();
-    void UseSupply();
-    Rect area() const;
+    const SupplyAnim* rowOf(SupplyKind kind) const;
 
     std::map<SupplyKind, SupplyAnim> rows_;
+    std::map<int, int> rates_;  // row id -> chance, from the box's list
+    Rect area_;
     engine::Sprite* sprite_ = nullptr;
     SupplyKind kind_ = SupplyKind::Box;
     State state_ = State::New;

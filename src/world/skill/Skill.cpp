@@ -12,6 +12,12 @@ namespace {
 
 constexpr float kShakeAmplitudes[] = {14, 14, 14};
 constexpr float kShakeSeconds[] = {0.05f, 0.05f, 0.05f};
+constexpr float kLingerSeconds = 0.2f;
+
+// An event moves nothing unless one of its coordinates is above 0.
+bool hasPath(const FrmAnmSubSeqInfo& event) {
+    return std::max({event.startX, event.startY, event.endX, event.endY}) > 0;
+}
 
 }  // namespace
 
@@ -36,7 +42,10 @@ void Skill::setAttackRect(const Rect& area) {
 void Skill::onFrameEvent(const FrmAnmSubSeqInfo& event) {
     switch (FrameEvent{event.callbackID}) {
         case FrameEvent::Attack:
-        case FrameEvent::Finisher: strike(event); break;
+        case FrameEvent::Finisher:
+            setAttackRect({event.x, event.y, event.w, event.h});
+            strike(event);
+            break;
         case FrameEvent::Zoom:
             // The event's time is the direction, and its name a point that holds the duration and the scale.
             if (GameMap* map = GameMap::current()) {
@@ -56,7 +65,6 @@ void Skill::onFrameEvent(const FrmAnmSubSeqInfo& event) {
 void Skill::strike(const FrmAnmSubSeqInfo& event) {
     DynamicEntity* owner = entity_;
     if (!owner) return;
-    setAttackRect({event.x, event.y, event.w, event.h});
     const bool savesItsEffect = FrameEvent{event.callbackID} == FrameEvent::Finisher && unit_->hasPassesLeft();
     if (!savesItsEffect) effect_ = AttackEffect{event.effect};
 
@@ -69,13 +77,28 @@ void Skill::strike(const FrmAnmSubSeqInfo& event) {
     if (GameMap* map = GameMap::current(); map && event.shake != 0) map->shakes(kShakeAmplitudes, kShakeSeconds);
 }
 
-bool Skill::hasPath(const FrmAnmSubSeqInfo& event) {
-    return std::max({event.startX, event.startY, event.endX, event.endY}) > 0;
+void Skill::changePositionOrMoveAction(const FrmAnmSubSeqInfo& event, engine::Node& node) {
+    if (!hasPath(event)) return;
+    const Vec2 start = turned(Vec2{event.startX, event.startY}, facing());
+    // The bound animation moves within the skill, from the skill's origin.
+    const Vec2 from = node.tag() == kBoundAnimationTag ? Vec2{} : node.position();
+    if (FrameEvent{event.callbackID} != FrameEvent::Move) {
+        node.setPosition(from + start);
+    } else if (event.endX == 0 && event.endY == 0) {
+        return node.setPosition(from + start);
+    }
+    startMoveAction(event, node);
 }
 
-engine::ActionPtr Skill::glide(const FrmAnmSubSeqInfo& event, bool eased) const {
-    const engine::ActionPtr move = act::moveBy(event.moveTime, turned(Vec2{event.endX, 0}, facing()));
-    return eased ? act::sineInOut(move) : move;
+void Skill::startMoveAction(const FrmAnmSubSeqInfo& event, engine::Node& node) {
+    if (node.tag() == kBoundAnimationTag) node.setPosition({});
+    engine::ActionPtr move = act::moveBy(event.moveTime, turned(Vec2{event.endX, 0}, facing()));
+    // A plain projectile flies at one speed.
+    if (event.effect == 0 && FrameEvent{event.callbackID} != FrameEvent::Projectile) move = act::sineInOut(move);
+    const engine::Weak<Skill> self(this);
+    node.run(act::sequence({move, act::delay(kLingerSeconds), act::call([self] {
+                                if (Skill* skill = self.get()) skill->remoteSkillCallback();
+                            })}));
 }
 
 bool intersectsRect(const std::vector<Rect>& ranges, const Rect& rect) {

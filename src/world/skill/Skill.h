@@ -41,25 +41,32 @@ public:
     virtual void finishedSkill() = 0;
     // It has hit somebody: the end of a projectile that stops at its first victim.
     virtual void finishedRemoteSkill() {}
+    // A move that an event asked for is over: the end of a projectile's flight.
+    virtual void remoteSkillCallback() {}
     virtual void cleanupAllUnitsAndRes() = 0;
 
     // From its unit.
     virtual void onFrameEvent(const FrmAnmSubSeqInfo& event);
 
+    // The tag of a second animation that goes with the figure.
+    static constexpr int kBoundAnimationTag = 101;
+
 protected:
+    // In front of the owner.
     virtual void setAttackRect(const Rect& area);
-    // The flight or dash that an event asks for.
-    engine::ActionPtr glide(const FrmAnmSubSeqInfo& event, bool eased) const;
-    // An event moves nothing unless one of its coordinates is above 0.
-    static bool hasPath(const FrmAnmSubSeqInfo& event);
+    // Sends an attack event's blow to whoever stands in the attack ranges.
+    void strike(const FrmAnmSubSeqInfo& event);
+    // A move event places `node` at its start when it has no end, and otherwise moves it from where it is; a launch
+    // sets off from its start. Nothing happens unless one of the event's coordinates is above 0.
+    void changePositionOrMoveAction(const FrmAnmSubSeqInfo& event, engine::Node& node);
+    // Moves `node` by the event's way along the x axis, then after a short pause calls remoteSkillCallback().
+    void startMoveAction(const FrmAnmSubSeqInfo& event, engine::Node& node);
 
     SkillFactoryUnit* unit_ = nullptr;
     std::vector<Rect> attackRanges_;
     bool running_ = false;
 
 private:
-    void strike(const FrmAnmSubSeqInfo& event);
-
     engine::Weak<DynamicEntity> entity_;
     int id_;
     AttackEffect effect_ = AttackEffect::None;

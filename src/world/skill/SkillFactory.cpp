@@ -10,8 +10,6 @@
 namespace oblin::Skills {
 namespace {
 
-constexpr int kBoundAnimationTag = 101;
-
 bool namesSequence(const FrmAnmSubSeqInfo& event) {
     const FrameEvent kind{event.callbackID};
     return !event.unitName.empty() &&
@@ -87,7 +85,11 @@ void SkillFactory::onFrameEvent(const FrmAnmSubSeqInfo& event) {
     DynamicEntity* owner = getEntity();
     if (!owner) return;
     switch (FrameEvent{event.callbackID}) {
-        case FrameEvent::Move: return move(event);
+        case FrameEvent::Move:
+            // The owner, or the bound animation that the event names.
+            if (event.unitName.empty()) return changePositionOrMoveAction(event, *owner);
+            if (bound_) changePositionOrMoveAction(event, *bound_);
+            return;
         case FrameEvent::Bind: return playBindAnm(event.unitName);
         case FrameEvent::Show: return unit_->setVisible(true);
         case FrameEvent::Hide: return unit_->setVisible(false);
@@ -106,20 +108,6 @@ void SkillFactory::playBindAnm(std::string_view sequence) {
     if (!bound_->hasSequence(sequence)) copyPackage(packageWith(sequence), *bound_);
     bound_->stopCurrentAnimation();
     bound_->setVisible(bound_->playAnimation(sequence, facing() == EntityFaceType::Left));
-}
-
-void SkillFactory::move(const FrmAnmSubSeqInfo& event) {
-    const bool movesOwner = event.unitName.empty();
-    Node* moved = movesOwner ? static_cast<Node*>(getEntity()) : bound_;
-    if (!moved || !hasPath(event)) return;
-
-    const Vec2 origin = movesOwner ? moved->position() : Vec2{};
-    if (event.endX == 0 && event.endY == 0) {
-        moved->setPosition(origin + turned(Vec2{event.startX, event.startY}, facing()));
-    } else {
-        moved->setPosition(origin);
-        moved->run(glide(event, event.effect == 0));
-    }
 }
 
 void SkillFactory::shoot(const FrmAnmSubSeqInfo& event) {

@@ -27,11 +27,10 @@ private:
     void createSkillUnit();
     const FrameAnimationUnit* packageWith(std::string_view sequence) const;
     void playBindAnm(std::string_view sequence);
-    void move(const FrmAnmSubSeqInfo& event);
     void shoot(const FrmAnmSubSeqInfo& event);
 
     std::string package_;
-    FrameAnimationUnit* bound_ = nullptr;  // a second animation that goes with the figure
+    FrameAnimationUnit* bound_ = nullptr;
 };
 
 }  // namespace Skills

@@ -26,6 +26,10 @@ bool SkillFactoryUnit::begin(std::string_view sequence, bool flip) {
     return true;
 }
 
+bool SkillFactoryUnit::playSpecialSkill(const FrameAnimationUnit* package, std::string_view sequence, bool flip) {
+    return (hasSequence(sequence) || copyPackage(package, *this)) && begin(sequence, flip);
+}
+
 void SkillFactoryUnit::halt() {
     stopCurrentAnimation();
     setVisible(false);
@@ -35,9 +39,14 @@ void SkillFactoryUnit::seqFrameCallbackFunc(int index) {
     const FrmAnmSubSeqInfo* event = getSubSeqInfo(index);
     if (!event) return;
     if (FrameEvent{event->callbackID} != FrameEvent::End) return skill_->onFrameEvent(*event);
-    if (!hasPassesLeft()) return skill_->finishedSkill();
+    if (!hasPassesLeft()) return skillEnd();
     --passesLeft_;
     playAnimationEx(std::string(currentSequenceName()), skill_->facing() == EntityFaceType::Left);
+}
+
+void SkillFactoryUnit::skillEnd() {
+    halt();
+    skill_->finishedSkill();
 }
 
 }  // namespace oblin::Skills

@@ -14,10 +14,17 @@ public:
 
     // From its first pass. False for an unknown sequence.
     bool begin(std::string_view sequence, bool flip);
+    // A projectile's sequence, from `package` unless the unit holds it already.
+    bool playSpecialSkill(const FrameAnimationUnit* package, std::string_view sequence, bool flip);
     void halt();
     bool hasPassesLeft() const { return passesLeft_ > 0; }
 
     void seqFrameCallbackFunc(int index) override;
+    // After its last pass: it stops and hides, and its skill is over.
+    virtual void skillEnd();
+
+protected:
+    Skill& skill() const { return *skill_; }
 
 private:
     Skill* skill_ = nullptr;

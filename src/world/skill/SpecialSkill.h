@@ -10,6 +10,8 @@ class FrameAnimationUnit;
 
 namespace Skills {
 
+class SpecialSkillUnit;
+
 class SpecialSkill : public Skill {
 public:
     // `launch` is the event that sends it out: it names the sequence and the path.
@@ -21,12 +23,18 @@ public:
     bool runSkill() override;
     void finishedSkill() override { cleanupAllUnitsAndRes(); }
     void finishedRemoteSkill() override;
+    // The end of its flight.
+    void remoteSkillCallback() override;
     void cleanupAllUnitsAndRes() override;
+    void onFrameEvent(const FrmAnmSubSeqInfo& event) override;
 
 private:
-    // Only the size of the area counts: it lies around the projectile.
+    // In front of the projectile.
     void setAttackRect(const Rect& area) override;
+    // The area of its own attack events. Only its size counts: it lies around the projectile.
+    void setRemoteAttackRect(const Rect& area);
     bool isRemote() const { return FrameEvent{launch_.callbackID} == FrameEvent::Missile; }
+    SpecialSkillUnit& unit() const;
 
     const FrameAnimationUnit* package_;
     FrmAnmSubSeqInfo launch_;

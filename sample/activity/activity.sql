@@ -29,7 +29,7 @@ INSERT INTO tbl_activity_open_conf (POSITION, FUN_ID, OPEN_LV, RES_ID, OPEN_TIME
     (7, 308, 25, '900174,900175,900168,', '20:00-21:00',
      'Guilds fight for the caves of the valley.', 'The victors keep their cave for a week.',
      'Join a guild to take part.', ''),
-    (8, 316, 28, '900191,900167,900171,', 'All day',
+    (8, 316, 28, '900170,900167,1000003,', 'All day',
      'Climb the tower floor by floor.', 'The higher you get, the richer the reward.',
      '', '');
 

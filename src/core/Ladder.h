@@ -10,7 +10,8 @@
 //
 // Two kinds keep their places inside the HUD's rung, under the marquee, whose strip runs clear of the middle of the
 // screen where they stand: a toast (`kHud`, added after the HUD), and a dialog, which stands on `onHost::kDialog` of
-// the node that asks, over that node's panels.
+// the node that asks, over that node's panels. Over a fight the marquee scrolls lower, through the middle, so a fight
+// HUD's question stands on the scene's own `kDialog`.
 #pragma once
 
 namespace oblin::ladder {
@@ -27,6 +28,8 @@ inline constexpr int kTitleCard = 4;
 inline constexpr int kMarquee = 20;
 // The tip of an item that was touched, and the goods that fly up when they are won.
 inline constexpr int kItemTip = 113;
+// A question that the marquee must not run over.
+inline constexpr int kDialog = 999;
 inline constexpr int kFlyingGoods = 4096;
 // The newcomer's guide, which points into the panels and keeps every other touch.
 inline constexpr int kGuide = 10000;

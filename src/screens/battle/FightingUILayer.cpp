@@ -1,6 +1,7 @@
 #include "screens/battle/FightingUILayer.h"
 
 #include "base/Log.h"
+#include "core/Ladder.h"
 #include "engine/draw/FrameCache.h"
 #include "engine/scene/Stage.h"
 #include "model/login/LoginTopics.h"
@@ -276,7 +277,9 @@ void FightingUILayer::askToExit() {
     const std::string question = exitQuestion();
     const auto dialog = DialogWidget::createDialogWidget(this, ButtonType::Two);
     dialog->addTitleContent(question);
-    dialog->showDialog(this);
+    // The fight's marquee scrolls through the middle of the screen, where the question stands: it goes over it.
+    dialog->showDialog(parent() ? parent() : this);
+    dialog->setZ(ladder::kDialog);
     exitDialog_ = dialog;
     setTipLayerString(question);
 }

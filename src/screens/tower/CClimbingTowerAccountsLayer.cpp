@@ -105,7 +105,8 @@ void CClimbingTowerAccountsLayer::buildFail() {
     fail_ = place(engine::create<Node>()).hidden();
     const Node* panel = place(fail_, picture("9905103"), {400, 240});
     place(fail_, picture("9805459"), {400, 290});
-    failText_ = place(fail_, label("", regular(17).wrapped(panel->width() - 10, HAlign::Center)), {400, 248});
+    // Centred on the panel: as wide as it but for 10 points, the reason would run past its right edge from x 275.
+    failText_ = place(fail_, label("", regular(17).wrapped(panel->width() - 10, HAlign::Center)), {400, 255});
     place(fail_, button(kDialogButton, kOkCaption), {400, 195}, Tag::FailOk).with(withoutClick);
 }
 

@@ -71,9 +71,13 @@ bool CClimbingTowerUILayer::init() {
     buildButtons();
     buildLabels();
     observe(kTowerEvent, &CClimbingTowerUILayer::notifyCenterCallBack);
+    return true;
+}
+
+void CClimbingTowerUILayer::onEnter() {
+    ScreenLayer::onEnter();
     // The command puts its own waiting layer up.
     network().postGetClimbingTowerInfo();
-    return true;
 }
 
 void CClimbingTowerUILayer::buildTower() {

@@ -47,6 +47,9 @@ public:
     // Every button that stands on the screen itself.
     void setButtonTouchEnable(bool enable);
 
+protected:
+    void onEnter() override;
+
 private:
     void buildTower();
     void buildLabels();

@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
+#include "model/chat/Marquee.h"
 #include "model/player/CPersonalInfo.h"
 #include "screens/battle/Joystick.h"
 #include "screens/tower/CClimbingTowerAccountsLayer.h"
@@ -14,6 +15,8 @@
 #include "ui/ItemTips.h"
 #include "ui/layout/Buttons.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/CRollingBoard.h"
+#include "ui/widgets/DialogWidget.h"
 #include "world/battle/ClimbingTowerFightingLayer.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
@@ -219,11 +222,23 @@ TEST_F(Climb, TheCratesExtraTimeRisesOverTheField) {
     EXPECT_FALSE(game.findPicture("14701032"));
 }
 
-TEST_F(Climb, TheExitDialogLeavesTheClimbEarly) {
+TEST_F(Climb, TheExitDialogStandsOverTheMarqueeAndLeavesTheClimbEarly) {
     start(ScreenTag::AwardClimb);
     ASSERT_NO_FATAL_FAILURE(awaitFight());
+    Marquee::g_arrTexts = {"Ada has reached the top of the tower, and the whole valley cheers her name!"};
+    post(kMarqueeQueued);
     game.tap(kExitButton);
+    game.wait(1.5);
     EXPECT_TRUE(game.shows(text("CLIMBING_TOWER_IS_EXIT")));
+    const std::vector<engine::Node*> drawn = game.shownNodes();
+    const auto board =
+        std::ranges::find_if(drawn, [](engine::Node* node) { return dynamic_cast<CRollingBoard*>(node); });
+    const auto question =
+        std::ranges::find_if(drawn, [](engine::Node* node) { return dynamic_cast<DialogWidget*>(node); });
+    ASSERT_TRUE(board != drawn.end() && question != drawn.end());
+    EXPECT_TRUE((*board)->children().front()->worldBox().intersects((*question)->worldBox()));
+    EXPECT_GT(question, board) << "the marquee runs over the question";
+    game.screenshot("tower-exit-question");
     game.tapPicture(kOkCaption);
     EXPECT_TRUE(game.awaitScene(SceneType::ClimbingTower));
     EXPECT_EQ(sent(kExit), 1u);

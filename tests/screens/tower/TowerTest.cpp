@@ -1,14 +1,24 @@
 // The tower's screen by touch against the sandbox: its state, the palaces, the help and rank awards, the ranking,
 // and award climbs bought and refused.
+#include <regex>
+#include <set>
+
+#include "core/SQLiteManager.h"
 #include "core/SceneManager.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
+#include "model/goods/BagView.h"
+#include "model/goods/CommonInfo.h"
+#include "model/goods/SQLquery.h"
 #include "model/player/CPersonalInfo.h"
 #include "screens/activity/ActivityUILayer.h"
 #include "screens/tower/CClimbingTowerUILayer.h"
 #include "screens/tower/RankingListUILayerExt.h"
 #include "support/CitySteps.h"
 #include "support/Game.h"
+#include "ui/Helper.h"
 #include "ui/layout/Buttons.h"
 #include "ui/layout/Labels.h"
 #include "ui/widgets/Button.h"
@@ -61,6 +71,29 @@ TEST_F(Tower, TheActivitiesLeadInAndBackLeadsToTheCity) {
         game.drag({170, 150}, {170, 330});
     }
     game.tapPicture("13204316");
+    // The awards the tower shows there are among those that the floors of an award climb pay.
+    std::set<std::string> paid;
+    for (const sql::Row& palace : db().query("SELECT AWARD || SIXTH_AWARD AS PAID FROM srv_tower_palace")) {
+        const std::string list = palace.getText("PAID");
+        const std::regex goodsId(R"re("ID":(\d+))re");
+        for (auto found = std::sregex_iterator(list.begin(), list.end(), goodsId); found != std::sregex_iterator();
+             ++found) {
+            paid.insert(BagView::pictureOf(std::stoi((*found)[1])));
+        }
+    }
+    std::vector<int> shown;
+    CommonInfo::decodeActivityAward(SQLquery::getActivityStrById(316, SQLquery::ActivityColumn::ResId), shown);
+    EXPECT_FALSE(shown.empty());
+    for (const int picture : shown) {
+        const engine::TexturePtr icon =
+            engine::textures().find(Helper::getJpgPath("20000/daoju_icon/", std::to_string(picture)));
+        EXPECT_TRUE(icon && game.findLast([&](engine::Node& node) {
+            const auto* sprite = dynamic_cast<engine::Sprite*>(&node);
+            return sprite && sprite->texture() == icon;
+        })) << picture;
+        EXPECT_TRUE(paid.contains(std::to_string(picture))) << picture << " is shown but never paid";
+    }
+    game.screenshot("tower-activity-row");
     game.tapPicture("9805274");
     ASSERT_TRUE(game.awaitScene(SceneType::ClimbingTower));
     game.settle();

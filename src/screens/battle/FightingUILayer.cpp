@@ -95,6 +95,8 @@ void FightingUILayer::preloadUIRes() {
 }
 
 void FightingUILayer::onExit() {
+    // Its question stands on the scene, and goes with the HUD that asked it.
+    closeExitDialog();
     for (const std::string_view sheet : kSheets) engine::frames().removeSheet(sheet);
 }
 

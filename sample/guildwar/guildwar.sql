@@ -23,3 +23,10 @@ CREATE TABLE srv_guild_war_area (AREA_ID INTEGER PRIMARY KEY, BET_SECONDS INTEGE
                                  FIGHT_SECONDS INTEGER);
 INSERT INTO srv_guild_war_area (AREA_ID, BET_SECONDS, PREPARATION_SECONDS, FIGHT_SECONDS) VALUES
     (9101, 300, 180, 600), (9102, 300, 180, 600), (9103, 300, 180, 600);
+
+-- Each area's art on its lobby card, and its title over the contest screen.
+UPDATE tbl_FactionFighting_Base_conf SET NORMAL_RES = '1270110' || (ID - 9100), TITLE_RES = '1270111' || (ID - 9100)
+    WHERE ID IN (9101, 9102, 9103);
+
+-- The lobby opens from the activities.
+UPDATE tbl_openfunc SET RELEASED = 1, OPEN_PARA = 10 WHERE ID = 308;

@@ -42,6 +42,7 @@
 #include "screens/gems/CRockMergeUILayer.h"
 #include "screens/gems/GemUiLayer.h"
 #include "screens/guild/FactionSys.h"
+#include "screens/guildwar/FactionChoseUiLayer.h"
 #include "screens/hero/PlayerAttributeUILayer.h"
 #include "screens/hero/PlayerDetailAttributeUILayer.h"
 #include "screens/instances/CleanUpInstUILayer.h"
@@ -152,6 +153,10 @@ void wireGuildScreens() {
     registerScreen<FactionSys>(screen::kGuild);
 }
 
+void wireGuildWarScreens() {
+    registerScreen<FactionChoseUiLayer>(screen::kGuildWarMap);
+}
+
 void wireHeroScreens() {
     registerScreen(screen::kBag, [](const BagArgs& args) { return engine::create<PlayerBagUILayer>(args.page); });
     registerScreen<CRockMergeUILayer>(screen::kRockMerge);
@@ -214,6 +219,7 @@ void wireScreens() {
     wireChatScreens();
     wireSocialScreens();
     wireGuildScreens();
+    wireGuildWarScreens();
     registerPopUpScreens();
     registerScreen<CTaskListLayer>(screen::kTaskList);
     registerScreen<TaskUILayer>(screen::kNpcTalk);

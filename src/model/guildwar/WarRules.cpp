@@ -117,6 +117,26 @@ bool mayPutOut(bool countdownStarted, int viewerRole, int memberRole) {
     return !countdownStarted && isOfficer(viewerRole) && !isOfficer(memberRole);
 }
 
+const AreaCardLook* areaCardLook(int status) {
+    static constexpr AreaCardLook kLooks[] = {
+        {"FACTION_MAIN_ITEM_BIT", true},          {"FACTION_MAIN_ITEM_BET", true},
+        {"FACTION_MAIN_ITEM_FIGHT_ENTER", false}, {"FACTION_MAIN_ITEM_FIGHT_READY", false},
+        {"FACTION_MAIN_ITEM_FIGHT_BEGIN", false}, {"FACTION_MAIN_ITEM_FIGHT_END", false},
+    };
+    if (status < static_cast<int>(GuildWarPhase::Bidding) || status > static_cast<int>(GuildWarPhase::Ended)) {
+        return nullptr;
+    }
+    return &kLooks[status - 1];
+}
+
+std::string_view weekdayKey(int weekday) {
+    static constexpr std::string_view kDays[] = {"CHINESE_SUMDAY",    "CHINESE_MONDAY",   "CHINESE_TUESDAY",
+                                                 "CHINESE_WEDNESDAY", "CHINESE_THURSDAY", "CHINESE_FRIDAY",
+                                                 "CHINESE_SATURDAY"};
+    if (weekday < 0 || weekday >= static_cast<int>(std::size(kDays))) return {};
+    return kDays[weekday];
+}
+
 bool holdsNoArea(const FactionStatusInfo& areas) {
     if (areas.ownFactionName.empty()) return true;
     return std::ranges::none_of(areas.areas, [&](const FactionFightingAreaStatusInfo& area) {

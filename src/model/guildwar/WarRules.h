@@ -11,6 +11,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "base/Geometry.h"
 #include "model/guildwar/GuildWar.h"
@@ -121,6 +122,17 @@ struct BidButtons {
 BidButtons bidButtonsFor(int role, bool biddingLayout, int ownAmount);
 /// Leaders and managers put out the others, until the collision countdown starts.
 bool mayPutOut(bool countdownStarted, int viewerRole, int memberRole);
+
+// ---- The lobby's cards.
+/// What a card shows of its area's phase: the key of its phase line, and whether it counts the phase down.
+struct AreaCardLook {
+    std::string_view phaseKey;
+    bool countsDown = false;
+};
+/// Null for the idle phase, which shows the bidding's weekday and hours, and for any code the lobby does not know.
+const AreaCardLook* areaCardLook(int status);
+/// The name of a bidding weekday, 0 Sunday; empty for any other number.
+std::string_view weekdayKey(int weekday);
 
 /// A guild holds an area when a holder's name is its own; one without a guild (no name) holds none.
 bool holdsNoArea(const FactionStatusInfo& areas);

@@ -127,7 +127,7 @@ TEST_F(InCity, RaisingASkillTakesItsWholePriceOrNothing) {
 TEST_F(InCity, ACampIsOfferedAtEachLoginUntilOneIsJoined) {
     sandbox->alterHero("Ann", [](auto& hero) { hero.level = 10; });
     EXPECT_EQ(column(client.pushes(20), "id"),
-              (std::vector{1, 6, 12, 17, 20, 36, 42, 106, 109, 110, 112, 113, 301, 302, 303, 305, 306, 309, 312}));
+              (std::vector{1, 6, 12, 17, 20, 36, 42, 106, 109, 110, 112, 113, 301, 302, 303, 305, 306, 308, 309, 312}));
     client.enterCity(uid);
     EXPECT_EQ(column(client.pushes(20), "id"), std::vector{1});
 

@@ -1,14 +1,19 @@
 #include "app/Wiring.h"
 
 #include "app/scenes/ArenaScene.h"
+#include "app/scenes/CClimbingTowerScene.h"
+#include "app/scenes/CDXSDUIScene.h"
+#include "app/scenes/CJJCUIScene.h"
 #include "app/scenes/CNewPackagingScene.h"
+#include "app/scenes/CTownDemonScene.h"
+#include "app/scenes/ClimbingTowerFightingScene.h"
 #include "app/scenes/FactionFightingPreparationScene.h"
 #include "app/scenes/FightingScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/LoginScene.h"
 #include "app/scenes/MainGameScene.h"
 #include "app/scenes/MultiPvEScene.h"
-#include "app/scenes/ScreenScene.h"
+#include "app/scenes/ZXVsLXScene.h"
 #include "core/ResourceManager.h"
 #include "core/SceneManager.h"
 #include "engine/scene/Stage.h"
@@ -17,8 +22,6 @@
 #include "screens/activity/ActivityUILayer.h"
 #include "screens/activity/ActivtyScheduleMainLayer.h"
 #include "screens/activity/DianshiLayer.h"
-#include "screens/arena/ArenaOfflineLayer.h"
-#include "screens/arena/ZXVsLXFightUILayer.h"
 #include "screens/bag/GemsTab.h"
 #include "screens/bag/PlayerBagItemFactory.h"
 #include "screens/bag/PlayerBagUILayer.h"
@@ -51,7 +54,6 @@
 #include "screens/mail/EmailLookLayer.h"
 #include "screens/pets/CWarPetUILayer.h"
 #include "screens/popups/COpenFuncUILayer.h"
-#include "screens/pvp/PVPUILayer.h"
 #include "screens/ranking/RankingListUILayer.h"
 #include "screens/reputation/XianZhiUILayer.h"
 #include "screens/shop/BusinessmanUILayer.h"
@@ -68,17 +70,12 @@
 #include "screens/team/PVEUILayer.h"
 #include "screens/team/PVE_MakeTeam_UILayer.h"
 #include "screens/titles/CTitleUILayer.h"
-#include "screens/tower/CClimbingTowerUILayer.h"
-#include "screens/tower/ClimbingTowerFightingUILayer.h"
 #include "screens/tower/RankingListUILayerExt.h"
-#include "screens/towndemon/CTownDemonUILayer.h"
 #include "screens/worldmap/WorldMapLayer.h"
 #include "ui/Helper.h"
 #include "ui/ItemTips.h"
 #include "ui/animation/AnimXMLCache.h"
 #include "ui/layout/Requests.h"
-#include "world/battle/ClimbingTowerFightingLayer.h"
-#include "world/battle/ZXVsLXFightLayer.h"
 
 namespace oblin {
 namespace {
@@ -96,17 +93,14 @@ void wireScenes() {
     table.game[SceneType::Prologue] = build<CNewPackagingScene>;
     table.game[SceneType::InstanceFight] = build<FightingScene>;
     table.game[SceneType::MultiPlayerInstance] = MultiPvEScene::createOrReturn;
-    table.game[SceneType::TownDemon] = ScreenScene::of<CTownDemonUILayer>;
-    table.game[SceneType::OnlinePvpLobby] = ScreenScene::of<PVPUILayer, PVPUILayer::kTag>;
+    table.game[SceneType::TownDemon] = CTownDemonScene::create;
+    table.game[SceneType::OnlinePvpLobby] = CDXSDUIScene::create;
     table.game[SceneType::OnlinePvpFight] = ArenaScene::createOrLeave;
     table.game[SceneType::GuildWarPreparation] = FactionFightingPreparationScene::createOrReturn;
-    table.game[SceneType::ClimbingTower] = ScreenScene::of<CClimbingTowerUILayer, 0>;
-    table.game[SceneType::ClimbingTowerFight] =
-        FightingScene::of<ClimbingTowerFightingLayer, ClimbingTowerFightingUILayer>;
-    table.game[SceneType::OfflineArenaLobby] = ScreenScene::of<ArenaOfflineLayer, ArenaOfflineLayer::kScreenTag>;
-    table.game[SceneType::OfflineArenaFight] = [] {
-        return FightingScene::ofOrBackTo<ZXVsLXFightLayer, ZXVsLXFightUILayer>(SceneType::OfflineArenaLobby);
-    };
+    table.game[SceneType::ClimbingTower] = CClimbingTowerScene::create;
+    table.game[SceneType::ClimbingTowerFight] = ClimbingTowerFightingScene::create;
+    table.game[SceneType::OfflineArenaLobby] = CJJCUIScene::create;
+    table.game[SceneType::OfflineArenaFight] = ZXVsLXScene::create;
     table.switchLoginLayer = [](engine::Scene& login, LoginLayer layer) {
         static_cast<LoginScene&>(login).switchLayer(layer);
     };

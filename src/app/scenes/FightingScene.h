@@ -17,16 +17,16 @@ public:
     bool init(const engine::Ref<FightingGameLayer>& battle, const engine::Ref<FightingUILayer>& hud);
 
     // The builder of a fight whose battle and HUD are made by their own `init()`; null when either fails.
-    template <class Battle, class Hud>
-    static engine::Ref<FightingScene> of() {
+    template <class Battle, class Hud, class Fight = FightingScene>
+    static engine::Ref<Fight> of() {
         engine::Ref<FightingGameLayer> battle = engine::create<Battle>();
         if (!battle) return nullptr;
-        return engine::create<FightingScene>(battle, engine::Ref<FightingUILayer>(engine::create<Hud>()));
+        return engine::create<Fight>(battle, engine::Ref<FightingUILayer>(engine::create<Hud>()));
     }
     // As of(), but a fight that cannot be set up takes the player back to the map he came from, into the lobby.
-    template <class Battle, class Hud>
+    template <class Battle, class Hud, class Fight = FightingScene>
     static engine::Ref<engine::Scene> ofOrBackTo(SceneType lobby) {
-        if (engine::Ref<engine::Scene> fight = of<Battle, Hud>()) return fight;
+        if (engine::Ref<engine::Scene> fight = of<Battle, Hud, Fight>()) return fight;
         return backTo(lobby);
     }
 

@@ -11,9 +11,9 @@ public:
     bool init(const engine::Ref<engine::Node>& screen, engine::Tag tag = engine::Tag::kNone);
 
     // The builder of a lobby whose screen is made by its own `create()`.
-    template <class Screen, int ScreenTag = engine::Tag::kNone>
+    template <class Screen, int ScreenTag = engine::Tag::kNone, class Lobby = ScreenScene>
     static engine::Ref<engine::Scene> of() {
-        return engine::create<ScreenScene>(engine::Ref<engine::Node>(Screen::create()), engine::Tag(ScreenTag));
+        return engine::create<Lobby>(engine::Ref<engine::Node>(Screen::create()), engine::Tag(ScreenTag));
     }
 };
 

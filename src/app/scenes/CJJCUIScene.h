@@ -1,0 +1,16 @@
+// The offline arena's lobby: the player's standing, the rivals and the log.
+#pragma once
+
+#include "app/scenes/ScreenScene.h"
+#include "screens/arena/ArenaOfflineLayer.h"
+
+namespace oblin {
+
+class CJJCUIScene : public ScreenScene {
+public:
+    static engine::Ref<engine::Scene> create() {
+        return of<ArenaOfflineLayer, ArenaOfflineLayer::kScreenTag, CJJCUIScene>();
+    }
+};
+
+}  // namespace oblin

@@ -8,7 +8,9 @@
 #include "model/player/CPersonalInfo.h"
 #include "model/tower/TowerRules.h"
 #include "net/NetworkManager.h"
+#include "screens/common/LobbyLogin.h"
 #include "screens/common/Screens.h"
+#include "screens/tower/RankingListUILayerExt.h"
 #include "ui/Layout.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/GameTipsWidget.h"
@@ -71,6 +73,8 @@ bool CClimbingTowerUILayer::init() {
     buildButtons();
     buildLabels();
     observe(kTowerEvent, &CClimbingTowerUILayer::notifyCenterCallBack);
+    login_ = place(LobbyLogin::create());
+    observe(kConnectionLost, &CClimbingTowerUILayer::onConnectionLost);
     return true;
 }
 
@@ -202,6 +206,7 @@ void CClimbingTowerUILayer::enterClimb(const ClimbingStart& start) {
 
 void CClimbingTowerUILayer::onButtondown(Node* button) {
     closeTipPanel();
+    if (login_->takesTouch()) return;
     const int tag = button->tag();
     if (tag == DialogWidget::kConfirmTag) return network().postClimbingBuyAwardModel();
     if (isRankAward(tag)) {
@@ -291,6 +296,12 @@ void CClimbingTowerUILayer::showTipPanel(const engine::Ref<GameTipsWidget>& pane
 
 void CClimbingTowerUILayer::closeTipPanel() {
     if (engine::Node* scene = runningScene()) scene->removeChildByTag(static_cast<int>(Tag::OpenTip));
+}
+
+// The offer of a new login stands on the screen: what was opened over it goes.
+void CClimbingTowerUILayer::onConnectionLost() {
+    closeTipPanel();
+    if (auto* ranking = findScreen<RankingListUILayerExt>(screen::kTowerRanking, runningScene())) ranking->close();
 }
 
 void CClimbingTowerUILayer::leave() {

@@ -10,6 +10,7 @@ namespace oblin {
 
 class Button;
 class GameTipsWidget;
+class LobbyLogin;
 
 class CClimbingTowerUILayer : public ScreenLayer, public GameTipDelegate {
 public:
@@ -68,6 +69,7 @@ private:
     void showRankAward(const Button& button, int place);
     void showTipPanel(const engine::Ref<GameTipsWidget>& panel, Vec2 at);
     void closeTipPanel();
+    void onConnectionLost();
     void leave();
 
     void showPalaceName();
@@ -80,6 +82,7 @@ private:
     int purchasesLeft_ = 0;
     int highestPalace_ = 1;
     bool mayLeave_ = true;
+    LobbyLogin* login_ = nullptr;
 };
 
 }  // namespace oblin

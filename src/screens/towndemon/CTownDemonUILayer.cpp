@@ -12,10 +12,10 @@
 #include "model/login/LoginTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/NetworkManager.h"
+#include "screens/common/LobbyLogin.h"
 #include "ui/ItemTips.h"
 #include "ui/Layout.h"
 #include "ui/animation/FrameAnimationUnit.h"
-#include "ui/layout/LoginTips.h"
 
 namespace oblin {
 namespace {
@@ -80,9 +80,7 @@ bool CTownDemonUILayer::init() {
     observe(kEliteReopened, &CTownDemonUILayer::onEliteinsReopneinsCompleted);
     observe(kEliteEntered, &CTownDemonUILayer::onEnterEliteinsCompleted);
     observe(kMapSwitchAnswered, &CTownDemonUILayer::onSwitchCJCompleted);
-    observe(kLoginAnswered, &CTownDemonUILayer::onLoginCallback);
-    observe(kRoleOperationAnswered, &CTownDemonUILayer::onOperRolesCompleted);
-    observe(kConnectionLost, &CTownDemonUILayer::onConnectionLost);
+    login_ = place(LobbyLogin::create());
     waitThenSend([] { network().postGetEliteinsListProtocol(); });
     return true;
 }
@@ -288,7 +286,7 @@ void CTownDemonUILayer::setChallengeBtnText() {
 
 void CTownDemonUILayer::onButtondown(Node* button) {
     ItemTips::close();
-    if (!connected_) return logInAgain();
+    if (login_->takesTouch()) return;
     const int tag = button->tag();
     if (tag >= int(Tag::FirstSlot) && tag < int(Tag::FirstSlot) + kSlots) return chooseSlot(slotOfTag(tag));
     if (tag >= int(Tag::FirstAward) && tag < int(Tag::FirstAward) + kAwardsShown) {
@@ -346,7 +344,7 @@ void CTownDemonUILayer::askToReset(int price) {
     const std::string question =
         text("REINFORCEUI_SPEND_YUANBAO_HEAD") + std::to_string(price) + text("TOWN_DEMON_RESET_TIP");
     confirm(question, [this] {
-        if (!connected_) return logInAgain();
+        if (login_->takesTouch()) return;
         const CTownDemonStage* stage = selected();
         if (!stage || !ready_) return;
         ready_ = false;
@@ -388,31 +386,6 @@ void CTownDemonUILayer::onSwitchCJCompleted(const NetworkState* state) {
 void CTownDemonUILayer::leave() {
     if (!std::exchange(mayLeave_, false)) return;
     scenes().showScene(SceneType::MainCity);
-}
-
-// ---- A lost line.
-
-void CTownDemonUILayer::onConnectionLost() {
-    connected_ = false;
-    stopWaiting();
-    confirm(text("TIP_CONNECTION_LOST"), &CTownDemonUILayer::logInAgain, &CTownDemonUILayer::logInAgain);
-}
-
-void CTownDemonUILayer::logInAgain() {
-    if (connected_) return;
-    connected_ = true;
-    network().postLoginProtocol();
-}
-
-void CTownDemonUILayer::onLoginCallback(const NetworkState* state) {
-    stopWaiting();
-    if (!state) return;
-    if (state->ok()) return network().postGetRoleInfoProtocol();
-    showResultTip(state->code, kLoginTips);
-}
-
-void CTownDemonUILayer::onOperRolesCompleted(const NetworkState* state) {
-    if (state && state->ok()) scenes().showLoginScene(LoginLayer::ServerListAgain);
 }
 
 }  // namespace oblin

@@ -13,6 +13,7 @@ class Sprite;
 }  // namespace engine
 struct NetworkState;
 class Button;
+class LobbyLogin;
 
 class CTownDemonUILayer : public ScreenLayer, public GameTipDelegate {
 public:
@@ -67,18 +68,13 @@ private:
     void onSwitchCJCompleted(const NetworkState* state);
     void leave();
 
-    void onConnectionLost();
-    void logInAgain();
-    void onLoginCallback(const NetworkState* state);
-    void onOperRolesCompleted(const NetworkState* state);
-
     // The stage in the current slot, or null on an empty page.
     const CTownDemonStage* selected() const;
     std::vector<int> shownAwards() const;
 
     bool ready_ = true;  // no challenge or reset is waiting for its answer
     bool mayLeave_ = true;
-    bool connected_ = true;
+    LobbyLogin* login_ = nullptr;
     TownDemonLadder::Place place_;
     engine::Sprite* selectedHead_ = nullptr;
     Button* previous_ = nullptr;

@@ -234,6 +234,20 @@ TEST_F(Tower, AnAwardClimbIsBoughtAfterTheQuestionAndRefusedWhenShortOrAtTheLimi
     EXPECT_EQ(bodies(kBuy).size(), 2u);
 }
 
+TEST_F(Tower, ALostLineClosesTheRankingAndOffersANewLoginThatLeadsToTheServerList) {
+    open();
+    press(Tag::Ranking);
+    ASSERT_TRUE(ranking());
+    game.sandbox->cutConnections();
+    ASSERT_TRUE(game.awaitText(text("TIP_CONNECTION_LOST")));
+    EXPECT_FALSE(ranking());
+    EXPECT_TRUE(button(Tag::Back)->isEnable());
+    game.screenshot("tower-line-lost");
+    game.tapPicture(kOkCaption);
+    ASSERT_TRUE(game.awaitScene(SceneType::Login));
+    game.awaitServerList();
+}
+
 TEST_F(Tower, ARefusedStartStaysOnTheScreen) {
     open();
     game.sandbox->answerNext(kStart, R"({"RES":2})");

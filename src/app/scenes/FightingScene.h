@@ -30,9 +30,8 @@ public:
         return backTo(lobby);
     }
 
-    // Over the field: the clock and the fighters' bars stand where the marquee otherwise would, the combo's count
-    // just below them, and a tip in the middle.
-    float marqueeDrop() const override { return 110; }
+    // Where the HUD leaves room for it.
+    float marqueeDrop() const override;
 
 protected:
     // Adds both, without telling the battle of its HUD. False when either is missing.

@@ -18,7 +18,8 @@ constexpr float kFirstCardX = 67;
 constexpr float kCardStep = 112;
 constexpr float kCardY = 127;
 constexpr Size kCardSize{102, 118};
-constexpr float kNameWidth = 98;
+// Between the fight value and the panel's top edge: two lines of a long name, a little smaller.
+constexpr Size kNamePlace{98, 28};
 constexpr TextStyle kNameStyle = bold(14, kYellow);
 constexpr TextStyle kRankStyle = rounded(14);
 
@@ -64,7 +65,7 @@ bool ArenaEnemyWidgetLayer::init(ButtonDelegate* buttons) {
               GetEnemyAbleTag(index))
             .scale(0.5f)
             .anchor(kLeftMiddle);
-        place(label(text("ARENA_OFFLINE_ENEMY_CURRENT_RANK"), kRankStyle), {x - 48, 54}).anchor(kLeftMiddle);
+        place(label(text("ARENA_OFFLINE_ENEMY_CURRENT_RANK"), kRankStyle), {x - 52, 54}).anchor(kLeftMiddle);
         place(label("", kRankStyle.colored(kYellow)), {x + 20, 54}, GetEnemyRankTag(index)).anchor(kLeftMiddle);
     }
     place(picture("9805085"), {405, 21});
@@ -93,7 +94,7 @@ void ArenaEnemyWidgetLayer::addCard(int index, const ArenaEnemyInfo& rival, int 
                       .rivalLevel = rival.level,
                       .rivalName = rival.name,
                       .rivalOccupation = rival.occupation});
-    setShrunkPlayerText(*childByTag<engine::Label>(GetEnemyNameTag(index)), rival.name, kNameStyle, kNameWidth);
+    setFittedPlayerText(*childByTag<engine::Label>(GetEnemyNameTag(index)), rival.name, kNameStyle, kNamePlace);
     childByTag<engine::BitmapLabel>(GetEnemyAbleTag(index))->setText(std::to_string(rival.fightPower));
     childByTag<engine::Label>(GetEnemyRankTag(index))->setText(std::to_string(rival.rank));
 

@@ -11,7 +11,8 @@ using Tag = ArenaInfoWidgetLayer::Tag;
 
 constexpr Vec2 kPortraitAt{95, 284};
 constexpr TextStyle kValueStyle = bold(15, {253, 244, 187});
-constexpr float kNameWidth = 150;
+constexpr Size kNamePlace{150, 22};
+constexpr TextStyle kNameStyle = bold(16, kYellow).outlined();
 
 }  // namespace
 
@@ -22,11 +23,11 @@ engine::Ref<ArenaInfoWidgetLayer> ArenaInfoWidgetLayer::createAreWidgetUI(Button
 bool ArenaInfoWidgetLayer::init(ButtonDelegate* buttons) {
     place(picture("11501004"), {95, 240});
     place(picture("11501002"), {95, 361});
-    name_ = place(label("", bold(16, kYellow).outlined()), {95, 363});
+    name_ = place(label("", kNameStyle), {95, 363});
     place(nineSlice("11501003", {136, 105}), kPortraitAt).z(1);
-    place(picture("9805088"), {72, 217}).anchor(kRightMiddle);
+    place(picture("9805088"), {72, 217});
     fightPower_ = place(label("", kValueStyle), {104, 217}).anchor(kLeftMiddle);
-    place(picture("9805089"), {72, 196}).anchor(kRightMiddle);
+    place(picture("9805089"), {65, 196});
     renown_ = place(label("", kValueStyle), {104, 196}).anchor(kLeftMiddle);
     place(button(kDialogButton, "9805090"), {95, 162}, Tag::Ranking).delegate(buttons);
     place(button(kDialogButton, "9805092"), {95, 129}, Tag::Lucky).delegate(buttons);
@@ -36,7 +37,7 @@ bool ArenaInfoWidgetLayer::init(ButtonDelegate* buttons) {
 void ArenaInfoWidgetLayer::UpdateUiInfo(const ArenaGetInfo&) {
     const CPersonalInfo& me = player();
     const auto* hero = me.mainHero();
-    name_->setText(hero ? fitToPlace(hero->name, bold(16), kNameWidth) : std::string{});
+    setFittedPlayerText(*name_, hero ? hero->name : std::string{}, kNameStyle, kNamePlace);
     removeChildByTag(Tag::Portrait);
     if (const HeroClass* heroClass = hero ? heroClassOf(hero->occupation) : nullptr) {
         place(picture(heroClass->arenaPortrait), kPortraitAt, Tag::Portrait);

@@ -15,7 +15,6 @@ constexpr float kLineGap = 8;
 constexpr float kLabelGap = 104;
 // From the label to the right edge of the log's well.
 constexpr float kLineWidth = 470;
-constexpr float kNameWidth = 150;
 constexpr TextStyle kLineStyle = rounded(15);
 
 bool isRow(int row) {
@@ -65,9 +64,9 @@ void ArenaNoticeWidgetLayer::UpdateUiInfo(const ArenaGetInfo& info) {
 void ArenaNoticeWidgetLayer::SetUpdateInfo(int row, const ArenaFightInfo& entry) {
     engine::Node* mark = childByTag(GetNoticeWeltTag(row));
     mark->setVisible(true);
-    const std::string rival = fitToPlace(entry.rivalName, kLineStyle, kNameWidth);
     auto* line = childByTag<engine::Label>(GetNoticeLabTag(row, 0));
-    line->setText(fitToPlace(arenaLogLine(entry, rival, logWords()), kLineStyle, kLineWidth));
+    // A long name makes the whole line smaller rather than run out of the well.
+    setShrunkPlayerText(*line, arenaLogLine(entry, entry.rivalName, logWords()), kLineStyle, kLineWidth);
     line->setPosition({mark->width() + kLabelGap, mark->y()});
 }
 

@@ -3,12 +3,14 @@
 #include "base/Format.h"
 #include "core/GlobalManager.h"
 #include "core/SceneManager.h"
+#include "model/login/LoginTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/NetworkManager.h"
 #include "screens/arena/ArenaEnemyWidgetLayer.h"
 #include "screens/arena/ArenaInfoWidgetLayer.h"
 #include "screens/arena/ArenaNoticeWidgetLayer.h"
 #include "screens/arena/ArenaOfflineLuckyInfo.h"
+#include "screens/common/LineLostOffer.h"
 #include "screens/common/Screens.h"
 #include "ui/CWarningBoxUILayer.h"
 #include "ui/Layout.h"
@@ -71,6 +73,9 @@ bool ArenaOfflineLayer::init() {
     observe(kArenaEvent, &ArenaOfflineLayer::notifyCenterCallBack);
     observe(kArenaMapSwitched, &ArenaOfflineLayer::onSwitchOfflineCJCompleted);
     observe(kPanelCloseButtonPressed, &ArenaOfflineLayer::resumeArenaOffline);
+    // A challenge that waited for its answer will hear none.
+    observe(kConnectionLost, [this] { striking_ = false; });
+    place(LineLostOffer::create());
     Helper::showWaittingOnLayer(this);
     network().postArenaInfo();
     return true;

@@ -68,7 +68,8 @@ void ArenaOfflineLuckyInfo::addBlock(Vec2 centre, Size size, std::string_view he
 }
 
 kit::UiListBox* ArenaOfflineLuckyInfo::addList(Size size, Vec2 at) {
-    kit::UiListBox* list = place(kit::UiListBox::createWithSize(size, 0, kit::UiStyleEnum::Vertical), at).z(1);
+    kit::UiListBox* list =
+        place(kit::UiListBox::createWithSize(size, 0, kit::UiStyleEnum::Vertical), at, Tag::List).z(1);
     list->setItemAlignment(kit::UiListBox::Alignment::Center);
     list->setTouchMoveDelegate(this, kRowHeight, kRowsPerPage, kViewHeight, 0, 1);
     return list;

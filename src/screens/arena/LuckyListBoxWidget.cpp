@@ -8,6 +8,8 @@ namespace {
 constexpr TextStyle kRowStyle = rounded(15);
 // A column's widest text, to which a longer one is shrunk.
 constexpr float kColumnWidth = 118;
+// A name between the rank and the amount, on two smaller lines when it is long.
+constexpr Size kNamePlace{128, 28};
 
 }  // namespace
 
@@ -24,6 +26,10 @@ bool LuckyListBoxWidget::init(Size size, const Columns& columns) {
 
 engine::Label* LuckyListBoxWidget::addColumn(float x, std::string_view placeholder) {
     return place(label(placeholder, kRowStyle), {x, height() / 2}).z(1);
+}
+
+void LuckyListBoxWidget::setTTF_Name(std::string_view words) {
+    if (name_) setFittedPlayerText(*name_, words, kRowStyle, kNamePlace);
 }
 
 void LuckyListBoxWidget::setLabel(engine::Label* label, std::string_view words) {

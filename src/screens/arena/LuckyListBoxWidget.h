@@ -27,7 +27,7 @@ public:
     bool init(Size size, const Columns& columns);
 
     void setTTF_Rank(std::string_view words) { setLabel(rank_, words); }
-    void setTTF_Name(std::string_view words) { setLabel(name_, words); }
+    void setTTF_Name(std::string_view words);
     void setTTF_Gold(std::string_view words) { setLabel(gold_, words); }
     std::string rowText() const;
 

@@ -43,10 +43,27 @@ engine::Ref<engine::Label> playerLabel(std::string_view typed, const TextStyle& 
     return label(fitToPlace(typed, style, width), style);
 }
 
+namespace {
+constexpr float kSmallestScale = 0.6f;
+constexpr float kScaleStep = 0.05f;
+}  // namespace
+
 void setShrunkPlayerText(engine::Label& label, std::string_view typed, const TextStyle& style, float width) {
-    constexpr float kSmallestScale = 0.6f;
     label.setText(fitToPlace(typed, style, width / kSmallestScale));
     label.setScale(std::min(1.f, width / std::max(label.width(), 1.f)));
+}
+
+void setFittedPlayerText(engine::Label& label, std::string_view typed, const TextStyle& style, Size place) {
+    label.setBox({});
+    label.setScale(1);
+    label.setText(withoutControls(typed));
+    if (label.width() <= place.width && label.height() <= place.height) return;
+    for (float scale = 1; scale > kSmallestScale - kScaleStep / 2; scale -= kScaleStep) {
+        label.setBox({place.width / scale, 0});
+        if (label.height() * scale <= place.height) return label.setScale(scale);
+    }
+    label.setBox({});
+    setShrunkPlayerText(label, typed, style, place.width);
 }
 
 }  // namespace oblin

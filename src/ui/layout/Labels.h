@@ -69,5 +69,8 @@ std::string fitToPlace(std::string_view typed, const TextStyle& style, float wid
 engine::Ref<engine::Label> playerLabel(std::string_view typed, const TextStyle& style, float width);
 // The same into a label that shrinks to the width, down to a scale that stays readable; beyond that it is cut.
 void setShrunkPlayerText(engine::Label& label, std::string_view typed, const TextStyle& style, float width);
+// The same into a place that may hold more than one line: on one line where they fit, else wrapped over as many
+// lines as the place holds and shrunk as far as that readable scale; beyond that shrunk and cut on one line.
+void setFittedPlayerText(engine::Label& label, std::string_view typed, const TextStyle& style, Size place);
 
 }  // namespace oblin

@@ -7,6 +7,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/text/Label.h"
 #include "model/arena/ArenaOffline.h"
+#include "model/chat/Marquee.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/NetworkManager.h"
 #include "screens/arena/ArenaEnemyWidgetLayer.h"
@@ -21,6 +22,7 @@
 #include "support/FightBot.h"
 #include "support/Game.h"
 #include "ui/CWarningBoxUILayer.h"
+#include "ui/WaittingLayer.h"
 #include "ui/layout/Buttons.h"
 #include "ui/widgets/Button.h"
 #include "world/battle/ZXVsLXFightLayer.h"
@@ -139,7 +141,7 @@ TEST_F(Arena, TheLobbyShowsThePlayerHisLogFiveRivalsHisRankAndWhatHeMayStillDo) 
     game.screenshot("arena-lobby");
 }
 
-TEST_F(Arena, LongNamesShrinkToTheirCardsAndARivalOfNoClassHasNoHead) {
+TEST_F(Arena, LongNamesFitTheirCardsWholeAndARivalOfNoClassHasNoHead) {
     game.startInCity();
     std::string rivals;
     const char* names[] = {"Seraphine of the Seven Winds", "Brother Ulric the Patient",
@@ -155,10 +157,18 @@ TEST_F(Arena, LongNamesShrinkToTheirCardsAndARivalOfNoClassHasNoHead) {
     ASSERT_EQ(lobby()->rivals().cardCount(), 5);
     EXPECT_FALSE(head(3)) << "a class outside the three has no head to tap";
     for (const int card : {0, 1, 2, 4}) EXPECT_TRUE(head(card));
+    // Whole, over at most two lines, between the fight value and the top of the panel.
     for (int card = 0; card < 5; ++card) {
         const auto* name = lobby()->rivals().childByTag<engine::Label>(ArenaEnemyWidgetLayer::GetEnemyNameTag(card));
         EXPECT_LE(name->width() * name->scaleX(), 98.5f) << names[card];
+        EXPECT_LE(name->height() * name->scaleY(), 28.5f) << names[card];
+        EXPECT_GE(name->scaleX(), 0.6f) << names[card];
+        if (card != 4) {
+            EXPECT_EQ(name->text(), names[card]);
+        }
     }
+    EXPECT_EQ(lobby()->rivals().childByTag<engine::Label>(ArenaEnemyWidgetLayer::GetEnemyNameTag(3))->scaleX(), 1)
+        << "a short name keeps its size";
     EXPECT_TRUE(game.shows("<b>Hex</b> of Dusk")) << "a name shows as typed, its control characters as blanks";
     EXPECT_EQ(label(Tag::Award),
               text("ARENA_OFFLINE_AWARD_CIONS") + "\t0" + text("ARENA_OFFLINE_AWARD_PRESTIGE") + "0");
@@ -170,6 +180,10 @@ TEST_F(Arena, AWonChallengeTakesTheRivalsRankAndLogsItForBoth) {
     ASSERT_NO_FATAL_FAILURE(challenge(kFirstShownRival));
     EXPECT_EQ(player().currentMapId, kArenaFightMapId);
     EXPECT_EQ(hero().arena.challengesLeft, 4);
+    // The server's news scrolls by over the field, clear of both fighters' bars and names.
+    Marquee::g_arrTexts = {"Ysolde has held rank 8 for three days!"};
+    post(kMarqueeQueued);
+    game.wait(4);
     game.screenshot("arena-fight");
     ASSERT_TRUE(FightBot{game}.playUntil([&] { return fight()->hasEnded(); }));
     EXPECT_TRUE(fight()->rival()->isDead());
@@ -353,6 +367,39 @@ TEST_F(Arena, TheLuckyRanksAndTheTournamentOpenOverALobbyThatWaits) {
     EXPECT_FALSE(game.find<RankingListUILayer>());
     tapHead(kFirstShownRival);
     EXPECT_TRUE(asks());
+}
+
+TEST_F(Arena, ALostLineEndsTheWaitAndOffersANewLoginOverAScreenThatTakesNoTouch) {
+    open();
+    tapHead(kFirstShownRival);
+    // The answer never comes, so the clock may not wait for it.
+    game.holdsClock = false;
+    game.sandbox->answerNext(2605, "");
+    game.tapPicture(kOkCaption);
+    ASSERT_TRUE(game.find<WaittingLayer>());
+    constexpr int kLogin = 1;
+    const std::size_t logins = game.sandbox->requests(kLogin).size();
+    game.sandbox->cutConnections();
+    ASSERT_TRUE(game.awaitText(text("TIP_CONNECTION_LOST")));
+    game.holdsClock = true;
+    EXPECT_FALSE(game.find<WaittingLayer>());
+    const auto questions = [&] {
+        return std::ranges::count_if(game.shownNodes(),
+                                     [](engine::Node* node) { return dynamic_cast<DialogWidget*>(node) != nullptr; });
+    };
+    EXPECT_EQ(questions(), 1);
+    game.screenshot("arena-line-lost");
+
+    // Under the question neither the way back nor the lucky ranks answer.
+    press(lobby(), Tag::Return);
+    press(&lobby()->own(), ArenaInfoWidgetLayer::Tag::Lucky);
+    EXPECT_TRUE(game.isIn(SceneType::OfflineArenaLobby));
+    EXPECT_FALSE(game.find<ArenaOfflineLuckyInfo>());
+
+    game.tapPicture(kCancelCaption);
+    ASSERT_TRUE(game.awaitScene(SceneType::Login));
+    EXPECT_EQ(game.sandbox->requests(kLogin).size(), logins + 1);
+    game.awaitServerList();
 }
 
 }  // namespace

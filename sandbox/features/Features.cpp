@@ -23,6 +23,7 @@ Feature bagFeature();
 Feature guildFeature();
 Feature guildShopFeature();
 Feature guildWarFeature();
+Feature guildWarFieldFeature();
 Feature awardFeature();
 Feature eventFeature();
 Feature rankingFeature();
@@ -43,14 +44,14 @@ Feature arenaFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
-    return {loginFeature(),      staminaFeature(),    sweepFeature(),      awardFeature(),   eventFeature(),
-            attributesFeature(), taskFeature(),       functionFeature(),   skillFeature(),   sceneFeature(),
-            walkerFeature(),     instanceFeature(),   chatFeature(),       campFeature(),    teamFeature(),
-            dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(),   bagFeature(),     guildFeature(),
-            guildShopFeature(),  guildWarFeature(),   rankingFeature(),    friendFeature(),  titleFeature(),
-            petFeature(),        townDemonFeature(),  reputationFeature(), rockFeature(),    mailFeature(),
-            merchantFeature(),   spiritFeature(),     forgeFeature(),      gemDrawFeature(), pvpFeature(),
-            towerFeature(),      arenaFeature()};
+    return {loginFeature(),      staminaFeature(),    sweepFeature(),         awardFeature(),      eventFeature(),
+            attributesFeature(), taskFeature(),       functionFeature(),      skillFeature(),      sceneFeature(),
+            walkerFeature(),     instanceFeature(),   chatFeature(),          campFeature(),       teamFeature(),
+            dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(),      bagFeature(),        guildFeature(),
+            guildShopFeature(),  guildWarFeature(),   guildWarFieldFeature(), rankingFeature(),    friendFeature(),
+            titleFeature(),      petFeature(),        townDemonFeature(),     reputationFeature(), rockFeature(),
+            mailFeature(),       merchantFeature(),   spiritFeature(),        forgeFeature(),      gemDrawFeature(),
+            pvpFeature(),        towerFeature(),      arenaFeature()};
 }
 
 }  // namespace sandbox

@@ -124,10 +124,6 @@ Current currentOf(Server& server, int id) {
     return {area, table, phase};
 }
 
-bool isWarArea(Server& server, int id) {
-    return !server.world.row("SELECT 1 FROM srv_guild_war_area WHERE AREA_ID = ?", {id}).is_null();
-}
-
 /// The area named by the request, or a throw that refuses it.
 Current requested(Session& session, const Json& request, const char* key = "ID") {
     const int id = request.at(key);
@@ -408,6 +404,18 @@ int WarArea::livesOf(int side) const {
 
 int warPhaseOf(Server& server, int area) {
     return currentOf(server, area).phase;
+}
+
+bool isWarArea(Server& server, int id) {
+    return !server.world.row("SELECT 1 FROM srv_guild_war_area WHERE AREA_ID = ?", {id}).is_null();
+}
+
+WarArea& warAreaOf(Server& server, int area) {
+    return currentOf(server, area).area;
+}
+
+std::int64_t warFightEndsAt(Server& server, int area) {
+    return currentOf(server, area).table.ends[kWarFight];
 }
 
 void startWarPhase(Server& server, int id, int phase) {

@@ -1,5 +1,7 @@
 #include "sandbox/features/Scenes.h"
 
+#include "sandbox/features/GuildWar.h"
+#include "sandbox/features/GuildWarField.h"
 #include "sandbox/features/Pvp.h"
 #include "sandbox/features/Team.h"
 
@@ -15,14 +17,6 @@ constexpr int kPrologue = 10004;
 /// As many as are sure to fit a frame.
 constexpr std::size_t kMostListed = 250;
 
-Json appearance(const Hero& hero) {
-    return {{"id", hero.uid},    {"na", hero.name},  {"occu", hero.occupation},
-            {"sex", hero.sex()}, {"lv", hero.level}, {"zy", hero.camp},
-            {"vip", hero.vip},   {"t", hero.title},  {"pet", hero.pet},
-            {"x", hero.x},       {"y", hero.y},      {"sta", 0},
-            {"ride", false}};
-}
-
 /// The war areas' battlefields have rows of their own there, but nobody lives on one.
 constexpr const char* kCities = "SELECT ID FROM tbl_city WHERE ID NOT IN (SELECT AREA_ID FROM srv_guild_war_area)";
 
@@ -32,6 +26,7 @@ bool isCity(World& world, int scene) {
 
 Json othersAround(Session& session) {
     session.view.missedPresence.clear();
+    if (fieldAreaOf(session.server, session.hero().uid)) return fieldCompanions(session);
     Json others = Json::array();
     if (!session.isInCity()) return others;
     const auto add = [&](const Hero& hero) {
@@ -61,8 +56,11 @@ void reportPresence(Session& session) {
 void moveTo(Session& session, int scene) {
     if (scene == session.view.scene) return;
     if (session.isInCity()) announcePresence(session.server, session.hero(), Presence::Left);
+    takeOffField(session.server, session.hero().uid);
     session.view.scene = scene;
     session.view.hasHud = session.view.takesGuides = false;
+    // A battlefield is no home: his city stays the one he came from.
+    if (isWarArea(session.server, scene)) return stepOnField(session, scene);
     if (!isCity(session.world, scene)) return;
     session.hero().city = scene;
     announcePresence(session.server, session.hero(), Presence::Arrived);
@@ -80,6 +78,9 @@ Json switchScene(Session& session, const Json& request) {
         returnToCity(session);
     } else if (to == kAwayFromMaps) {
         moveTo(session, kNowhere);
+    } else if (isWarArea(session.server, to)) {
+        if (!mayStepOnField(session, to)) return {{"res", 1}};
+        moveTo(session, to);
     } else if (isCity(session.world, to) || (to != kNowhere && to == session.hero().run) ||
                (to == kTeamFightMap && isInTeamFight(session)) || (to == kArenaMap && isInDuel(session))) {
         moveTo(session, to);
@@ -90,7 +91,7 @@ Json switchScene(Session& session, const Json& request) {
 }
 
 Json walk(Session& session, const Json& request) {
-    if (!session.isInCity()) return kNoReply;
+    if (walkOnField(session, request) || !session.isInCity()) return kNoReply;
     session.hero().x = request.at("tx");
     session.hero().y = request.at("ty");
     announceMove(session.server, session.hero(), request.value("sta", 0), request.value("ig", 0));
@@ -106,6 +107,14 @@ Json worldMap(Session& session, const Json&) {
 }
 
 }  // namespace
+
+Json appearance(const Hero& hero) {
+    return {{"id", hero.uid},    {"na", hero.name},  {"occu", hero.occupation},
+            {"sex", hero.sex()}, {"lv", hero.level}, {"zy", hero.camp},
+            {"vip", hero.vip},   {"t", hero.title},  {"pet", hero.pet},
+            {"x", hero.x},       {"y", hero.y},      {"sta", 0},
+            {"ride", false}};
+}
 
 void announcePresence(const Server& server, const Hero& hero, Presence presence) {
     const Json news{{"type", presence}, {"userinfo", appearance(hero)}};

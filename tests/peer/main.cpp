@@ -27,6 +27,7 @@
 #include "support/FightBot.h"
 #include "support/Game.h"
 #include "support/TeamSteps.h"
+#include "support/WarSteps.h"
 #include "ui/widgets/Button.h"
 #include "world/battle/FightingGameLayer.h"
 #include "world/entity/CWarPet.h"
@@ -204,11 +205,12 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
     if (command == "await") return client.awaitText(rest) ? "1" : "0";
     if (command == "shows") return client.shows(rest) ? "1" : "0";
     if (command == "scene")
-        return client.isIn(SceneType::MultiPlayerInstance) ? "fight"
-               : client.isIn(SceneType::MainCity)          ? "city"
-               : client.isIn(SceneType::OnlinePvpFight)    ? "arena"
-               : client.isIn(SceneType::OnlinePvpLobby)    ? "duels"
-                                                           : "other";
+        return client.isIn(SceneType::MultiPlayerInstance)   ? "fight"
+               : client.isIn(SceneType::MainCity)            ? "city"
+               : client.isIn(SceneType::OnlinePvpFight)      ? "arena"
+               : client.isIn(SceneType::OnlinePvpLobby)      ? "duels"
+               : client.isIn(SceneType::GuildWarPreparation) ? "battlefield"
+                                                             : "other";
     if (command == "awaitScene") {
         static const std::map<std::string, SceneType> kScenes{{"fight", SceneType::MultiPlayerInstance},
                                                               {"arena", SceneType::OnlinePvpFight},
@@ -233,6 +235,13 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
         return "ok";
     }
     if (command == "mate") return mate(std::stoi(rest));
+    if (command == "battlefield") {
+        int area = 0;
+        int side = 0;
+        std::istringstream(rest) >> area >> side;
+        return enterBattlefield(client, area, side) ? "ok" : "refused";
+    }
+    if (command == "figure") return describeFigure(std::stoi(rest));
     if (command == "clear") return clearWaves(client, std::stoi(rest), 120);
     if (command == "hero") {
         const Player* hero = entities().getMe();

@@ -114,6 +114,8 @@ void FactionFightingPreparationFightLayer::placeHero() {
         case GuildWarFightResult::Lost:
             backFromLostFight_ = true;
             hero = createHero(start);
+            // A ghost or out of the war, as his lives will tell: until then nobody may be walked into.
+            if (hero) hero->setFightingTimeState(kBusy);
             break;
     }
     if (!hero) return;

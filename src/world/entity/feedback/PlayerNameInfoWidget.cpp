@@ -38,6 +38,10 @@ void PlayerNameInfoWidget::setFirstLineInfoColor(Color color) {
     line_->setTint(color);
 }
 
+Color PlayerNameInfoWidget::firstLineInfoColor() const {
+    return line_->tint();
+}
+
 void PlayerNameInfoWidget::setTitleInfo(std::string_view title) {
     removeChild(std::exchange(titlePicture_, nullptr));
     title_->setText(title);

@@ -19,6 +19,7 @@ public:
 
     void setFirstLineInfo(std::string first, std::string second);
     void setFirstLineInfoColor(Color color);
+    Color firstLineInfoColor() const;
     // A title is words or a picture; each replaces the other.
     void setTitleInfo(std::string_view title);
     void setTextureTitleInfo(std::string_view pictureName);

@@ -32,7 +32,7 @@ public:
     }
 
     int currentStage() const { return stage_; }
-    const WaveRunner& waves() const { return field_.waves(); }
+    const InstMonstInfo& waves() const { return field_.waves(); }
     const FightRuleData& rule() const { return rule_; }
     int timeLeft() const { return clock_.timeLeft(); }
     FightOutcome outcome() const { return outcome_; }

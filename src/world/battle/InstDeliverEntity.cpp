@@ -23,13 +23,9 @@ std::vector<engine::FramePtr> framesOf(std::string_view prefix, int count) {
 
 bool InstDeliverEntity::init(Vec2 point) {
     setPosition(point);
-    const auto startTurning = [this](Node& swirl) {
-        active_ = true;
-        swirl.run(act::forever(act::animate(framesOf("900127", 5), 0.1f)));
-    };
-    place(this, picture("900126_0"))
-        .anchor(kMiddleBottom)
-        .run(act::sequence({act::animate(framesOf("900126", 8), 0.3f), act::callWith(startTurning)}));
+    setCollideRect(point, kDoorway);
+    sprite_ = place(this, picture("900126_0")).anchor(kMiddleBottom);
+    playDeliverAppear();
     return true;
 }
 
@@ -37,8 +33,23 @@ Vec2 InstDeliverEntity::pointWithin(const Rect& band, Vec2 wanted) {
     return {std::min(wanted.x, band.right() - kBandMargin), std::min(wanted.y, band.top() - kBandMargin)};
 }
 
-bool InstDeliverEntity::containsPoint(Vec2 point) const {
-    return kDoorway.moved(position()).contains(point);
+void InstDeliverEntity::playDeliverAppear() {
+    if (!sprite_) return;
+    sprite_->run(act::sequence({act::animate(framesOf("900126", 8), 0.3f), act::call([this] { playDeliverCycle(); })}));
+}
+
+void InstDeliverEntity::playDeliverCycle() {
+    if (!sprite_) return;
+    active_ = true;
+    sprite_->run(act::forever(act::animate(framesOf("900127", 5), 0.1f)));
+}
+
+void InstDeliverEntity::clear() {
+    if (!sprite_) return;
+    active_ = false;
+    sprite_->stopAllActions();
+    sprite_->removeFromParent();
+    sprite_ = nullptr;
 }
 
 }  // namespace oblin

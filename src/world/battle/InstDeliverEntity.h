@@ -5,6 +5,10 @@
 
 namespace oblin {
 
+namespace engine {
+class Sprite;
+}
+
 class InstDeliverEntity : public engine::Node {
 public:
     // Starts to open at once.
@@ -16,9 +20,19 @@ public:
 
     // False until it has opened fully.
     bool isActive() const { return active_; }
-    bool containsPoint(Vec2 point) const;
+    // The area that leads on: `area` around the point.
+    void setCollideRect(Vec2 point, const Rect& area) { collideRect_ = area.moved(point); }
+    // The edges count as inside.
+    bool containsPoint(Vec2 point) const { return collideRect_.contains(point); }
+    // The portal opening, and then turning for as long as it stands.
+    void playDeliverAppear();
+    void playDeliverCycle();
+    // It closes: nothing shows and nothing leads on.
+    void clear();
 
 private:
+    engine::Sprite* sprite_ = nullptr;
+    Rect collideRect_;
     bool active_ = false;
 };
 

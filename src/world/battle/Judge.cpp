@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "world/battle/WaveRunner.h"
+#include "world/battle/InstMonstInfo.h"
 
 namespace oblin::Judge {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 constexpr float kThreeStarSeconds = 60;
 constexpr float kTwoStarSeconds = 120;
 
-bool isMet(const FightRuleData& rule, const WaveRunner& waves) {
+bool isMet(const FightRuleData& rule, const InstMonstInfo& waves) {
     const bool running = waves.state() == WaveState::Running;
     switch (rule.type) {
         case PassRule::None:
@@ -22,7 +22,7 @@ bool isMet(const FightRuleData& rule, const WaveRunner& waves) {
     return false;
 }
 
-bool isMetByTeam(const FightRuleData& rule, const WaveRunner& waves) {
+bool isMetByTeam(const FightRuleData& rule, const InstMonstInfo& waves) {
     if (waves.state() != WaveState::Running || !waves.hasWavesLeft()) return false;
     switch (rule.type) {
         case PassRule::None:
@@ -39,19 +39,19 @@ bool isTimedOut(const FightRuleData& rule, int timeLeft) {
 
 }  // namespace
 
-FightRuleData revised(FightRuleData rule, const WaveRunner& waves) {
+FightRuleData revised(FightRuleData rule, const InstMonstInfo& waves) {
     if (rule.type == PassRule::KillBosses && waves.bossesLeft() == 0) rule.type = PassRule::KillAll;
     if (rule.type == PassRule::KillCount) rule.killTarget = std::min(rule.killTarget, waves.monstersLeft());
     return rule;
 }
 
-FightOutcome outcome(const FightRuleData& rule, const WaveRunner& waves, int timeLeft, bool heroDead) {
+FightOutcome outcome(const FightRuleData& rule, const InstMonstInfo& waves, int timeLeft, bool heroDead) {
     if (isTimedOut(rule, timeLeft)) return FightOutcome::TimedOut;
     if (isMet(rule, waves)) return FightOutcome::Won;
     return heroDead ? FightOutcome::HeroDied : FightOutcome::Undecided;
 }
 
-FightOutcome teamOutcome(const FightRuleData& rule, const WaveRunner& waves, int timeLeft, bool heroDead) {
+FightOutcome teamOutcome(const FightRuleData& rule, const InstMonstInfo& waves, int timeLeft, bool heroDead) {
     if (isTimedOut(rule, timeLeft)) return FightOutcome::TimedOut;
     if (isMetByTeam(rule, waves)) return FightOutcome::Won;
     return heroDead ? FightOutcome::HeroDied : FightOutcome::Undecided;

@@ -88,8 +88,8 @@ void MonsterField::beginStage(std::span<const int> waveGroups) {
         monsters.push_back(found ? std::move(found.mapped()) : Wave{});
         if ((found = machineGroups_.extract(group))) machines.push_back(std::move(found.mapped()));
     }
-    waves_ = WaveRunner{std::move(monsters)};
-    machines_ = WaveRunner{std::move(machines)};
+    waves_ = InstMonstInfo{std::move(monsters)};
+    machines_ = InstMonstInfo{std::move(machines)};
 }
 
 void MonsterField::createMonstersByIndex(int count) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
-#include "world/battle/WaveRunner.h"
+#include "world/battle/InstMonstInfo.h"
 #include "world/entity/EntityTypes.h"
 
 namespace oblin {
@@ -29,8 +29,8 @@ public:
     // Lets go of every monster, on the layer or not.
     void clear();
 
-    WaveRunner& waves() { return waves_; }
-    const WaveRunner& waves() const { return waves_; }
+    InstMonstInfo& waves() { return waves_; }
+    const InstMonstInfo& waves() const { return waves_; }
     // A group that does not exist makes an empty wave.
     void beginStage(std::span<const int> waveGroups);
 
@@ -58,8 +58,8 @@ private:
     std::map<int, engine::Ref<Monster>> built_;
     Groups monsterGroups_;
     Groups machineGroups_;
-    WaveRunner waves_;
-    WaveRunner machines_;
+    InstMonstInfo waves_;
+    InstMonstInfo machines_;
 };
 
 }  // namespace oblin

@@ -137,7 +137,7 @@ void MultiPvEFightLayer::loadMonsterList() {
             monsters_[values.id] = monster;
         }
     }
-    field_.waves() = WaveRunner{std::move(waves), DeathCount::AnyWave};
+    field_.waves() = InstMonstInfo{std::move(waves), DeathCount::AnyWave};
 }
 
 void MultiPvEFightLayer::preloadRes() {
@@ -213,7 +213,7 @@ void MultiPvEFightLayer::onPushBroadcastResp(const NetworkState* state) {
 // ---- Monsters.
 
 void MultiPvEFightLayer::createMonstersByIndex(int wave, int monsterId, int x, int y) {
-    WaveRunner& runner = field_.waves();
+    InstMonstInfo& runner = field_.waves();
     if (wave >= runner.waveCount()) return checkResult();
     if (wave != runner.currentWave()) return;
     const auto found = monsters_.find(monsterId);
@@ -230,7 +230,7 @@ void MultiPvEFightLayer::createMonstersByIndex(int wave, int monsterId, int x, i
 }
 
 void MultiPvEFightLayer::killMonsterByIndexAndUid(int wave, int monsterId) {
-    WaveRunner& runner = field_.waves();
+    InstMonstInfo& runner = field_.waves();
     if (wave >= runner.waveCount()) return checkResult();
     const auto found = monsters_.find(monsterId);
     if (found == monsters_.end() || !runner.countDeath(monsterId)) return;
@@ -268,7 +268,7 @@ void MultiPvEFightLayer::update(float dt) {
 
 // The time counts only while monsters are about.
 void MultiPvEFightLayer::updateAndCheckMonstersKilled(float dt) {
-    WaveRunner& runner = field_.waves();
+    InstMonstInfo& runner = field_.waves();
     if (runner.state() == WaveState::GoAheadPending) {
         if (runner.hasWavesLeft()) beginGoAhead();
         return;

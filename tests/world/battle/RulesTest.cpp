@@ -6,9 +6,9 @@
 #include "world/battle/Countdown.h"
 #include "world/battle/GoAhead.h"
 #include "world/battle/InstDeliverEntity.h"
+#include "world/battle/InstMonstInfo.h"
 #include "world/battle/Judge.h"
 #include "world/battle/PassConfigData.h"
-#include "world/battle/WaveRunner.h"
 
 namespace oblin::test {
 namespace {
@@ -19,12 +19,12 @@ using enum PassRule;
 constexpr bool kBoss = true;
 
 // Monsters 1 and 2, then monster 3 and the boss 4.
-WaveRunner twoWaves() {
-    return WaveRunner{{{{1}, {2}}, {{3}, {4, kBoss}}}};
+InstMonstInfo twoWaves() {
+    return InstMonstInfo{{{{1}, {2}}, {{3}, {4, kBoss}}}};
 }
 
 // Runs the waves until these have fallen.
-WaveRunner after(std::initializer_list<int> deaths, WaveRunner waves = twoWaves()) {
+InstMonstInfo after(std::initializer_list<int> deaths, InstMonstInfo waves = twoWaves()) {
     waves.setState(WaveState::Running);
     for (const int id : deaths) {
         if (waves.countDeath(id)) continue;
@@ -36,7 +36,7 @@ WaveRunner after(std::initializer_list<int> deaths, WaveRunner waves = twoWaves(
 }
 
 TEST(Waves, MonstersComeInOrderAndEachIsCountedOnce) {
-    WaveRunner waves{{{{1}, {2}, {3}, {4}}, {{5}}}};
+    InstMonstInfo waves{{{{1}, {2}, {3}, {4}}, {{5}}}};
     EXPECT_EQ(waves.spawnFirst(2), (std::vector{1, 2}));
     EXPECT_TRUE(waves.spawn(3));
     EXPECT_FALSE(waves.spawn(3));
@@ -59,13 +59,13 @@ TEST(Waves, MonstersComeInOrderAndEachIsCountedOnce) {
 }
 
 TEST(PassRules, DecideTheOutcome) {
-    const WaveRunner earlyBoss{{{{1, kBoss}}, {{2, kBoss}, {3}}}};
-    WaveRunner over = after({1, 2}, earlyBoss);
+    const InstMonstInfo earlyBoss{{{{1, kBoss}}, {{2, kBoss}, {3}}}};
+    InstMonstInfo over = after({1, 2}, earlyBoss);
     over.advance();
     const struct {
         const char* what;
         FightRuleData rule;
-        WaveRunner waves;
+        InstMonstInfo waves;
         int timeLeft;
         bool heroDead;
         FightOutcome outcome;
@@ -89,7 +89,7 @@ TEST(PassRules, DecideTheOutcome) {
 
 TEST(PassRules, AreRevisedToWhatTheStageHolds) {
     EXPECT_EQ(Judge::revised({.type = KillBosses}, twoWaves()).type, KillBosses);
-    EXPECT_EQ(Judge::revised({.type = KillBosses}, WaveRunner{{Wave{{1}, {2}}}}).type, KillAll);
+    EXPECT_EQ(Judge::revised({.type = KillBosses}, InstMonstInfo{{Wave{{1}, {2}}}}).type, KillAll);
     EXPECT_EQ(Judge::revised({.type = KillCount, .killTarget = 5}, twoWaves()).killTarget, 4);
     EXPECT_EQ(Judge::revised({.type = KillCount, .killTarget = 3}, twoWaves()).killTarget, 3);
 }

@@ -1,9 +1,9 @@
 // The rules of a team's fight, without a window: whose records are played, how deaths count, and when it is won.
 #include <gtest/gtest.h>
 
+#include "world/battle/InstMonstInfo.h"
 #include "world/battle/Judge.h"
 #include "world/battle/TeamReadiness.h"
-#include "world/battle/WaveRunner.h"
 
 namespace oblin::test {
 namespace {
@@ -15,8 +15,8 @@ constexpr bool kBoss = true;
 constexpr int kBea = 7, kCid = 8, kMonster = 20001;
 
 // The boss 2 comes in the first wave, monster 3 in the second.
-WaveRunner teamWaves() {
-    return WaveRunner{{{{1}, {2, kBoss}}, {{3}}}, DeathCount::AnyWave};
+InstMonstInfo teamWaves() {
+    return InstMonstInfo{{{{1}, {2, kBoss}}, {{3}}}, DeathCount::AnyWave};
 }
 
 OnlineSyncData placeOf(int id) {
@@ -41,7 +41,7 @@ TEST(TeamReadiness, EachMatesFirstPlaceIsSwallowedAndPlacesWaitForAllButOthersPa
 }
 
 TEST(TeamWaves, ADeathCountsOnceInWhicheverWaveItIsReported) {
-    WaveRunner waves = teamWaves();
+    InstMonstInfo waves = teamWaves();
     EXPECT_EQ(waves.bossesLeft(), 1);
     waves.setState(WaveState::Running);
     EXPECT_TRUE(waves.countDeath(1));
@@ -52,7 +52,7 @@ TEST(TeamWaves, ADeathCountsOnceInWhicheverWaveItIsReported) {
     EXPECT_EQ(waves.killed(), 2);
     EXPECT_EQ(waves.bossesLeft(), 0) << "a boss of an earlier wave counts too";
 
-    WaveRunner stage{{{{1}, {2, kBoss}}, {{3}}}};
+    InstMonstInfo stage{{{{1}, {2, kBoss}}, {{3}}}};
     stage.advance();
     EXPECT_FALSE(stage.countDeath(2)) << "a stage counts only its current wave";
 }
@@ -60,7 +60,7 @@ TEST(TeamWaves, ADeathCountsOnceInWhicheverWaveItIsReported) {
 TEST(TeamJudge, APassNeedsARunningWaveAndATimeOutATimeLimit) {
     const auto judge = [](FightRuleData rule, std::initializer_list<int> deaths, bool lastWave, WaveState state,
                           int timeLeft = 1000) {
-        WaveRunner waves = teamWaves();
+        InstMonstInfo waves = teamWaves();
         for (const int id : deaths) waves.countDeath(id);
         if (lastWave) waves.advance();
         waves.setState(state);

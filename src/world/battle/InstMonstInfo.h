@@ -24,10 +24,10 @@ using Wave = std::vector<CurInstMonstsInfo>;
 // before still counts.
 enum class DeathCount { CurrentWave, AnyWave };
 
-class WaveRunner {
+class InstMonstInfo {
 public:
-    WaveRunner() = default;
-    explicit WaveRunner(std::vector<Wave> waves, DeathCount counting = DeathCount::CurrentWave);
+    InstMonstInfo() = default;
+    explicit InstMonstInfo(std::vector<Wave> waves, DeathCount counting = DeathCount::CurrentWave);
 
     int waveCount() const { return static_cast<int>(waves_.size()); }
     // Equal to the count once every wave is over.

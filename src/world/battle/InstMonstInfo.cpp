@@ -1,23 +1,24 @@
-#include "world/battle/WaveRunner.h"
+#include "world/battle/InstMonstInfo.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace oblin {
 
-WaveRunner::WaveRunner(std::vector<Wave> waves, DeathCount counting) : waves_(std::move(waves)), counting_(counting) {
+InstMonstInfo::InstMonstInfo(std::vector<Wave> waves, DeathCount counting)
+    : waves_(std::move(waves)), counting_(counting) {
     for (const Wave& wave : waves_) {
         monstersLeft_ += static_cast<int>(wave.size());
         bossesLeft_ += static_cast<int>(std::ranges::count_if(wave, &CurInstMonstsInfo::isBoss));
     }
 }
 
-void WaveRunner::advance() {
+void InstMonstInfo::advance() {
     current_ = std::min(current_ + 1, waveCount());
     state_ = WaveState::NotStarted;
 }
 
-std::vector<int> WaveRunner::spawnFirst(int count) {
+std::vector<int> InstMonstInfo::spawnFirst(int count) {
     std::vector<int> ids;
     while (std::ssize(ids) < count) {
         const auto id = spawnNext();
@@ -27,19 +28,19 @@ std::vector<int> WaveRunner::spawnFirst(int count) {
     return ids;
 }
 
-std::optional<int> WaveRunner::spawnNext() {
+std::optional<int> InstMonstInfo::spawnNext() {
     for (CurInstMonstsInfo& entry : entries()) {
         if (!std::exchange(entry.spawned, true)) return entry.monsterId;
     }
     return std::nullopt;
 }
 
-bool WaveRunner::spawn(int monsterId) {
+bool InstMonstInfo::spawn(int monsterId) {
     CurInstMonstsInfo* entry = find(monsterId);
     return entry && !std::exchange(entry->spawned, true);
 }
 
-bool WaveRunner::countDeath(int monsterId) {
+bool InstMonstInfo::countDeath(int monsterId) {
     CurInstMonstsInfo* entry = findFallen(monsterId);
     if (!entry || std::exchange(entry->fallen, true)) return false;
     ++killed_;
@@ -48,18 +49,18 @@ bool WaveRunner::countDeath(int monsterId) {
     return true;
 }
 
-std::span<CurInstMonstsInfo> WaveRunner::entries() {
+std::span<CurInstMonstsInfo> InstMonstInfo::entries() {
     if (!hasWavesLeft()) return {};
     return waves_[static_cast<std::size_t>(current_)];
 }
 
-CurInstMonstsInfo* WaveRunner::find(int monsterId) {
+CurInstMonstsInfo* InstMonstInfo::find(int monsterId) {
     const auto wave = entries();
     const auto entry = std::ranges::find(wave, monsterId, &CurInstMonstsInfo::monsterId);
     return entry == wave.end() ? nullptr : &*entry;
 }
 
-CurInstMonstsInfo* WaveRunner::findFallen(int monsterId) {
+CurInstMonstsInfo* InstMonstInfo::findFallen(int monsterId) {
     if (counting_ == DeathCount::CurrentWave) return find(monsterId);
     for (Wave& wave : waves_) {
         const auto entry = std::ranges::find(wave, monsterId, &CurInstMonstsInfo::monsterId);

@@ -10,7 +10,7 @@
 #include "screens/arena/ArenaInfoWidgetLayer.h"
 #include "screens/arena/ArenaNoticeWidgetLayer.h"
 #include "screens/arena/ArenaOfflineLuckyInfo.h"
-#include "screens/common/LineLostOffer.h"
+#include "screens/common/LobbyLogin.h"
 #include "screens/common/Screens.h"
 #include "ui/CWarningBoxUILayer.h"
 #include "ui/Layout.h"
@@ -75,7 +75,7 @@ bool ArenaOfflineLayer::init() {
     observe(kPanelCloseButtonPressed, &ArenaOfflineLayer::resumeArenaOffline);
     // A challenge that waited for its answer will hear none.
     observe(kConnectionLost, [this] { striking_ = false; });
-    place(LineLostOffer::create());
+    login_ = place(LobbyLogin::create());
     Helper::showWaittingOnLayer(this);
     network().postArenaInfo();
     return true;
@@ -180,6 +180,7 @@ void ArenaOfflineLayer::onSwitchOfflineCJCompleted(const NetworkState* state) {
 // ---- Touches.
 
 void ArenaOfflineLayer::onButtondown(engine::Node* button) {
+    if (login_->takesTouch()) return;
     const int tag = button->tag();
     if (const int card = ArenaEnemyWidgetLayer::cardOfTag(tag); card >= 0) return challenge(card);
     switch (tag) {

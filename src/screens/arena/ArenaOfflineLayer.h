@@ -15,6 +15,7 @@ struct NetworkState;
 class ArenaInfoWidgetLayer;
 class ArenaNoticeWidgetLayer;
 class ArenaEnemyWidgetLayer;
+class LobbyLogin;
 
 class ArenaOfflineLayer : public ScreenLayer, public SpendingListener {
 public:
@@ -64,6 +65,7 @@ private:
     ArenaInfoWidgetLayer* own_ = nullptr;
     ArenaNoticeWidgetLayer* notices_ = nullptr;
     ArenaEnemyWidgetLayer* rivals_ = nullptr;
+    LobbyLogin* login_ = nullptr;
     int challengesLeft_ = 0;
     int price_ = 0;
     bool striking_ = false;  // a challenge waits for its answer or its switch

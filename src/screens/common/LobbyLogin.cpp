@@ -1,8 +1,13 @@
 #include "screens/common/LobbyLogin.h"
 
+#include <vector>
+
+#include "core/GlobalManager.h"
 #include "core/ResourceManager.h"
 #include "core/SceneManager.h"
+#include "engine/scene/Stage.h"
 #include "net/NetworkManager.h"
+#include "ui/Helper.h"
 #include "ui/layout/LoginTips.h"
 #include "ui/layout/Requests.h"
 
@@ -21,28 +26,52 @@ bool LobbyLogin::takesTouch() {
     return true;
 }
 
-// The question stands in the middle of the lobby, over whatever it shows.
+// The question stands in the middle of the lobby, over whatever it shows, and only it takes touches.
 void LobbyLogin::onConnectionLost() {
-    connected_ = false;
-    stopWaiting();
-    DialogWidget::ask(parent(), text("TIP_CONNECTION_LOST"), ButtonType::Two, {this, &LobbyLogin::logInAgain},
-                      {this, &LobbyLogin::logInAgain});
+    engine::Node* lobby = parent();
+    if (!lobby || !std::exchange(connected_, false)) return;
+    // No answer comes to what waited, and a waiting layer would stand over the question.
+    for (const engine::Scene* scene = engine::Stage::instance().runningScene();
+         scene && scene->childByTag(Helper::kWaitingTag);) {
+        stopWaiting();
+    }
+    Helper::hideWaittingOnLayer(lobby);
+    globals().closeAllTips();
+    // One thing asks at a time, and an older question would answer for this one.
+    for (const auto& child : std::vector(lobby->children())) {
+        if (dynamic_cast<DialogWidget*>(child.get())) child->removeFromParent();
+    }
+    DialogWidget* question = DialogWidget::ask(lobby, text("TIP_CONNECTION_LOST"), ButtonType::Two,
+                                               {this, &LobbyLogin::logInAgain}, {this, &LobbyLogin::logInAgain});
+    setTouchEnabledBelow(lobby, false, question);
 }
 
 void LobbyLogin::logInAgain() {
-    if (std::exchange(connected_, true)) return;
-    network().postLoginProtocol();
+    if (std::exchange(loggingIn_, true)) return;
+    waitThenSend(Helper::WAITING_TEN_S, {this, &LobbyLogin::backToServerList}, [] { network().postLoginProtocol(); });
 }
 
+// A game server that cannot be reached says nothing, and only the wait's end tells.
 void LobbyLogin::onLoginCallback(const NetworkState* state) {
-    stopWaiting();
-    if (!state) return;
-    if (state->ok()) return network().postGetRoleInfoProtocol();
-    showResultTip(state->code, kLoginTips);
+    if (!loggingIn_ || !state) return;
+    if (state->ok()) {
+        stopWaiting();
+        return waitThenSend(Helper::WAITING_TEN_S, {this, &LobbyLogin::backToServerList},
+                            [] { network().postGetRoleInfoProtocol(); });
+    }
+    // The tip goes to the login scene, where the player can try again.
+    backToServerList();
+    finishRequest(state, kLoginTips);
 }
 
 void LobbyLogin::onOperRolesCompleted(const NetworkState* state) {
-    if (state && state->ok()) scenes().showLoginScene(LoginLayer::ServerListAgain);
+    if (!loggingIn_ || !state) return;
+    stopWaiting();
+    backToServerList();
+}
+
+void LobbyLogin::backToServerList() {
+    scenes().showLoginScene(LoginLayer::ServerListAgain);
 }
 
 }  // namespace oblin

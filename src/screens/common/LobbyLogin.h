@@ -1,5 +1,6 @@
-// What a lobby does when its line is lost: it says so and offers a new login, after which the server list follows,
-// from which the player comes back in. Until he has taken the offer, any touch of the lobby's takes it.
+// What a lobby does when its line is lost: whatever waited for the server stops, older questions close, and one
+// question over everything else offers a new login, after which the server list follows, from which the player
+// comes back in. A refused or unanswered login leads there too, so that no lobby is left without a line.
 #pragma once
 
 #include "model/login/LoginTopics.h"
@@ -20,8 +21,10 @@ private:
     void logInAgain();
     void onLoginCallback(const NetworkState* state);
     void onOperRolesCompleted(const NetworkState* state);
+    void backToServerList();
 
     bool connected_ = true;
+    bool loggingIn_ = false;
 };
 
 }  // namespace oblin

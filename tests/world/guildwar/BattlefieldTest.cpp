@@ -1,13 +1,14 @@
 // The battlefield by touch: each side behind its fire walls until the collisions start, the others as the server
 // tells of them, and walking into an enemy.
-#include "base/Clock.h"
 #include "core/GlobalManager.h"
 #include "model/city/CPlayersInfo.h"
 #include "model/guildwar/CurFacFightingInfo.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/commands/GuildWarCommands.h"
 #include "net/commands/MapCommands.h"
+#include "sandbox/GuildWar.h"
 #include "sandbox/Json.h"
+#include "sandbox/features/GuildWar.h"
 #include "support/Game.h"
 #include "support/WarSteps.h"
 #include "world/entity/EntityManager.h"
@@ -36,23 +37,31 @@ CurFacFightingInfo& war() {
 
 class Battlefield : public GameTest {
 protected:
-    /// Into the area as the contest screen leads there, with so many seconds to the collisions' start.
-    void enter(int side, int secondsToCollisions, GuildWarFightResult result = GuildWarFightResult::None) {
+    /// Into the area on the server's word, as the contest screen leads there, a member of side 1's guild or side 2's
+    /// while the area stands in that phase.
+    void enter(int side, int phase) {
         watching_.observe(kPlayerMoved, [this] { ++moves_; });
-        game.startInCity();
-        war().clear();
-        war().inWar = true;
-        war().areaId = kValley;
-        war().returnSceneId = kCity;
-        war().side = side;
-        war().secondsToCollisions = secondsToCollisions;
-        war().entryTime = Clock::seconds();
+        game.startInCity([](Sandbox::Hero& hero) { hero.level = 10; });
+        const int me = game.sandbox->hero(Game::kHeroName).uid;
+        game.sandbox->setWarPhase(kValley, phase);
+        game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
+            const int sides[] = {book.named("Dawnwatch")->id, book.named("Iron Vanguard")->id};
+            book.wars[kValley].sides = {sides[0], sides[1]};
+            // Each side has another who entered, so that the fight is not decided as it starts.
+            for (const int other : {1, 2}) {
+                book.wars[kValley].fighters.push_back({.uid = 990 + other, .guild = sides[other - 1], .side = other});
+            }
+            book.named(side == 1 ? "Dawnwatch" : "Iron Vanguard")
+                ->members.push_back({.uid = me, .name = Game::kHeroName, .level = 10});
+        });
+        ASSERT_TRUE(enterBattlefield(game, kValley, side));
+        ASSERT_TRUE(game.find<FactionFightingPreparationFightLayer>());
+    }
+    /// Back from a duel, as the award panel brings him: no map switch, the field built anew.
+    void comeBack(GuildWarFightResult result) {
         war().fightResult = result;
-        player().previousMapId = kCity;
-        player().currentMapId = kValley;
         scenes().showScene(SceneType::GuildWarPreparation);
         ASSERT_TRUE(game.awaitScene(SceneType::GuildWarPreparation));
-        ASSERT_TRUE(game.find<FactionFightingPreparationFightLayer>());
     }
     FactionFightingPreparationFightLayer& field() { return *game.find<FactionFightingPreparationFightLayer>(); }
     static Player& hero() { return *entities().getMe(); }
@@ -61,10 +70,19 @@ protected:
         ASSERT_TRUE(game.waitUntil([] { return !hero().isDoing(EntityActionType::Walk); }, 15));
     }
     /// Another player comes onto the field where he stands, as the server announces him.
-    void arrive(int uid, Vec2 at, int state = 0) {
-        game.sandbox->push(8, fmt::format(R"({{"type":0,"userinfo":{{"id":{},"na":"Grim","occu":2,"lv":9,)"
-                                          R"("x":{},"y":{},"sta":{}}}}})",
-                                          uid, at.x, at.y, state));
+    void arrive(int uid, Vec2 at, int state = 0, std::string_view name = "Grim", int occupation = 2) {
+        const sandbox::Json news{{"type", 0},
+                                 {"userinfo",
+                                  {{"id", uid},
+                                   {"na", name},
+                                   {"occu", occupation},
+                                   {"lv", 9},
+                                   {"vip", 0},
+                                   {"t", 0},
+                                   {"x", static_cast<int>(at.x)},
+                                   {"y", static_cast<int>(at.y)},
+                                   {"sta", state}}}};
+        game.sandbox->push(8, news.dump());
         ASSERT_TRUE(game.await([&] { return describeFigure(uid) != "none"; }));
     }
     /// What the server told of his move: his state and placement codes.
@@ -92,11 +110,14 @@ protected:
         for (const auto& request : game.sandbox->requests(kChallenge)) bodies.push_back(request.body);
         return bodies;
     }
-    /// The enemy list that the field asks for first, and his own lives when asked as the HUD asks.
+    /// The enemy list that the field asks for, and his own lives when asked as the HUD asks.
     void tellEnemies(std::initializer_list<int> ids) {
         std::string list;
         for (const int id : ids) list += fmt::format("{}{{\"ID\":{}}}", list.empty() ? "" : ",", id);
-        game.sandbox->answerNext(3222, fmt::format(R"({{"RES":0,"EL":[{}],"LT":300}})", list));
+        // Once as the field is built, and once more as the walls fall.
+        for (int times = 0; times < 2; ++times) {
+            game.sandbox->answerNext(3222, fmt::format(R"({{"RES":0,"EL":[{}],"LT":300}})", list));
+        }
     }
     void tellOwnLives(int lives) {
         game.sandbox->answerNext(3224, fmt::format(R"({{"RES":0,"LN":{}}})", lives));
@@ -110,7 +131,7 @@ private:
 };
 
 TEST_F(Battlefield, EachSideWalksItsOwnHalfUntilTheWallsFall) {
-    enter(1, 60);
+    enter(1, sandbox::kWarPreparation);
     EXPECT_EQ(hero().position(), Vec2(700, 115));
     EXPECT_EQ(field().wallSprites(), std::size_t{kWalls});
     EXPECT_EQ(field().band().right(), 750);
@@ -128,7 +149,7 @@ TEST_F(Battlefield, EachSideWalksItsOwnHalfUntilTheWallsFall) {
 }
 
 TEST_F(Battlefield, TheSecondSideStartsRightOfTheWallsAndReachesTheMapsEnd) {
-    enter(2, 60);
+    enter(2, sandbox::kWarPreparation);
     EXPECT_EQ(hero().position(), Vec2(1100, 115));
     walk({100, 50});
     EXPECT_EQ(hero().position(), Vec2(1050, 50));
@@ -139,14 +160,15 @@ TEST_F(Battlefield, TheSecondSideStartsRightOfTheWallsAndReachesTheMapsEnd) {
 
 // At 0 seconds to the fight the countdown is over: a 3210 has been sent already and will not come again.
 TEST_F(Battlefield, AnEntryAtTheFightsStartFindsNoWalls) {
-    enter(1, -120);
+    enter(1, sandbox::kWarFight);
     EXPECT_EQ(field().wallSprites(), std::size_t{0});
     EXPECT_EQ(field().band().width, 1800);
 }
 
 TEST_F(Battlefield, ALoserWithLivesLeftIsAGhostForTwentySecondsAndThenWalksIntoAnEnemy) {
+    enter(1, sandbox::kWarFight);
     tellEnemies({kEnemy});
-    enter(1, -200, GuildWarFightResult::Lost);
+    comeBack(GuildWarFightResult::Lost);
     war().collisionsEnabled = true;  // as the HUD does once the countdown is over
     arrive(kEnemy, {700, 115});
     EXPECT_EQ(describeFigure(kEnemy), "700,115 red");
@@ -168,8 +190,9 @@ TEST_F(Battlefield, ALoserWithLivesLeftIsAGhostForTwentySecondsAndThenWalksIntoA
 }
 
 TEST_F(Battlefield, OneWithoutLivesIsOutOfTheWarForGood) {
+    enter(2, sandbox::kWarFight);
     tellEnemies({kEnemy});
-    enter(2, -200, GuildWarFightResult::Lost);
+    comeBack(GuildWarFightResult::Lost);
     war().collisionsEnabled = true;
     arrive(kEnemy, {1100, 115});
     tellOwnLives(0);
@@ -181,8 +204,9 @@ TEST_F(Battlefield, OneWithoutLivesIsOutOfTheWarForGood) {
 
 // The codes of another's move change his figure; only the free enemy can be walked into.
 TEST_F(Battlefield, AnothersStateCodesShowOnHisFigure) {
+    enter(1, sandbox::kWarPreparation);
     tellEnemies({kEnemy});
-    enter(1, 60);
+    comeBack(GuildWarFightResult::None);
     arrive(kEnemy, {600, 100});
     arrive(kFriend, {650, 100});
     EXPECT_EQ(describeFigure(kFriend), "650,100");
@@ -214,8 +238,50 @@ TEST_F(Battlefield, AnothersStateCodesShowOnHisFigure) {
     ASSERT_TRUE(game.await([&] { return describeFigure(kFriend) == "500,60 red"; }));
 }
 
+// Six on the field with long and hostile names: behind the walls, then once they have fallen, with ghosts, a fighter
+// and one out of the war.
+TEST_F(Battlefield, SixPlayersInEachPhase) {
+    enter(1, sandbox::kWarPreparation);
+    tellEnemies({901, 902, 903});
+    comeBack(GuildWarFightResult::None);
+    struct Other {
+        int uid;
+        Vec2 at;
+        int state;
+        std::string_view name;
+        int occupation;
+    };
+    const Other others[] = {
+        {901, {1120, 150}, 0, "Bartholomew-Maximilian Stormcrow", 0},
+        {902, {1230, 50}, 0, "%s%n{0}<b>[color=ff0000]", 1},
+        {903, {1000, 30}, 0, "龍之怒火 ✨🔥", 2},
+        {904, {560, 170}, 0, "\x1b[31mDee\n\tDrop", 1},
+        {905, {640, 40}, 0, "Wynnifred of the Very Long Road Home", 2},
+    };
+    for (const Other& other : others) arrive(other.uid, other.at, other.state, other.name, other.occupation);
+    EXPECT_EQ(describeFigure(901), "1120,150 red");
+    EXPECT_EQ(describeFigure(904), "560,170");
+    game.screenshot("guildwar-field-six-walls");
+
+    game.sandbox->push(3210, R"({"RES":0})");
+    ASSERT_TRUE(game.await([&] { return field().wallSprites() == 0; }));
+    pushMove(901, {1000, 140}, 0);
+    pushMove(904, {820, 90}, 0);
+    game.wait(3);
+    game.screenshot("guildwar-field-six-fight");
+
+    pushMove(902, {1230, 50}, 1, 1);
+    pushMove(903, {1000, 30}, 2, 1);
+    pushMove(905, {640, 40}, 5, 1);
+    walk({930, 110});
+    game.screenshot("guildwar-field-six-ghosts-and-icons");
+    EXPECT_EQ(describeFigure(902), "1230,50 red ghost busy");
+    EXPECT_TRUE(game.findPicture(kFightingIcon));
+    EXPECT_TRUE(game.findPicture(kKilledIcon));
+}
+
 TEST_F(Battlefield, LeavingLeadsToTheCityAndARefusalKeepsHimOnTheField) {
-    enter(1, 60);
+    enter(1, sandbox::kWarPreparation);
     game.sandbox->answerNext(6, R"({"res":1})");
     player().currentMapId = kCity;
     MapCommands::postSwitchCJProtocol();

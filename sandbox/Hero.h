@@ -253,9 +253,10 @@ struct ArenaDuel {
 struct ArenaStanding {
     int rank = 0;  ///< 0: not on the ladder yet.
     int challengesLeft = 0;
-    int bought = 0;              ///< Challenges bought today.
-    int pendingRival = 0;        ///< The rival of the challenge granted last, until its fight is reported.
-    std::vector<ArenaDuel> log;  ///< Newest first.
+    int bought = 0;                 ///< Challenges bought today.
+    int pendingRival = 0;           ///< The rival of the challenge granted last, until its fight is reported.
+    std::int64_t pendingSince = 0;  ///< When that challenge was granted, on the server's clock.
+    std::vector<ArenaDuel> log;     ///< Newest first.
 
     bool operator==(const ArenaStanding&) const = default;
 };

@@ -24,9 +24,11 @@ constexpr std::size_t kLogKept = 20;
 constexpr int kLuckyRanks = 10;
 constexpr int kLuckyPrize = 50;
 constexpr int kArenaMap = 10003;
+/// How long a granted duel may be fought: its three minutes, and the way there.
+constexpr std::int64_t kDuelSeconds = 200;
 
-enum PurchaseRefusal { kNoYuanbao = 1, kNotVip = 2, kNotOpen = 3, kTodayMax = 4 };
-enum ChallengeRefusal { kRankChanged = 1, kNoChallenges = 3, kNoSuchRival = 4 };
+enum PurchaseRefusal { kNoYuanbao = 1, kNotVip = 2, kNotOpen = 3, kTodayMax = 4, kInDuel = 5 };
+enum ChallengeRefusal { kRankChanged = 1, kResting = 2, kNoChallenges = 3, kNoSuchRival = 4 };
 enum Outcome { kWon = 0, kLost = 1 };
 
 /// The stored rivals' ranks, kept in a file beside the accounts.
@@ -192,12 +194,18 @@ Json lucky(Session& session, const Json&) {
     return {{"RES", 0}, {"OL", previous}, {"NL", current}};
 }
 
+/// A granted duel holds the hero's arena until it is reported, or until its fight must have ended.
+bool inDuel(const Server& server, const ArenaStanding& arena) {
+    return arena.pendingRival != 0 && server.now() - arena.pendingSince < kDuelSeconds;
+}
+
 Json buy(Session& session, const Json&) {
     Hero& hero = session.hero();
     const auto refuse = [&](int code) {
         return Json{{"RES", code}, {"COUNT", hero.arena.challengesLeft}, {"GOLD", priceOf(hero)}};
     };
     if (hero.arena.rank == 0) return refuse(kNotOpen);
+    if (inDuel(session.server, hero.arena)) return refuse(kInDuel);
     if (hero.arena.bought >= kMostPurchases) return refuse(kTodayMax);
     if (hero.arena.bought >= kPurchasesWithoutVip + hero.vip) return refuse(kNotVip);
     if (charge(hero, {{kYuanbao, priceOf(session.hero())}}) != 0) return refuse(kNoYuanbao);
@@ -223,9 +231,11 @@ Json challenge(Session& session, const Json& request) {
     if (!rival || rivalId == hero.uid || hero.arena.rank == 0) return {{"RES", kNoSuchRival}};
     if (request.at("SR") != hero.arena.rank || request.at("TR") != rival->rank) return {{"RES", kRankChanged}};
     if (hero.arena.challengesLeft <= 0) return {{"RES", kNoChallenges}};
+    if (inDuel(session.server, hero.arena)) return {{"RES", kResting}};
 
     --hero.arena.challengesLeft;
     hero.arena.pendingRival = rivalId;
+    hero.arena.pendingSince = session.server.now();
     hero.run = kArenaMap;
     Hero fighter = rival->fighter;
     Json figures = fightValuesOf(session.world, fighter);

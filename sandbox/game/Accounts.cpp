@@ -28,7 +28,7 @@ SANDBOX_SAVED(FateGrid, open, fate, grade, experience, locked)
 SANDBOX_SAVED(HouseFate, gid, fate)
 SANDBOX_SAVED(Spirits, bag, slots, house, hunters, lastGid, debris, summonsToday)
 SANDBOX_SAVED(ArenaDuel, id, at, challenged, rival, rivalName, won, rank)
-SANDBOX_SAVED(ArenaStanding, rank, challengesLeft, bought, pendingRival, log)
+SANDBOX_SAVED(ArenaStanding, rank, challengesLeft, bought, pendingRival, pendingSince, log)
 // The hero has more members than one list can name.
 #define SANDBOX_HERO_MEMBERS                                                                                          \
     uid, account, name, occupation, level, experience, vip, camp, pet, title, titles, rank, salaryDay, coin, yuanbao, \

@@ -229,6 +229,13 @@ TEST_F(ChatRoom, OtherPlayersWordsShowAsTyped) {
     // A malformed byte neither crashes nor splits a character.
     room()->addNewMsg({General, "bad \xFF byte 龙", {}, {kBrann, "Brann"}});
     EXPECT_TRUE(game.shows("Brann: bad \xFF byte 龙"));
+    // So is a name: on one line, as typed, and cut with the rest of its line.
+    const std::string name = "<i>%s%n</i>\n" + std::string(40, 'W');
+    room()->addNewMsg({General, "hello", {}, {kBrann, name}});
+    room()->addNewMsg({Private, "psst", {player().uid, Game::kHeroName}, {kBrann, name}});
+    const engine::Node* named = game.findText("<i>%s%n</i> WWW");
+    ASSERT_TRUE(named);
+    EXPECT_LE(named->width(), ChatMsgBlock::kSize.width);
     game.screenshot("chat-room-hostile");
 }
 

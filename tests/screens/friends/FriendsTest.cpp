@@ -15,6 +15,7 @@ constexpr int kFriendsFunction = 12;
 constexpr int kMarigold = 901;
 constexpr int kTamlin = 903;
 constexpr int kVesper = 904;
+constexpr const char* kSleepy = "<b>%s%n</b>\tSleepy Samwise Wainwright";
 
 TEST(FriendOrder, OnlineFriendsComeFirstNewestUidFirstThenTheOthers) {
     const auto friendsOf = [](std::initializer_list<std::pair<int, bool>> rows) {
@@ -35,7 +36,8 @@ TEST(FriendOrder, OnlineFriendsComeFirstNewestUidFirstThenTheOthers) {
 class FriendScreens : public GameTest {
 protected:
     FriendScreens() {
-        offline_ = game.sandbox->createHero("a2", "Sleepy Sam");
+        // A name as long and as odd as a player may make it.
+        offline_ = game.sandbox->createHero("a2", kSleepy);
         const int offline = offline_;
         game.startInCity([offline](sandbox::Hero& hero) {
             hero.level = 12;
@@ -57,7 +59,7 @@ protected:
 TEST_F(FriendScreens, ListsOnlineFriendsFirstAndAddsByName) {
     ASSERT_TRUE(list());
     EXPECT_EQ(shownOrder(), (std::vector{kTamlin, kMarigold, offline_}));
-    EXPECT_TRUE(game.shows("Sleepy Sam"));
+    EXPECT_TRUE(game.shows("<b>%s%n</b>"));
 
     game.tapPicture("9801014");
     ASSERT_TRUE(list()->addDialog()->isVisible());
@@ -77,6 +79,7 @@ TEST_F(FriendScreens, ListsOnlineFriendsFirstAndAddsByName) {
     EXPECT_FALSE(list()->addDialog()->isVisible());
     EXPECT_EQ(shownOrder().front(), kVesper);
     EXPECT_TRUE(game.sandbox->hero(Game::kHeroName).friends.contains(kVesper));
+    game.wait(1.6);  // the tip
     game.screenshot("friends-list");
 }
 
@@ -104,6 +107,7 @@ TEST_F(FriendScreens, TheMenuRemovesAFriendAndWhispersToAnother) {
 }
 
 TEST_F(FriendScreens, TheRecommendationsAddOneThenAllAndGiveTheListBack) {
+    game.sandbox->createHero("a3", "%n龙龙龙龙龙龙龙龙龙龙<i>");
     ASSERT_TRUE(list());
     game.tapPicture("9801012");
     game.settle();

@@ -1,7 +1,8 @@
-// Seeded chaos over the login, the city and the battle: taps anywhere and on whatever is shown, drags, long presses,
-// typing, the back key, trips to the background, cut connections and servers that go down for a while, until so many
-// frames have passed. A run fails when the game crashes, leaks, logs a fault, gets stuck on a screen that nothing
-// leaves, or goes round among a few screens that no tap leads out of; its first line names the seed that replays it:
+// Seeded chaos over the login, the city, the battle and the social screens: taps anywhere and on whatever is shown,
+// drags, long presses, typing, the back key, trips to the background, cut connections and servers that go down for a
+// while, until so many frames have passed. A run fails when the game crashes, leaks, logs a fault, gets stuck on a
+// screen that nothing leaves, or goes round among a few screens that no tap leads out of; the social run fails too
+// when it has not reached and left each of its screens. Its first line names the seed that replays it:
 //
 //     OBLIN_MONKEY_SEED=7 OBLIN_MONKEY_FRAMES=100000 build/sanitize/tests/monkey_tests --gtest_filter=*City*
 //
@@ -13,6 +14,8 @@
 #include <set>
 #include <typeinfo>
 
+#include <fmt/ranges.h>
+
 #include "app/Entries.h"
 #include "core/notify/NotificationCenterEx.h"
 #include "engine/scene/Layer.h"
@@ -21,9 +24,20 @@
 #include "net/NetworkManager.h"
 #include "sandbox/features/Bag.h"
 #include "screens/battle/result/InstAwardEndLayer.h"
+#include "screens/chat/ChatCenter.h"
+#include "screens/chat/ChatRoomUILayer.h"
 #include "screens/city/MainGameUILayer.h"
 #include "screens/common/Screens.h"
+#include "screens/contacts/ContactPlayerWidget.h"
+#include "screens/friends/FriendsRecommendUILayer.h"
+#include "screens/friends/FriendsUILayer.h"
+#include "screens/mail/EmailLaer.h"
+#include "screens/mail/EmailLookLayer.h"
+#include "screens/ranking/RankListBoxWidget.h"
+#include "screens/ranking/RankingListUILayer.h"
+#include "screens/shop/BusinessmanUILayer.h"
 #include "support/FightBot.h"
+#include "ui/BaseGameUILayer.h"
 #include "ui/WaittingLayer.h"
 #include "ui/widgets/DialogWidget.h"
 
@@ -32,7 +46,7 @@ namespace {
 
 using engine::Node;
 
-enum class Place { Login, City, Battle, Tower, Arena };
+enum class Place { Login, City, Battle, Tower, Arena, Social };
 
 constexpr int kDefaultFrames = 3000;
 constexpr int kDefaultSeed = 1;
@@ -63,6 +77,10 @@ constexpr SceneType kScenesOfNote[] = {SceneType::MainCity, SceneType::InstanceF
                                        SceneType::ClimbingTowerFight};
 // The level at which the tower opens.
 constexpr int kTowerLevel = 28;
+// How long he plays on each screen that he is sent to before some tap must lead out of it.
+constexpr int kFramesOnAVisit = 20 * 60;
+// However long the run, he has given up on the screens not yet visited by then.
+constexpr int kLastFrameOfTheVisits = 3 * 60 * 60 * 60;
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -70,7 +88,7 @@ int fromEnvironment(const char* name, int fallback) {
 }
 
 std::string nameOf(Place place) {
-    constexpr const char* kNames[] = {"Login", "City", "Battle", "Tower", "Arena"};
+    constexpr const char* kNames[] = {"Login", "City", "Battle", "Tower", "Arena", "Social"};
     return kNames[static_cast<int>(place)];
 }
 
@@ -90,7 +108,76 @@ protected:
                 game.startInCity([](Sandbox::Hero& hero) { hero.level = kTowerLevel; });
                 return enterTower();
             case Place::Arena: game.startInCity([](Sandbox::Hero& hero) { hero.level = 12; }); return enterArena();
+            case Place::Social:
+                game.startInCity([](Sandbox::Hero& hero) {
+                    hero.level = 12;
+                    hero.friends = {901, 903};
+                });
+                visits_ = socialVisits().size();
+                return;
         }
+    }
+
+    // The screens that the social monkey is sent to, one after the other, each as a player gets there. He plays on
+    // each until he has left it, or until some tap must lead out of it.
+    struct Visit {
+        std::string_view name;
+        std::function<void()> open;
+        std::function<bool()> shows;
+    };
+    template <class Screen>
+    std::function<bool()> shown() {
+        return [this] { return game.find<Screen>() != nullptr; };
+    }
+    // Each opener finds the HUD anew, since the time that a tap takes may have seen the city built again.
+    void onHud(const std::function<void(MainGameUILayer&)>& opener) {
+        if (MainGameUILayer* hud = game.find<MainGameUILayer>()) opener(*hud);
+    }
+    void tapPicture(std::string_view name) {
+        if (const Node* found = game.findPicture(name)) tap(found->worldBox().center());
+    }
+    // First the screen that leads there.
+    void within(const std::function<void(MainGameUILayer&)>& opener) {
+        onHud(opener);
+        pass(kFramesToReact);
+    }
+    std::vector<Visit> socialVisits() {
+        const auto mail = [](MainGameUILayer& hud) { hud.openEMail(); };
+        const auto friends = [](MainGameUILayer& hud) { hud.showFriendsSys(); };
+        const auto rankings = [](MainGameUILayer& hud) { hud.openRankingList(); };
+        return {
+            {"chat room",
+             [this] {
+                 if (ChatCenter* hub = game.find<ChatCenter>()) hub->showChatRoom(true);
+             },
+             shown<ChatRoomUILayer>()},
+            {"mail box", [=, this] { onHud(mail); }, shown<EmailLaer>()},
+            {"mail window",
+             [=, this] {
+                 within(mail);
+                 tapPicture("9805330");  // write
+             },
+             shown<EmailLookLayer>()},
+            {"friend list", [=, this] { onHud(friends); }, shown<FriendsUILayer>()},
+            {"recommendations",
+             [=, this] {
+                 within(friends);
+                 tapPicture("9801012");  // find friends
+             },
+             shown<FriendsRecommendUILayer>()},
+            {"rankings", [=, this] { onHud(rankings); }, shown<RankingListUILayer>()},
+            {"contact menu",
+             [=, this] {
+                 within(rankings);
+                 const RankingListUILayer* shownList = game.find<RankingListUILayer>();
+                 if (const Node* row = shownList ? shownList->list()->getItemObjectAtIndex(0) : nullptr)
+                     tap(row->worldBox().center());
+             },
+             shown<ContactPlayerWidget>()},
+            // As Pippa's talk does.
+            {"merchant", [this] { onHud([](MainGameUILayer& hud) { hud.openBusinessUI(TradeKind::Goods); }); },
+             shown<BusinessmanUILayer>()},
+        };
     }
 
     // The guild's screens are reached from the menu, and its manager's from the rank of leader. At level 12 the day's
@@ -155,7 +242,7 @@ protected:
         std::string seen = signature();
         int unchangedSince = 0;
         int outOfTheFightSince = 0;
-        while ((frames_ < frames || longOutage_) && !testing::Test::HasFatalFailure()) {
+        while ((frames_ < frames || longOutage_ || visitsDue()) && !testing::Test::HasFatalFailure()) {
             act();
             // The player chose to leave, as the back key lets him.
             if (game.hasEnded()) break;
@@ -165,6 +252,7 @@ protected:
                 unchangedSince = frames_;
             }
             lastStood_[stand()] = frames_;
+            if (GetParam() == Place::Social && !followTheVisits()) break;
             for (const SceneType scene : kScenesOfNote) {
                 if (game.isIn(scene)) scenesMet_.insert(scene);
             }
@@ -198,6 +286,11 @@ protected:
         std::string met;
         for (const SceneType scene : scenesMet_) met += fmt::format(" {}", static_cast<int>(scene));
         fmt::print(stderr, "monkey: met the scenes{}\n", met);
+        if (GetParam() == Place::Social) {
+            fmt::print(stderr, "monkey: reached and left {}\n", fmt::join(left_, ", "));
+            EXPECT_EQ(left_.size(), visits_)
+                << "he never reached and left the " << nextVisitName() << ", and stands on " << signature();
+        }
         if (!game.hasEnded() && !testing::Test::HasFailure() && !canLeave())
             reportDeadEnd(signature(), "no tap on anything shown leads anywhere");
         fmt::print(stderr, "monkey: seed {}: {} frames, {} different screens, {} fights, {} results{}\n", seed_,
@@ -268,6 +361,53 @@ private:
             case Rest: pass(1 + below(120)); break;
         }
         pass(below(10));
+    }
+
+    bool visitsDue() const { return visit_ < visits_ && frames_ < kLastFrameOfTheVisits; }
+    // Where a player could open another screen: the city, with no panel, dialog or spinner over it.
+    bool atTheGate() const {
+        return game.sandbox.isRunning() && game.isIn(SceneType::MainCity) && !game.find<BaseGameUILayer>() &&
+               !game.find<DialogWidget>() && !game.find<WaittingLayer>();
+    }
+    std::string nextVisitName() { return visit_ < visits_ ? std::string(socialVisits().at(visit_).name) : ""; }
+    // False at a dead end.
+    bool followTheVisits() {
+        if (!visitsDue()) return true;
+        const Visit visit = socialVisits().at(visit_);
+        const bool inCity = game.isIn(SceneType::MainCity);
+        const bool shows = inCity && visit.shows();
+        if (!inCity) visitReached_ = false;
+        if (visitReached_ && !shows && inCity) {
+            left_.emplace_back(visit.name);
+            ++visit_;
+            visitReached_ = false;
+            openedAt_ = -kFramesOnAVisit;
+            return true;
+        }
+        visitReached_ = visitReached_ || shows;
+        if (shows && frames_ - openedAt_ > kFramesOnAVisit) {
+            // He has had his time there; now some tap must lead out of it, with the servers up.
+            bringServersBack();
+            if (findsWayOut([&] { return !visit.shows(); })) return true;
+            reportDeadEnd(signature(), fmt::format("no tap leads out of the {}", visit.name));
+            return false;
+        }
+        if (visitReached_ || frames_ - openedAt_ <= kFramesToReact) return true;
+        if (frames_ - openedAt_ > kFramesOnAVisit && inCity && game.find<BaseGameUILayer>()) {
+            // A panel that he opened himself stands in the way: a tap must close it, and then he goes on at once,
+            // before a townsperson he walked to can talk again.
+            bringServersBack();
+            if (!findsWayOut([this] { return !game.find<BaseGameUILayer>(); })) {
+                reportDeadEnd(signature(), "no tap closes the panels over the city");
+                return false;
+            }
+        }
+        if (atTheGate()) {
+            if (tracing_) fmt::print(stderr, "monkey: frame {}: to the {}\n", frames_, visit.name);
+            openedAt_ = frames_;
+            visit.open();
+        }
+        return true;
     }
 
     // Either the connections end and the servers still answer a new one, or the servers go down for a while.
@@ -360,7 +500,7 @@ private:
         if (frames_ - loopCheckedAt_ < kLoopFrames) return {};
         loopCheckedAt_ = frames_;
         if (longOutage_) {
-            const bool held = !waitsAtTheLogin() && !findsWayOut(nullptr);
+            const bool held = !waitsAtTheLogin() && !findsWayOut([] { return false; });
             bringServersBack();
             return held ? "the servers have been down for two minutes, and no tap leads to the login" : "";
         }
@@ -368,7 +508,7 @@ private:
         for (const auto& [stand, seen] : lastStood_) {
             if (frames_ - seen <= kLoopFrames) lately.insert(stand);
         }
-        if (lately.size() > kScreensOfALoop || findsWayOut(&lately)) return {};
+        if (lately.size() > kScreensOfALoop || findsWayOut([&] { return !lately.contains(stand()); })) return {};
         return "for two minutes no tap has led anywhere but back to the same few screens";
     }
     // While the servers are down, the login is where a player can wait for them, and the way out of anything else.
@@ -377,21 +517,22 @@ private:
     // Wherever the monkey has got to, a tap on one of the things shown, or on a point of a coarse grid, must lead
     // elsewhere.
     bool canLeave() {
-        const std::set<std::string> here{stand()};
-        return findsWayOut(&here);
+        const std::string here = stand();
+        return findsWayOut([&] { return stand() != here; });
     }
 
-    // Whether taps lead to a screen that is not one of these, or with null, whether they lead to the login. On each
-    // screen met, the taps go on where they last stopped there, so that a loop through several screens has all their
-    // things tried.
-    bool findsWayOut(const std::set<std::string>* known) {
+    // Whether taps lead out, to the login or to the end of the game. On each screen met, the taps go on where they
+    // last stopped there, so that a loop through several screens has all their things tried.
+    bool findsWayOut(const std::function<bool()>& isOut) {
         // Where servers take their real time, a verdict waits for their answers, or game time would outrun them.
         const bool heldClock = std::exchange(game.holdsClock, true);
-        const bool found = triesWayOut(known);
+        const bool found = triesWayOut(isOut);
         game.holdsClock = heldClock;
         return found;
     }
-    bool triesWayOut(const std::set<std::string>* known) {
+    bool triesWayOut(const std::function<bool()>& isOut) {
+        // Each place is tapped twice over, since one tap may only choose what another confirms.
+        static constexpr std::size_t kRounds = 2;
         pass(kLongestWait);
         struct Taps {
             std::size_t next = 0;
@@ -400,16 +541,20 @@ private:
         std::map<std::string, Taps> tried;
         for (int taps = 0; taps < kTapsToFindAWayOut; ++taps) {
             const std::string here = stand();
-            if (game.hasEnded() || waitsAtTheLogin() || (known && !known->contains(here))) return true;
+            if (game.hasEnded() || waitsAtTheLogin() || isOut()) return true;
             const std::vector<Vec2> places = tapPlaces();
             Taps& screen = tried[here];
             screen.places = places.size();
-            if (std::ranges::all_of(tried, [](const auto& met) { return met.second.next >= met.second.places; }))
+            if (std::ranges::all_of(tried,
+                                    [](const auto& met) { return met.second.next >= kRounds * met.second.places; }))
                 return false;
-            tap(places[screen.next++ % places.size()]);
+            // Every other round goes backwards, so that what one tap chooses, a tap before it then confirms.
+            const std::size_t round = screen.next / places.size();
+            const std::size_t at = screen.next++ % places.size();
+            tap(places[round % 2 == 0 ? at : places.size() - 1 - at]);
             pass(kFramesToReact);
         }
-        return game.hasEnded() || waitsAtTheLogin() || (known && !known->contains(stand()));
+        return game.hasEnded() || waitsAtTheLogin() || isOut();
     }
     std::vector<Vec2> tapPlaces() const {
         std::vector<Vec2> places = smallThings();
@@ -440,10 +585,17 @@ private:
     bool longOutage_ = false;
     engine::Weak<InstAwardEndLayer> lastResult_;
     int results_ = 0;
+    // The social screens: the one he is sent to, since when, whether it has shown, and those he reached and left.
+    std::size_t visits_ = 0;
+    std::size_t visit_ = 0;
+    int openedAt_ = -kFramesOnAVisit;
+    bool visitReached_ = false;
+    std::vector<std::string> left_;
 };
 
 INSTANTIATE_TEST_SUITE_P(, Monkey,
-                         testing::Values(Place::Login, Place::City, Place::Battle, Place::Tower, Place::Arena),
+                         testing::Values(Place::Login, Place::City, Place::Battle, Place::Tower, Place::Arena,
+                                         Place::Social),
                          [](const auto& place) { return nameOf(place.param); });
 
 TEST_P(Monkey, TouchesEverything) {

@@ -199,8 +199,11 @@ void EmailLookLayer::onSendEmail() {
                                        bodyBox_ ? bodyBox_->getString() : "");
     }
     post(kMailReplyOpening);
+    // One reply at a time: another press begins it anew rather than stacking a second window on the first.
+    if (EmailLookLayer* earlier = reply_.get()) earlier->removeFromParent();
     auto reply = createLayer(kWriteBox, id_);
     if (!reply || !parent()) return;
+    reply_ = reply.get();
     reply->readWindow_ = this;
     reply->setPosition(position());
     reply->run(act::moveBy(0.5f, {-width(), 0}));

@@ -59,8 +59,9 @@ private:
     com::tavelin::UiEditBox* nameBox_ = nullptr;
     com::tavelin::UiEditBox* titleBox_ = nullptr;
     com::tavelin::UiEditBox* bodyBox_ = nullptr;
-    // The read window that opened this reply closes with it.
+    // The read window that opened this reply closes with it; the reply that a read window opened.
     engine::Weak<EmailLookLayer> readWindow_;
+    engine::Weak<EmailLookLayer> reply_;
     bool sending_ = false;
     // This window asked for its mail's attachments, and the mail still had some when it opened.
     bool taking_ = false;

@@ -140,6 +140,19 @@ TEST_F(MailBoxes, AReplyGoesToTheSenderAndJoinsTheSentBox) {
     EXPECT_EQ(reply->mode(), EmailLookLayer::Mode::Reply);
     game.wait(0.6);
     game.screenshot("mail-reply");
+    // Pressed again, the reply begins anew in the same place: still one reply beside its mail.
+    game.tapPicture("9805346");
+    game.wait(0.6);
+    const auto windows = [&] {
+        std::vector<EmailLookLayer*> shown;
+        for (engine::Node* node : game.shownNodes()) {
+            if (auto* window = dynamic_cast<EmailLookLayer*>(node)) shown.push_back(window);
+        }
+        return shown;
+    };
+    ASSERT_EQ(windows().size(), 2u);
+    reply = windows()[0]->mode() == EmailLookLayer::Mode::Reply ? windows()[0] : windows()[1];
+    EXPECT_EQ(reply->mode(), EmailLookLayer::Mode::Reply);
     game.tap(reply->toWorld({230, 343}));
     game.type("Found him!");
     game.tapPicture("9805031");

@@ -24,6 +24,7 @@ Feature guildFeature();
 Feature guildShopFeature();
 Feature guildWarFeature();
 Feature guildWarFieldFeature();
+Feature guildWarDuelFeature();
 Feature awardFeature();
 Feature eventFeature();
 Feature rankingFeature();
@@ -44,14 +45,16 @@ Feature arenaFeature();
 
 std::vector<Feature> allFeatures() {
     // Those that change a hero when they settle come before those that report on him.
-    return {loginFeature(),      staminaFeature(),    sweepFeature(),         awardFeature(),      eventFeature(),
-            attributesFeature(), taskFeature(),       functionFeature(),      skillFeature(),      sceneFeature(),
-            walkerFeature(),     instanceFeature(),   chatFeature(),          campFeature(),       teamFeature(),
-            dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(),      bagFeature(),        guildFeature(),
-            guildShopFeature(),  guildWarFeature(),   guildWarFieldFeature(), rankingFeature(),    friendFeature(),
-            titleFeature(),      petFeature(),        townDemonFeature(),     reputationFeature(), rockFeature(),
-            mailFeature(),       merchantFeature(),   spiritFeature(),        forgeFeature(),      gemDrawFeature(),
-            pvpFeature(),        towerFeature(),      arenaFeature()};
+    // A duel that his leaving decides takes its life on the battlefield that the scenes then take him off.
+    return {
+        guildWarDuelFeature(), loginFeature(),      staminaFeature(),    sweepFeature(),         awardFeature(),
+        eventFeature(),        attributesFeature(), taskFeature(),       functionFeature(),      skillFeature(),
+        sceneFeature(),        walkerFeature(),     instanceFeature(),   chatFeature(),          campFeature(),
+        teamFeature(),         dailyTaskFeature(),  clickStoneFeature(), scheduleFeature(),      bagFeature(),
+        guildFeature(),        guildShopFeature(),  guildWarFeature(),   guildWarFieldFeature(), rankingFeature(),
+        friendFeature(),       titleFeature(),      petFeature(),        townDemonFeature(),     reputationFeature(),
+        rockFeature(),         mailFeature(),       merchantFeature(),   spiritFeature(),        forgeFeature(),
+        gemDrawFeature(),      pvpFeature(),        towerFeature(),      arenaFeature()};
 }
 
 }  // namespace sandbox

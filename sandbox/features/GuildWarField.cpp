@@ -84,9 +84,12 @@ void tellGuild(Session& session, int area, bool arrived) {
     const Hero& hero = session.hero();
     Guild* guild = server.guilds.book.guildOf(hero.uid);
     const GuildMember* self = guild ? guild->member(hero.uid) : nullptr;
-    const Json news{{"O", arrived ? 1 : 0},      {"ID", hero.uid},
-                    {"NAME", hero.name},         {"L", hero.level},
-                    {"OS", session.isPlaying()}, {"OCC", self ? self->rank : 0}};
+    const Json news{{"O", arrived ? 1 : 0},
+                    {"ID", hero.uid},
+                    {"NAME", hero.name},
+                    {"L", hero.level},
+                    {"OS", session.isPlaying() ? 1 : 0},
+                    {"OCC", self ? self->rank : 0}};
     for (Session* other : othersOn(server, area, hero.uid, true)) other->push(kMemberChanged, news);
 }
 

@@ -59,11 +59,6 @@ int duelsLeft(const Hero& hero) {
     return std::max(kFreeDuels + hero.duels.bought - hero.duels.fought, 0);
 }
 
-int timeLimit(World& world) {
-    const Json& level = world.row("SELECT TIMELIMIT FROM tbl_level WHERE ID = ?", {kArenaMap});
-    return level.is_null() || level.at("TIMELIMIT").is_null() ? 0 : level.at("TIMELIMIT").get<int>();
-}
-
 // ---- The record and the purchase.
 
 Json record(Session& session, const Json&) {
@@ -85,19 +80,6 @@ Json buy(Session& session, const Json&) {
 
 // ---- The queue.
 
-Json skillsOf(World& world, const Hero& hero) {
-    Json skills = Json::array();
-    const Json& role = world.row("SELECT pugong FROM tbl_role_conf WHERE OCCUPATION = ?", {hero.occupation});
-    std::string steps = role.is_null() ? "" : role.at("pugong").get<std::string>();
-    for (std::size_t start = 0; start < steps.size();) {
-        const std::size_t end = std::min(steps.find(',', start), steps.size());
-        skills.push_back({{"ID", std::stoi(steps.substr(start, end - start))}});
-        start = end + 1;
-    }
-    for (const auto& [id, skill] : hero.skills) skills.push_back({{"ID", id}});
-    return skills;
-}
-
 void match(Server& server) {
     DuelState& state = duels(server);
     while (state.queue.size() >= 2) {
@@ -108,10 +90,7 @@ void match(Server& server) {
             Hero& hero = *server.accounts.find(fighters[place]);
             ++hero.duels.fought;
             server.accounts.save(hero);
-            Json entry = fighterOf(server.world, hero);
-            entry["POS"] = place == 0 ? 0 : 3;
-            entry["SK"] = skillsOf(server.world, hero);
-            entries.push_back(std::move(entry));
+            entries.push_back(duelEntryOf(server.world, hero, place == 0 ? 0 : 3));
         }
         const int id = state.relay.open(fighters);
         state.duels[id] = {.fighters = fighters, .matchedAt = server.now()};
@@ -159,7 +138,7 @@ void forfeit(Server& server, int uid) {
 /// Absence, and the time running out.
 void judge(Server& server) {
     const std::int64_t now = server.now();
-    const int limit = timeLimit(server.world);
+    const int limit = duelTimeLimit(server.world);
     std::vector<int> undecided;
     for (const auto& [id, duel] : duels(server).duels) {
         if (!duel.decided) undecided.push_back(id);
@@ -247,6 +226,35 @@ void leave(Session& session) {
 }
 
 }  // namespace
+
+namespace {
+
+Json skillsOf(World& world, const Hero& hero) {
+    Json skills = Json::array();
+    const Json& role = world.row("SELECT pugong FROM tbl_role_conf WHERE OCCUPATION = ?", {hero.occupation});
+    std::string steps = role.is_null() ? "" : role.at("pugong").get<std::string>();
+    for (std::size_t start = 0; start < steps.size();) {
+        const std::size_t end = std::min(steps.find(',', start), steps.size());
+        skills.push_back({{"ID", std::stoi(steps.substr(start, end - start))}});
+        start = end + 1;
+    }
+    for (const auto& [id, skill] : hero.skills) skills.push_back({{"ID", id}});
+    return skills;
+}
+
+}  // namespace
+
+Json duelEntryOf(World& world, const Hero& hero, int position) {
+    Json entry = fighterOf(world, hero);
+    entry["POS"] = position;
+    entry["SK"] = skillsOf(world, hero);
+    return entry;
+}
+
+int duelTimeLimit(World& world) {
+    const Json& level = world.row("SELECT TIMELIMIT FROM tbl_level WHERE ID = ?", {kArenaMap});
+    return level.is_null() || level.at("TIMELIMIT").is_null() ? 0 : level.at("TIMELIMIT").get<int>();
+}
 
 bool isInDuel(Session& session) {
     return duels(session.server).relay.fightOf(session.hero().uid) != 0;

@@ -97,6 +97,7 @@ void wireScenes() {
     table.game[SceneType::OnlinePvpLobby] = CDXSDUIScene::create;
     table.game[SceneType::OnlinePvpFight] = ArenaScene::createOrLeave;
     table.game[SceneType::GuildWarPreparation] = FactionFightingPreparationScene::createOrReturn;
+    table.game[SceneType::GuildWarFight] = ArenaScene::createOrBackToField;
     table.game[SceneType::ClimbingTower] = CClimbingTowerScene::create;
     table.game[SceneType::ClimbingTowerFight] = ClimbingTowerFightingScene::create;
     table.game[SceneType::OfflineArenaLobby] = CJJCUIScene::create;

@@ -130,7 +130,7 @@ TEST_F(WarField, TheGuildHearsWhoComesAndGoesAndEachSideCountsItsLives) {
                                {"ID", uids["Dee"]},
                                {"NAME", "Dee"},
                                {"L", sandbox->hero("Dee").level},
-                               {"OS", true},
+                               {"OS", 1},
                                {"OCC", sandbox::kMember}}));
 
     EXPECT_EQ(column(ask("Ann", kEnemies)["EL"], "ID"), (std::vector{uids["Bo"]}));

@@ -9,17 +9,22 @@
 namespace oblin {
 
 engine::Ref<engine::Scene> ArenaScene::createOrLeave() {
-    if (auto scene = engine::create<ArenaScene>()) return scene;
+    if (auto scene = engine::create<ArenaScene>(PvpFightMode::OnlinePvp)) return scene;
     PvpCommands::postHandleOnlinePvpMatch(PvpMatchStep::LeaveFight);
     postSwitchBackToCity();
     return ScreenScene::of<PVPUILayer, PVPUILayer::kTag>();
 }
 
-bool ArenaScene::init() {
+engine::Ref<engine::Scene> ArenaScene::createOrBackToField() {
+    if (auto scene = engine::create<ArenaScene>(PvpFightMode::GuildWar)) return scene;
+    return backTo(SceneType::GuildWarPreparation);
+}
+
+bool ArenaScene::init(PvpFightMode mode) {
     // The HUD is built for the fighters of the battle.
-    engine::Ref<FightingGameLayer> battle = PvpFightingGameLayer::createPvpFightingGameLayer(PvpFightMode::OnlinePvp);
-    if (!battle || !addBattleAndHud(battle, PvpFightingUILayer::create(PvpFightMode::OnlinePvp))) return false;
-    startRealTimeFight(PvpFightMode::OnlinePvp);
+    engine::Ref<FightingGameLayer> battle = PvpFightingGameLayer::createPvpFightingGameLayer(mode);
+    if (!battle || !addBattleAndHud(battle, PvpFightingUILayer::create(mode))) return false;
+    startRealTimeFight(mode);
     iniExt();
     return true;
 }

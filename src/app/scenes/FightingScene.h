@@ -37,12 +37,12 @@ protected:
     // Adds both, without telling the battle of its HUD. False when either is missing.
     bool addBattleAndHud(const engine::Ref<FightingGameLayer>& battle, const engine::Ref<FightingUILayer>& hud);
     virtual void onDramaClosed();
+    static engine::Ref<engine::Scene> backTo(SceneType lobby);
 
     FightingGameLayer* battle_ = nullptr;
     FightingUILayer* hud_ = nullptr;
 
 private:
-    static engine::Ref<engine::Scene> backTo(SceneType lobby);
     void onDramaDue(const NotifyData* drama);
 };
 

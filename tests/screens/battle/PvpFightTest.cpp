@@ -1,7 +1,6 @@
 // The arena of a duel and its HUD, in the real scene beside the sandbox, with the opponent played by hand: where the
 // fighters stand, whose records move whom, the one report, the clock, the wait for the opponent, the verdict, the
 // way out, and the guild war's branches of the same two classes.
-#include "app/scenes/ArenaScene.h"
 #include "core/GlobalManager.h"
 #include "core/SceneManager.h"
 #include "model/city/CPlayersInfo.h"
@@ -296,14 +295,6 @@ class GuildWarFight : public PvpFight {
 protected:
     void SetUp() override {
         CurFacFightingInfo::getInstance()->areaId = 77;
-        scenes().table.game[SceneType::GuildWarFight] = [] {
-            engine::Ref<FightingGameLayer> battle =
-                PvpFightingGameLayer::createPvpFightingGameLayer(PvpFightMode::GuildWar);
-            engine::Ref<engine::Scene> scene = engine::create<FightingScene>(
-                battle, engine::Ref<FightingUILayer>(PvpFightingUILayer::create(PvpFightMode::GuildWar)));
-            ArenaScene::startRealTimeFight(PvpFightMode::GuildWar);
-            return scene;
-        };
         enter({{kRival, 3}}, 0, SceneType::GuildWarFight);
     }
     static void tell(GuildWarEvent event, int result = 0) { post(kGuildWarEvent, NotifyData{event, result}); }

@@ -23,23 +23,35 @@ engine::Ref<NPC> NPC::createNPC(int id, const NPCStruct& definition) {
 }
 
 bool NPC::init(int id, const NPCStruct& definition) {
-    body_ = addChild(engine::create<FrameAnimationUnit>(kFigureFolder, std::to_string(definition.animationId)));
-    if (!body_) return false;
     definition_ = definition;
+    if (!createNPCUnit()) return false;
     setID(id);
-    setPosition({definition.x, definition.y});
-    body_->playAnimation(pose::kStand, false);
     createShadow();
-    createHeadupName(definition.name, headPoint());
-
-    const Vec2 signAt = headPoint() + kAboveName;
-    if (definition.type >= 1 && definition.type <= std::ssize(kTradeSigns)) {
-        signs_[0] = place(this, picture(kTradeSigns[definition.type - 1]), signAt);
-    }
-    for (std::size_t mark = 1; mark < signs_.size(); ++mark) {
-        signs_[mark] = place(this, picture(kTaskMarks[mark - 1]), signAt).run(bob(kBob)).hidden();
-    }
     return true;
+}
+
+bool NPC::createNPCUnit() {
+    body_ = addChild(engine::create<FrameAnimationUnit>(kFigureFolder, std::to_string(definition_.animationId)));
+    if (!body_) return false;
+    setPosition({definition_.x, definition_.y});
+    body_->playAnimation(pose::kStand, false);
+    createHeadupName(definition_.name, headPoint());
+    createHeadupTip();
+    createHeadTaskCanAcceptIcon();
+    createHeadTaskAlreadyAcceptIcon();
+    createHeadTaskAlreadyFinishIcon();
+    return true;
+}
+
+void NPC::createHeadupTip() {
+    if (definition_.type >= 1 && definition_.type <= std::ssize(kTradeSigns)) {
+        signs_[0] = place(this, picture(kTradeSigns[definition_.type - 1]), headPoint() + kAboveName);
+    }
+}
+
+void NPC::createHeadTaskIcon(TaskMark mark) {
+    const auto index = static_cast<std::size_t>(mark);
+    signs_[index] = place(this, picture(kTaskMarks[index - 1]), headPoint() + kAboveName).run(bob(kBob)).hidden();
 }
 
 Vec2 NPC::headPoint() const {

@@ -36,6 +36,15 @@ public:
     std::vector<HeadWord> headWords() const override;
 
 private:
+    // The body, standing where the definition says; false when its package does not load.
+    bool createNPCUnit();
+    // The sign of its trade, above its name.
+    void createHeadupTip();
+    // The marks of its tasks, hidden until the city shows one.
+    void createHeadTaskCanAcceptIcon() { createHeadTaskIcon(TaskMark::CanAccept); }
+    void createHeadTaskAlreadyAcceptIcon() { createHeadTaskIcon(TaskMark::Accepted); }
+    void createHeadTaskAlreadyFinishIcon() { createHeadTaskIcon(TaskMark::Finished); }
+    void createHeadTaskIcon(TaskMark mark);
     Vec2 headPoint() const;
 
     NPCStruct definition_;

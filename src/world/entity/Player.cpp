@@ -35,6 +35,9 @@ enum class Child { LevelUp = 101, TaskAccepted = 103, TaskFinished = 104, Supply
 // Milliseconds.
 constexpr std::int64_t kComboPause = 1000;
 constexpr std::int64_t kAttackCountPause = 2000;
+// A normal attack that comes this long after the last one follows it up.
+constexpr std::int64_t kFollowUpAfterMs = 200;
+constexpr std::int64_t kFollowUpBeforeMs = 950;
 constexpr std::int64_t kMoraleTick = 1000;
 
 constexpr int kInvincibleFrames = 180;
@@ -196,13 +199,17 @@ bool Player::normalAttack() {
     return false;
 }
 
+void Player::attackStart() {
+    attackStartTime_ = Clock::milliseconds();
+    attackLevel_ = static_cast<AttackLevel>(static_cast<int>(attackLevel_) % 3 + 1);
+}
+
 int Player::startNormalAttack() {
     constexpr Action kSteps[] = {Action::Combo1, Action::Combo2, Action::Combo3};
     const std::size_t step = static_cast<std::size_t>(attackLevel_) % std::size(kSteps);
     stopAllActions();
     stopAnimation();
-    attackStartTime_ = Clock::milliseconds();
-    attackLevel_ = static_cast<AttackLevel>(step + 1);
+    attackStart();
     setEntityActionType(kSteps[step]);
     const HeroClass* heroClass = heroClassOf(type_);
     return heroClass ? heroClass->normalAttacks[step] : 0;
@@ -345,6 +352,10 @@ bool Player::replaySkill(int skillId, int senderId) {
         skillId < kFirstSkillId ? canChangeToActionType(Action::Attack) : isDoing(Action::Ready, Action::Walk);
     const SkillInfo* row = skills().getDBSkillInfo(skillId);
     if (!row) logWarning("player {} was sent skill {}, which is not in the table", getID(), skillId);
+    if (isFree && skillId < kFirstSkillId) {
+        const std::int64_t sinceLast = Clock::milliseconds() - attackStartTime_;
+        if (sinceLast > kFollowUpAfterMs && sinceLast < kFollowUpBeforeMs) setFollowAttackEnable(true);
+    }
     if (!isFree || !row) return false;
     updateHSP(0, -row->moraleCost);
     if (auto* caster = entities().getEntityFromID<DynamicEntity>(senderId)) caster->runSkill(skillId);

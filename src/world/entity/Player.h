@@ -46,6 +46,11 @@ public:
     AttackLevel getAttackLevel() const { return attackLevel_; }
     void setAttackLevel(AttackLevel level) { attackLevel_ = level; }
     std::int64_t attackStartTime() const { return attackStartTime_; }
+    // The next step of the combo starts now.
+    void attackStart();
+    // Whether another player's normal attack came as the follow-up of his last one.
+    bool isFollowAttackEnable() const { return followAttack_; }
+    void setFollowAttackEnable(bool enabled) { followAttack_ = enabled; }
     // The hits landed in a row; setting it tells the HUD.
     int getAttackCount() const { return attackCount_; }
     void setAttackCount(int count);
@@ -99,6 +104,7 @@ private:
     PlayerNameInfoWidget* namePlate_ = nullptr;
     engine::Node* statusIcon_ = nullptr;
     std::int64_t attackStartTime_ = 0;
+    bool followAttack_ = false;
     std::int64_t lastLandedHit_ = 0;
     int attackCount_ = 0;
     int fightingTimeState_ = 0;

@@ -135,13 +135,18 @@ Json bidRow(const WarBid& bid, int number) {
     return {{"NUM", number}, {"NAME", bid.name}, {"M", bid.amount}, {"T", bid.at}};
 }
 
+/// A message names its bidder as leader (1), manager (2) or member (3).
+int bidderRole(int rank) {
+    return rank == kLeader || rank == kManager ? rank : 3;
+}
+
 /// The guild's messages before `key`, newest first; any key above them all gives the newest.
 Json messagesOf(const WarArea& area, int guild, int before) {
     Json list = Json::array();
     for (const WarMessage& message : area.messages | std::views::reverse) {
         if (message.guild != guild || message.key >= before) continue;
         if (list.size() == kMessagesShown) break;
-        list.push_back({{"O", message.rank},
+        list.push_back({{"O", bidderRole(message.rank)},
                         {"NAME", message.name},
                         {"BT", message.kind},
                         {"BN", message.amount},

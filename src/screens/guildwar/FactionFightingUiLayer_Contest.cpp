@@ -3,6 +3,7 @@
 #include "base/CommonUtils.h"
 #include "core/Ladder.h"
 #include "core/SceneManager.h"
+#include "engine/draw/ColorLayer.h"
 #include "model/goods/SQLquery.h"
 #include "model/guild/Faction.h"
 #include "model/guildwar/CurFacFightingInfo.h"
@@ -33,7 +34,9 @@ constexpr float kRankX = 393;
 constexpr float kNameX = 459;
 constexpr float kAmountX = 542;
 constexpr float kTimeX = 622;
-constexpr float kNameWidth = 76;
+constexpr float kNameWidth = 84;
+// Dims the lobby behind the screen.
+constexpr std::uint8_t kShadeAlpha = 150;
 constexpr TextStyle kCell = regular(14);
 constexpr TextStyle kTopName = bold(17).outlined();
 constexpr float kTopNameWidth = 130;
@@ -96,6 +99,11 @@ void FactionFightingUiLayer_Contest::setPositionToCenterAnchorZero() {
 }
 
 void FactionFightingUiLayer_Contest::buildFrame() {
+    // Placed at the panel's corner, the shade reaches to the window's.
+    const Size window = Helper::visibleSize();
+    place(engine::create<engine::ColorLayer>(kBlack.withAlpha(kShadeAlpha), window),
+          {-(window.width - kSize.width) / 2, -(window.height - kSize.height) / 2})
+        .z(-1);
     place(nineSlice("9905028", {kSize.width, 409})).anchor(kLeftBottom);
     place(picture("20000/12701009.png"), {341, 215});
     place(button(kCloseButton), {675, 430}, Tag::Close);

@@ -95,14 +95,12 @@ CTeleport* MainGameLayer::createTeleport(int npcType, int tag, std::string_view 
 }
 
 void MainGameLayer::listen() {
-    onStage_.observe(kHeroHalted, [this](const int* halt) {
-        if (halt && *halt == 1) exchangePlayerToReady();
-    });
+    onStage_.observe(kHeroHalted, this, &MainGameLayer::exchangePlayerState);
     onStage_.observe(kWalkToNpcWanted, this, &MainGameLayer::gotoNPCForTaskCallback);
     onStage_.observe(kWalkToInstanceWanted, this, &MainGameLayer::autoSearchInst);
     onStage_.observe(kSkipToInstanceSelection, this, &MainGameLayer::enterInstSlect);
     onStage_.observe(kMapSwitchAnswered, this, &MainGameLayer::onSwitchCJCompleted);
-    onStage_.observe(kCityShakeDue, [this] { shakeScreen(); });
+    onStage_.observe(kCityShakeDue, this, &MainGameLayer::onShakeScreen);
     onStage_.observe(kLastPanelClosed, [this] { choosingWay_ = false; });
     onStage_.observe(kTaskListAnswered, this, &MainGameLayer::onTaskInfoCompleted);
 
@@ -112,6 +110,14 @@ void MainGameLayer::listen() {
     network().postPushAddNewInsPotocol();
     network().postPushUpdateGiftBagProtocol();
     network().setShowOnlineAward();
+}
+
+void MainGameLayer::exchangePlayerState(const int* halt) {
+    if (halt && *halt == 1) exchangePlayerToReady();
+}
+
+void MainGameLayer::onShakeScreen() {
+    shakeScreen();
 }
 
 void MainGameLayer::onEnter() {

@@ -35,6 +35,9 @@ private:
     void moveComlplete(Vec2 place);
     void talkAt(Vec2 place);
     void exchangePlayerToReady();
+    // 1 halts the hero.
+    void exchangePlayerState(const int* halt);
+    void onShakeScreen();
 
     // ---- Walks that the task shortcut starts.
     void gotoNPCForTaskCallback(const NotifyData* npcId);

@@ -1,5 +1,7 @@
 #include "world/skill/SkillManager.h"
 
+#include <limits>
+
 #include "base/Singleton.h"
 #include "core/SQLiteManager.h"
 #include "model/player/CPersonalInfo.h"
@@ -61,11 +63,26 @@ Skill* SkillManager::getSkillWithSkillID(int entityId, int skillId) const {
 }
 
 Skill* SkillManager::getRunningSkill(const DynamicEntity& entity) const {
-    const int id = entity.getID();
-    for (auto entry = skills_.lower_bound({id, 0}); entry != skills_.end() && entry->first.first == id; ++entry) {
-        if (entry->second->getIsRunning() && entry->second->getEntity() == &entity) return entry->second;
+    for (const auto& [skillId, skill] : getSkillsWithEntity(&entity)) {
+        if (skill->getIsRunning()) return skill;
     }
     return nullptr;
+}
+
+std::map<int, Skill*> SkillManager::getSkillWithEntityID(int entityId) const {
+    std::map<int, Skill*> own;
+    for (auto entry = skills_.lower_bound({entityId, std::numeric_limits<int>::min()});
+         entry != skills_.end() && entry->first.first == entityId; ++entry) {
+        own.emplace(entry->first.second, entry->second.get());
+    }
+    return own;
+}
+
+std::map<int, Skill*> SkillManager::getSkillsWithEntity(const DynamicEntity* entity) const {
+    std::map<int, Skill*> own = entity ? getSkillWithEntityID(entity->getID()) : std::map<int, Skill*>{};
+    // A skill cached under a reused id belongs to whoever had it before.
+    std::erase_if(own, [entity](const auto& entry) { return entry.second->getEntity() != entity; });
+    return own;
 }
 
 bool SkillManager::runSkillWithSkillID(DynamicEntity* entity, int skillId) {
@@ -137,6 +154,12 @@ Skill* SkillManager::getSpecialSkill(int entityId) const {
         if (ownerId == entityId && skill->isAttacking()) return skill;
     }
     return nullptr;
+}
+
+std::map<int, std::vector<Skill*>> SkillManager::getSpecialSkillsDict() const {
+    std::map<int, std::vector<Skill*>> flying;
+    for (const auto& [ownerId, skill] : projectiles_) flying[ownerId].push_back(skill.get());
+    return flying;
 }
 
 Skill* SkillManager::getSpecialSkillWithoutAttacking(int entityId, int skillId) const {

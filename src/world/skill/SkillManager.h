@@ -29,6 +29,11 @@ public:
     Skills::Skill* findSkillWithID(const DynamicEntity* entity, int skillId) const;
     Skills::Skill* getSkillWithSkillID(int entityId, int skillId) const;
     Skills::Skill* getRunningSkill(const DynamicEntity& entity) const;
+    // An entity's skills by skill id; empty when it has none.
+    std::map<int, Skills::Skill*> getSkillWithEntityID(int entityId) const;
+    std::map<int, Skills::Skill*> getSkillsWithEntity(const DynamicEntity* entity) const;
+    // Every entity's, by entity id and skill id.
+    const std::map<std::pair<int, int>, engine::Ref<Skills::Skill>>& getAllSkills() const { return skills_; }
     // False when it does not start.
     bool runSkillWithSkillID(DynamicEntity* entity, int skillId);
 
@@ -49,6 +54,8 @@ public:
     // The entity's projectile that is striking at this moment.
     Skills::Skill* getSpecialSkill(int entityId) const;
     Skills::Skill* getSpecialSkillWithoutAttacking(int entityId, int skillId) const;
+    // By owner id, each owner's in the order they were launched.
+    std::map<int, std::vector<Skills::Skill*>> getSpecialSkillsDict() const;
 
     // A loaded package of "10000/" for units to be cloned from; null when it does not load.
     const FrameAnimationUnit* getPackage(const std::string& name);

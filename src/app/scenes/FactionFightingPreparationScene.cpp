@@ -6,6 +6,7 @@
 #include "model/guildwar/CurFacFightingInfo.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/commands/MapCommands.h"
+#include "screens/guildwar/FactionFightingPreparationFightUiLayer.h"
 #include "world/guildwar/FactionFightingPreparationFightLayer.h"
 
 namespace oblin {
@@ -20,6 +21,8 @@ engine::Ref<engine::Scene> FactionFightingPreparationScene::createOrReturn() {
 
 bool FactionFightingPreparationScene::init() {
     if (!addChild(FactionFightingPreparationFightLayer::create(), ladder::kWorld, kGameLayerTag)) return false;
+    // The HUD reads the hero's life from the layer, so it comes second.
+    if (!addChild(FactionFightingPreparationFightUiLayer::create(), ladder::kHud, kHudTag)) return false;
     iniExt();
     return true;
 }

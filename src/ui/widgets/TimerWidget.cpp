@@ -60,4 +60,8 @@ void TimerWidget::setColor(Color color) {
     label_->setTint(color);
 }
 
+Size TimerWidget::shownSize() const {
+    return {label_->width() * label_->scaleX(), label_->height() * label_->scaleY()};
+}
+
 }  // namespace oblin

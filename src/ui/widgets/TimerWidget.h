@@ -29,6 +29,9 @@ public:
     int minutes() const { return shownSeconds_ / 60 % 60; }
     int seconds() const { return shownSeconds_ % 60; }
 
+    // Of the clock as it reads now, scaled.
+    Size shownSize() const;
+
     void setTimerStyle(Color color, float scale);
     void setColor(Color color);
     void setDelegate(TimerDelegate* delegate) { delegate_ = delegate; }

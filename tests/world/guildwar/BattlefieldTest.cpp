@@ -192,10 +192,11 @@ TEST_F(Battlefield, ALoserWithLivesLeftIsAGhostForTwentySecondsAndThenWalksIntoA
 TEST_F(Battlefield, OneWithoutLivesIsOutOfTheWarForGood) {
     enter(2, sandbox::kWarFight);
     tellEnemies({kEnemy});
+    // The HUD of the field built anew asks for his lives.
+    game.sandbox->answerNext(3224, R"({"RES":0,"LN":0})");
     comeBack(GuildWarFightResult::Lost);
     war().collisionsEnabled = true;
     arrive(kEnemy, {1100, 115});
-    tellOwnLives(0);
     EXPECT_EQ(sentStates(3), (std::vector{5, 4, 5}));
     EXPECT_TRUE(game.findPicture(kKilledIcon));
     game.wait(30);

@@ -1,0 +1,147 @@
+#include "screens/guildwar/FactionFightingUiLayer_MembersManager.h"
+
+#include "base/Format.h"
+#include "model/guildwar/CurFacFightingInfo.h"
+#include "model/guildwar/WarRules.h"
+#include "net/NetworkManager.h"
+#include "screens/team/TeamRow.h"
+#include "ui/Layout.h"
+
+namespace oblin {
+namespace {
+
+constexpr Size kFrame{325, 385};
+constexpr Size kListSize{294, 276};
+constexpr Vec2 kListAt{163, 198};
+constexpr TextStyle kCountStyle = rounded(15);
+constexpr Color kOffline{166, 166, 166};
+constexpr float kNameX = 55;
+constexpr float kNameWidth = 92;
+constexpr float kLevelX = 135;
+constexpr float kStateX = 193;
+constexpr float kPutOutX = 257;
+
+struct StateLook {
+    std::string_view key;
+    Color color;
+};
+/// By the member's online state; nothing for any other.
+constexpr StateLook kStates[] = {{"FACTIONFIGHTING_STATE_NOT_ONLINE", kOffline},
+                                 {"FACTIONFIGHTING_STATE_ONLINE", kGreen}};
+
+void askToPutOut(int member) {
+    // The countdown may have begun since the row was made.
+    if (CurFacFightingInfo::getInstance()->collisionCountdownStarted) return;
+    network().postFacFtingKickOutMember(member);
+}
+
+}  // namespace
+
+bool FactionFightingUiLayer_MembersManager::init() {
+    createDialogWithCloseBtn(kFrame, "9805439");
+    place(picture("9805442"), {71, 353});
+    place(picture("9805440"), {151, 353});
+    place(picture("9805441"), {209, 353});
+    place(picture("9805446"), {136, 42});
+    count_ = place(label("0/0", kCountStyle), {174, 42}).anchor(kLeftMiddle);
+
+    setTouchEnabled(true);
+    observe(kFactionEvent, &FactionFightingUiLayer_MembersManager::onGuildEvent);
+    observe(kGuildWarEvent, &FactionFightingUiLayer_MembersManager::onWarEvent);
+    network().postFactionGetMyRole();
+    return true;
+}
+
+void FactionFightingUiLayer_MembersManager::onGuildEvent(const NotifyData* event) {
+    const FactionRole* role = event && event->is(FactionEvent::MyRole) ? event->as<FactionRole>() : nullptr;
+    if (!role) return;
+    role_ = *role;
+    network().postFacFtingGetMembersList(CurFacFightingInfo::getInstance()->areaId);
+}
+
+void FactionFightingUiLayer_MembersManager::onWarEvent(const NotifyData* event) {
+    if (!event) return;
+    if (const auto* list = event->is(GuildWarEvent::Members) ? event->as<FacFigMemInfo_s>() : nullptr) {
+        addMembersInfo(*list);
+    } else if (const auto* update =
+                   event->is(GuildWarEvent::MemberChanged) ? event->as<FacFigUpdateMemInfo>() : nullptr) {
+        updateMemberInfo(*update);
+    }
+}
+
+void FactionFightingUiLayer_MembersManager::addMembersInfo(const FacFigMemInfo_s& list) {
+    if (list.result != 0) return;
+    if (list_) list_->removeFromParent();
+    list_ = place(kit::UiListBox::createWithSize(kListSize, 0, kit::UiStyleEnum::Vertical), kListAt);
+    list_->setItemAlignment(kit::UiListBox::Alignment::Center);
+    for (const FacFigMemInfo& member : list.members) addRow(member, rowCount() == 0);
+    current_ = list.current;
+    total_ = list.total;
+    showCount();
+}
+
+void FactionFightingUiLayer_MembersManager::updateMemberInfo(const FacFigUpdateMemInfo& update) {
+    if (!list_) return;
+    if (update.operation == 1) {
+        addRow(update.member, rowCount() == 0);
+        ++current_;
+    } else if (update.operation == 0) {
+        TeamRow* row = nullptr;
+        for (int i = 0; i < rowCount() && !row; ++i) {
+            auto* each = static_cast<TeamRow*>(list_->getItemObjectAtIndex(i));
+            if (each->id() == update.member.id) row = each;
+        }
+        if (!row) return;
+        list_->removeItem(row);
+        --current_;
+    } else {
+        return;
+    }
+    showCount();
+}
+
+void FactionFightingUiLayer_MembersManager::addRow(const FacFigMemInfo& member, bool first) {
+    const auto row = engine::create<TeamRow>(kRowSize, first);
+    row->setId(member.id);
+    place(row.get(), playerLabel(member.name, rounded(17), kNameWidth), {kNameX, kRowSize.height / 2});
+    row->addLabel(formatText("%d", member.level), kLevelX);
+    if (member.online >= 0 && member.online < std::ssize(kStates)) {
+        const StateLook& state = kStates[member.online];
+        row->addLabel(text(state.key), kStateX, {0.5f, 0.5f}, -1, state.color);
+    }
+    const bool started = CurFacFightingInfo::getInstance()->collisionCountdownStarted;
+    if (mayPutOut(started, role_, member.role)) {
+        const int id = member.id;
+        row->addButton(
+            {"9905002", "9905003"}, "9805224", {kPutOutX, kRowSize.height / 2}, [id] { askToPutOut(id); }, true);
+    }
+    list_->addItem(row);
+}
+
+void FactionFightingUiLayer_MembersManager::showCount() {
+    count_->setText(formatText("%d/%d", current_, total_));
+}
+
+void FactionFightingUiLayer_MembersManager::menuCloseCallback(engine::Node*) {
+    if (hud_) hud_->membersMgrDelegate();
+}
+
+// The list scrolls and taps from anywhere on the panel, which takes every touch as a modal panel does.
+bool FactionFightingUiLayer_MembersManager::onTouchBegan(const engine::Touch& touch) {
+    if (list_) list_->onTouchBegan(touch);
+    return true;
+}
+
+void FactionFightingUiLayer_MembersManager::onTouchMoved(const engine::Touch& touch) {
+    if (list_) list_->onTouchMoved(touch);
+}
+
+void FactionFightingUiLayer_MembersManager::onTouchEnded(const engine::Touch& touch) {
+    if (list_) list_->onTouchEnded(touch);
+}
+
+void FactionFightingUiLayer_MembersManager::onTouchCancelled(const engine::Touch& touch) {
+    if (list_) list_->onTouchCancelled(touch);
+}
+
+}  // namespace oblin

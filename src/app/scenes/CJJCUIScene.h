@@ -11,6 +11,9 @@ public:
     static engine::Ref<engine::Scene> create() {
         return of<ArenaOfflineLayer, ArenaOfflineLayer::kScreenTag, CJJCUIScene>();
     }
+
+    // The rivals' names stand where the news would run: it runs in the band between the battle log and the chat.
+    float marqueeDrop() const override { return 342; }
 };
 
 }  // namespace oblin

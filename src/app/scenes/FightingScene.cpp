@@ -45,10 +45,6 @@ bool FightingScene::addBattleAndHud(const engine::Ref<FightingGameLayer>& battle
     return true;
 }
 
-float FightingScene::marqueeDrop() const {
-    return hud_ ? hud_->marqueeDrop() : 0;
-}
-
 engine::Ref<engine::Scene> FightingScene::backTo(SceneType lobby) {
     player().currentMapId = player().previousMapId;
     MapCommands::postSwitchCJProtocol();

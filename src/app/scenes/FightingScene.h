@@ -30,8 +30,9 @@ public:
         return backTo(lobby);
     }
 
-    // Where the HUD leaves room for it.
-    float marqueeDrop() const override;
+    // Over the field: the clock and the fighters' bars stand where the marquee otherwise would, the combo's count
+    // just below them, and a tip in the middle.
+    float marqueeDrop() const override { return 110; }
 
 protected:
     // Adds both, without telling the battle of its HUD. False when either is missing.

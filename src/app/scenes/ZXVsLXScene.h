@@ -12,6 +12,10 @@ public:
     static engine::Ref<engine::Scene> create() {
         return ofOrBackTo<ZXVsLXFightLayer, ZXVsLXFightUILayer, ZXVsLXScene>(SceneType::OfflineArenaLobby);
     }
+
+    // On one window of ground both fighters stand in the middle of the field, the hero's name high over him: the
+    // news runs in the band between the clock and that name.
+    float marqueeDrop() const override { return 22; }
 };
 
 }  // namespace oblin

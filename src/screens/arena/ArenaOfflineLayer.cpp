@@ -28,6 +28,8 @@ constexpr int kTournamentList = 2;
 constexpr int kKeptChatMessages = 20;
 constexpr int kChatHubZ = 5;
 constexpr int kChatStripZ = 4;
+// The ranking and the lucky ranks stand over the chat strip, which would cover their lower edge.
+constexpr int kOverChatZ = kChatHubZ + 1;
 constexpr int kLuckyPanelTag = 174;
 constexpr int kSwitchRefused = 17;
 constexpr int kSwitchUnknown = 5;
@@ -188,7 +190,8 @@ void ArenaOfflineLayer::onButtondown(engine::Node* button) {
         case static_cast<int>(ArenaInfoWidgetLayer::Tag::Ranking): {
             setTouchEnabledBelow(this, false);
             engine::Node* rankings = openScreenOn(this, screen::kRankings, {.list = kTournamentList, .contact = false});
-            if (!rankings) setTouchEnabledBelow(this, true);
+            if (!rankings) return setTouchEnabledBelow(this, true);
+            rankings->setZ(kOverChatZ);
             return;
         }
         case static_cast<int>(ArenaInfoWidgetLayer::Tag::Lucky):
@@ -203,7 +206,7 @@ void ArenaOfflineLayer::onButtondown(engine::Node* button) {
 void ArenaOfflineLayer::openOver(const engine::Ref<engine::Node>& panel, engine::Tag tag) {
     if (!panel) return;
     setTouchEnabledBelow(this, false);
-    place(panel, panel->position(), tag).z(ladder::onHost::kPanel);
+    place(panel, panel->position(), tag).z(kOverChatZ);
 }
 
 void ArenaOfflineLayer::resumeArenaOffline() {

@@ -16,9 +16,6 @@ public:
     // 0 changes nothing, 2 unlocks the controls and any other locks them.
     void setUiButton(int mode);
     void reSetExitBtn();
-    // On one window of ground both fighters stand in the middle of the field, their names high over them: the news
-    // runs in the band between the clock and those names.
-    float marqueeDrop() const override { return 22; }
 
 protected:
     void onTipLayerOK() override;

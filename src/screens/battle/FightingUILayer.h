@@ -29,9 +29,6 @@ public:
     int highestCombo() const override;
     // Hides a running countdown, which still ends as usual.
     void hideWaitLayer();
-    // How far below its place in other scenes the marquee runs over this HUD: the clock and the fighters' bars stand
-    // where it otherwise would, the combo's count just below them, and a tip in the middle.
-    virtual float marqueeDrop() const { return 110; }
 
     // Hears the attack and exit buttons, and those of the exit dialog by DialogWidget's tags.
     void onButtondown(Node* button) override;

@@ -70,7 +70,9 @@ void LobbyLogin::onOperRolesCompleted(const NetworkState* state) {
     backToServerList();
 }
 
+// Once: the lobby's scene may outlive the switch for a while, and the login made from the server list is not its own.
 void LobbyLogin::backToServerList() {
+    if (!std::exchange(loggingIn_, false)) return;
     scenes().showLoginScene(LoginLayer::ServerListAgain);
 }
 

@@ -8,9 +8,6 @@
 namespace oblin {
 namespace {
 
-// What a fight against a copy may not do to either side: throw, knock down, float, push back or stagger.
-constexpr std::uint8_t kNoReactions = 0x3F;
-
 DynamicEntityInfo valuesOf(const DynamicEntityInfo& reply) {
     DynamicEntityInfo values;
     values.kind = kArenaRivalKind;
@@ -22,7 +19,7 @@ DynamicEntityInfo valuesOf(const DynamicEntityInfo& reply) {
     values.ratings = reply.ratings;
     values.attack = reply.attack;
     values.defence = reply.defence;
-    values.reactionFlags = static_cast<std::uint8_t>(values.reactionFlags & ~kNoReactions);
+    values.reactionFlags = static_cast<std::uint8_t>(values.reactionFlags & ~kArenaNoReactions);
     return values;
 }
 

@@ -12,6 +12,8 @@ namespace oblin {
 
 // The kind of fighter the HUD shows as an enemy player.
 inline constexpr AttributeKind kArenaRivalKind{9};
+// What a fight against a copy may not do to either side: throw, knock down, float, push back or stagger.
+inline constexpr std::uint8_t kArenaNoReactions = 0x3F;
 
 // The rows of "tbl_role_conf" of the class: the lists of all rows, the last row's tuning.
 ArenaRoleConfig getRoleResources(int occupation);

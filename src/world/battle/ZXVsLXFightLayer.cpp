@@ -20,8 +20,6 @@ constexpr std::string_view kRivalGuard = "115";
 constexpr std::string_view kRivalFallen = "107";
 constexpr float kFallenPush = 20;
 constexpr int kAiBandMargin = 100;
-// A fighter's reactions that a copy's fight leaves out.
-constexpr std::uint8_t kNoReactions = 0x3F;
 // Skills above this id are the hero's own, and have buttons.
 constexpr int kLastUnlistedSkill = 200000;
 
@@ -43,7 +41,7 @@ bool ZXVsLXFightLayer::init() {
     setFightArea(0, Helper::visibleSize().width);
 
     DynamicEntityInfo heroValues = player().getDynamicEntityInfoEx();
-    heroValues.reactionFlags = static_cast<std::uint8_t>(heroValues.reactionFlags & ~kNoReactions);
+    heroValues.reactionFlags = static_cast<std::uint8_t>(heroValues.reactionFlags & ~kArenaNoReactions);
     if (!createFightingHero(kHeroStart, heroValues)) return false;
 
     rule_ = {.timeLimit = kTimeLimit, .type = PassRule::KillAll};

@@ -21,6 +21,7 @@
 #include "screens/ranking/RankingListUILayer.h"
 #include "support/FightBot.h"
 #include "support/Game.h"
+#include "support/LoginSteps.h"
 #include "ui/CWarningBoxUILayer.h"
 #include "ui/WaittingLayer.h"
 #include "ui/layout/Buttons.h"
@@ -137,7 +138,11 @@ TEST_F(Arena, TheLobbyShowsThePlayerHisLogFiveRivalsHisRankAndWhatHeMayStillDo) 
         EXPECT_TRUE(head(card));
     }
     EXPECT_TRUE(game.shows("Ysolde"));
-    EXPECT_TRUE(game.shows("Pip Barrowman"));  // long, and shrunk to fit its card
+    EXPECT_TRUE(game.shows("Pip Barrowman"));
+    // The server's news runs clear of the rivals' names and the log.
+    Marquee::g_arrTexts = {"Ysolde has held rank 8 for three days!"};
+    post(kMarqueeQueued);
+    game.wait(4);
     game.screenshot("arena-lobby");
 }
 
@@ -400,6 +405,24 @@ TEST_F(Arena, ALostLineEndsTheWaitAndOffersANewLoginOverAScreenThatTakesNoTouch)
     ASSERT_TRUE(game.awaitScene(SceneType::Login));
     EXPECT_EQ(game.sandbox->requests(kLogin).size(), logins + 1);
     game.awaitServerList();
+}
+
+// The servers are down for longer: the login fails, the server list finds no list, and once they are back the
+// player tries again and logs in.
+TEST_F(Arena, AnOfferTakenWhileTheServersAreDownLeadsToAServerListThatLogsInOnceTheyAreBack) {
+    open();
+    game.sandbox.stop();
+    ASSERT_TRUE(game.awaitText(text("TIP_CONNECTION_LOST")));
+    game.holdsClock = false;
+    game.tapPicture(kOkCaption);
+    ASSERT_TRUE(game.awaitScene(SceneType::Login));
+    game.wait(12);
+    game.sandbox.start();
+    game.holdsClock = true;
+    // "Try again" stands where "Log in" will.
+    game.tap({400, 42});
+    game.awaitServerList();
+    logInTo(game);
 }
 
 }  // namespace

@@ -31,6 +31,8 @@
 #include "screens/contacts/ContactPlayerWidget.h"
 #include "screens/friends/FriendsRecommendUILayer.h"
 #include "screens/friends/FriendsUILayer.h"
+#include "screens/guildwar/FactionChoseUiLayer.h"
+#include "screens/guildwar/FactionFightingUiLayer_Contest.h"
 #include "screens/mail/EmailLaer.h"
 #include "screens/mail/EmailLookLayer.h"
 #include "screens/ranking/RankListBoxWidget.h"
@@ -174,6 +176,15 @@ protected:
                      tap(row->worldBox().center());
              },
              shown<ContactPlayerWidget>()},
+            // As the activity panel's guild war does. The first card is an area whose bidding falls on another day.
+            {"guild-war lobby", [this] { onHud([](MainGameUILayer&) { openScreen(screen::kGuildWarMap); }); },
+             shown<FactionChoseUiLayer>()},
+            {"guild-war contest",
+             [this] {
+                 within([](MainGameUILayer&) { openScreen(screen::kGuildWarMap); });
+                 tap({115, 240});
+             },
+             shown<FactionFightingUiLayer_Contest>()},
             // As Pippa's talk does.
             {"merchant", [this] { onHud([](MainGameUILayer& hud) { hud.openBusinessUI(TradeKind::Goods); }); },
              shown<BusinessmanUILayer>()},

@@ -446,9 +446,15 @@ void FactionFightingUiLayer_Contest::update(float dt) {
 
 // ---- Touches.
 
-bool FactionFightingUiLayer_Contest::onTouchBegan(const engine::Touch&) {
+bool FactionFightingUiLayer_Contest::onTouchBegan(const engine::Touch& touch) {
     closeWarHelp();
+    tappedOutside_ = !containsWorldPoint(touch.location);
     return isShown();
+}
+
+// A tap on the dimmed lobby around the screen closes it, as one on the lobby's own close button would.
+void FactionFightingUiLayer_Contest::onTouchEnded(const engine::Touch& touch) {
+    if (std::exchange(tappedOutside_, false) && !containsWorldPoint(touch.location)) close();
 }
 
 void FactionFightingUiLayer_Contest::onButtondown(engine::Node* button) {

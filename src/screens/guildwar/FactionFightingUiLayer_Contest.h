@@ -69,6 +69,7 @@ public:
     com::tavelin::UiListBox* messages() const { return messages_; }
 
     bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
     void onButtondown(engine::Node* button) override;
     void onTimerFinished(engine::Node* clock) override;
 
@@ -114,7 +115,8 @@ private:
     Mode mode_ = Mode::None;
     bool firstRefresh_ = true;
     bool entering_ = false;
-    bool switching_ = false;  // the battlefield's map switch is under way
+    bool switching_ = false;      // the battlefield's map switch is under way
+    bool tappedOutside_ = false;  // the touch under way began outside the screen
     int selectedSide_ = 0;
     int ownRank_ = -1;
     FactionBidInfo ownBid_;

@@ -66,9 +66,10 @@ TEST_F(GuildWarLobby, ABiddingCardRefusesOnlyAGuildThatHoldsAnArea) {
     setHolder(kLake, "Dawnwatch");
     openContest(kValley);
     EXPECT_EQ(contest()->areaId(), kValley) << "no guild, no refusal";
-    game.tapPicture("9901001");
+    game.tap({727, 445});
     EXPECT_FALSE(contest());
-    game.tapPicture("9905116");
+    game.tap({754, 461});
+    EXPECT_FALSE(lobby()) << "the way out leads through the contest screen and the lobby";
 
     joinGuild("Dawnwatch", sandbox::kMember);
     openLobby();
@@ -78,6 +79,11 @@ TEST_F(GuildWarLobby, ABiddingCardRefusesOnlyAGuildThatHoldsAnArea) {
     tapCard(kPass);
     ASSERT_TRUE(contest()) << "betting is open to all";
     EXPECT_EQ(contest()->areaId(), kPass);
+    game.tap({400, 240});
+    EXPECT_TRUE(contest());
+    game.tap({775, 240});
+    EXPECT_FALSE(contest()) << "a tap on the dimmed lobby around it closes it";
+    EXPECT_TRUE(lobby());
 }
 
 TEST_F(GuildWarLobby, ACountdownAtItsEndAsksAgainASecondLaterAndTheCardMovesOn) {

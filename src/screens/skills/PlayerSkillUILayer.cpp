@@ -328,8 +328,11 @@ void PlayerSkillUILayer::levelUp() {
         case SkillRaise::AtHeroLevel: return showMsg("SKILL_TIP_ERROR_LEVELUP_ROLELEVEL");
         case SkillRaise::Allowed: break;
     }
+    levelUpSkill(selectedSkill_);
+}
+
+void PlayerSkillUILayer::levelUpSkill(int id) {
     globals().pushOnNewComerGuide(2);
-    const int id = selectedSkill_;
     waitThenSend([id] { network().postLevelSkill(id); });
 }
 
@@ -339,7 +342,8 @@ void PlayerSkillUILayer::onClickEquip(int slot) {
     if (!skill->opened) return showMsg("SKILL_TIP_ERROR_EQUIP_LOCKED");
     beforeEquip_ = activeSkills_;
     putIntoSlot(activeSkills_, selectedSkill_, slot);
-    sendEquip(selectedSkill_, slot, kPutIn);
+    equipSkillInView(selectedSkill_);
+    equipSkill(selectedSkill_, slot, kPutIn);
 }
 
 void PlayerSkillUILayer::takeOff() {
@@ -347,15 +351,20 @@ void PlayerSkillUILayer::takeOff() {
     if (slot == slotSkills_.end()) return;
     beforeEquip_ = activeSkills_;
     takeOutOfSlot(activeSkills_, selectedSkill_);
-    sendEquip(selectedSkill_, static_cast<int>(slot - slotSkills_.begin()), kTakeOut);
+    const int emptied = static_cast<int>(slot - slotSkills_.begin());
+    equipSkillInView(selectedSkill_);
+    equipSkill(selectedSkill_, emptied, kTakeOut);
 }
 
 // The view shows the change at once; the answer keeps it or puts it back.
-void PlayerSkillUILayer::sendEquip(int id, int slot, int type) {
+void PlayerSkillUILayer::equipSkillInView(int id) {
     slotSkills_ = slotsOf(activeSkills_);
     showSlotIcons();
     if (table_) table_->reload();
     showButtonsFor(id);
+}
+
+void PlayerSkillUILayer::equipSkill(int id, int slot, int type) {
     equipPending_ = true;
     globals().pushOnNewComerGuide(2);
     waitForServer({this, &PlayerSkillUILayer::restoreSlots});

@@ -59,7 +59,9 @@ private:
     void levelUp();
     void onClickEquip(int slot);
     void takeOff();
-    void sendEquip(int id, int slot, int type);
+    void equipSkillInView(int id);
+    void equipSkill(int id, int slot, int type);
+    void levelUpSkill(int id);
     void restoreSlots();
 
     void onEvent(const NotifyData* event);

@@ -52,7 +52,7 @@ public:
     static Vec2 getPosByQuality(int quality);
 
 private:
-    struct HunterRow {
+    struct CHunterInfo {
         std::string name;
         std::string picture;
         std::string pressed;
@@ -97,7 +97,7 @@ private:
     int currentHunter_ = 0;
     int activeIndex_ = 0;
     Node* highlight_ = nullptr;
-    std::map<int, HunterRow> hunterRows_;
+    std::map<int, CHunterInfo> hunterRows_;
     std::optional<int> pickedTag_;
     bool oneKeyHunting_ = false;
     bool oneKeyPicking_ = false;

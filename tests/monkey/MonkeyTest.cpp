@@ -75,8 +75,9 @@ constexpr int kLongestOutage = 30 * 60;
 constexpr int kCutOverAResult = 2;
 constexpr Vec2 kEnterInstance{624, 52};
 // Those that the last line names when they were met.
-constexpr SceneType kScenesOfNote[] = {SceneType::MainCity, SceneType::InstanceFight, SceneType::ClimbingTower,
-                                       SceneType::ClimbingTowerFight};
+constexpr SceneType kScenesOfNote[] = {SceneType::MainCity,          SceneType::InstanceFight,
+                                       SceneType::ClimbingTower,     SceneType::ClimbingTowerFight,
+                                       SceneType::OfflineArenaLobby, SceneType::OfflineArenaFight};
 // The level at which the tower opens.
 constexpr int kTowerLevel = 28;
 // How long he plays on each screen that he is sent to before some tap must lead out of it.

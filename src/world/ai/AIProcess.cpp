@@ -93,13 +93,17 @@ AICode AIProcess::stay(AICode state, str_ai_info& out) {
 }
 
 bool AIProcess::takeTurn() {
-    if (Clock::milliseconds() - moveTime_ < kMillisecondsBetweenMoves) return false;
+    if (getDifferTime() < kMillisecondsBetweenMoves) return false;
     setMoveTime();
     return true;
 }
 
 void AIProcess::setMoveTime() {
     moveTime_ = Clock::milliseconds();
+}
+
+std::int64_t AIProcess::getDifferTime() const {
+    return Clock::milliseconds() - moveTime_;
 }
 
 int AIProcess::chooseSkill() {

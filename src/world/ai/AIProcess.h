@@ -46,6 +46,8 @@ private:
     AICode stay(AICode state, str_ai_info& out);
     bool takeTurn();
     void setMoveTime();
+    // Since the move timer was set.
+    std::int64_t getDifferTime() const;
     str_ai_info getPosition(int entityId) const;
     str_ai_range getSkillInfo(int skillId) const;
 

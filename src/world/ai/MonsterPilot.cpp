@@ -72,10 +72,13 @@ void MonsterPilot::walk(const AIBox& box) {
 
     const float speed = monster_.getMoveSpeed();
     const str_ai_info here = positionOf(monster_);
-    decision_ = speed <= 0 ? here
-                           : str_ai_info{std::max(box.left, std::min(decision_.x, box.left + box.width)),
-                                         std::max(0, std::min(decision_.y, box.height))};
-    monster_.setMoveTarget({decision_.x, decision_.y});
+    if (speed > 0) {
+        isPosInvalid(box);
+    } else {
+        // A monster that cannot walk stays where it is.
+        decision_ = here;
+        monster_.setMoveTarget({here.x, here.y});
+    }
     if (decision_ == here) {
         monster_.setMonsterAiInfo(decision_);
         walking_ = false;
@@ -89,6 +92,12 @@ void MonsterPilot::walk(const AIBox& box) {
         monster_.aiMoveToTarget();
         lastAction_ = Clock::milliseconds();
     }
+}
+
+void MonsterPilot::isPosInvalid(const AIBox& box) {
+    decision_ = {std::max(box.left, std::min(decision_.x, box.left + box.width)),
+                 std::max(0, std::min(decision_.y, box.height))};
+    monster_.setMoveTarget({decision_.x, decision_.y});
 }
 
 void MonsterPilot::attack(int waitMilliseconds) {

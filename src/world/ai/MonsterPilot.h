@@ -21,6 +21,8 @@ private:
     void decide(AIProcess& ai);
     void wait(int milliseconds);
     void walk(const AIBox& box);
+    // Pulls the decision into the monster's box, and makes it where the monster walks to.
+    void isPosInvalid(const AIBox& box);
     void attack(int waitMilliseconds);
     void attackWith(int skillId);
     void finishDecision();

@@ -12,15 +12,28 @@ constexpr std::int64_t kWindowMilliseconds = 30'000;
 bool Steadiness::absorbs(int attackerId, int skillId, std::span<const int> weaknesses, bool currentSkillHit) {
     if (currentSkillHit) mayAdvance_ = true;
     if (weaknesses.empty()) return false;
+    const auto [entry, isFirstHit] = records_.try_emplace({attackerId, skillId}, getSkillParam(weaknesses));
+    return !isFirstHit && updateSkillParam(entry->second, weaknesses);
+}
 
-    const std::int64_t now = Clock::milliseconds();
-    const AttackHurtParam fresh{.limit = weaknesses[0], .allowed = weaknesses[0], .windowStart = now, .hits = 1};
-    const auto [entry, isFirstHit] = records_.try_emplace({attackerId, skillId}, fresh);
-    if (isFirstHit) return false;
+int Steadiness::getSkillInvalidCount(std::span<const int> weaknesses, std::size_t round) {
+    return round < weaknesses.size() ? weaknesses[round] : 0;
+}
 
-    AttackHurtParam& record = entry->second;
-    if (now - record.windowStart > kWindowMilliseconds) {
-        record = fresh;
+AttackHurtParam Steadiness::getSkillParam(std::span<const int> weaknesses) {
+    const int first = getSkillInvalidCount(weaknesses, 0);
+    return {.limit = first, .allowed = first, .windowStart = Clock::milliseconds(), .hits = 1};
+}
+
+void Steadiness::resetParamByTimeOut(int attackerId, int skillId, std::span<const int> weaknesses) {
+    if (const auto entry = records_.find({attackerId, skillId}); entry != records_.end()) {
+        entry->second = getSkillParam(weaknesses);
+    }
+}
+
+bool Steadiness::updateSkillParam(AttackHurtParam& record, std::span<const int> weaknesses) {
+    if (Clock::milliseconds() - record.windowStart > kWindowMilliseconds) {
+        record = getSkillParam(weaknesses);
         mayAdvance_ = false;
     } else {
         ++record.hits;
@@ -30,7 +43,7 @@ bool Steadiness::absorbs(int attackerId, int skillId, std::span<const int> weakn
     if (record.hits <= record.limit) return true;
 
     if (mayAdvance_) ++record.round;
-    record.allowed = record.round < weaknesses.size() ? weaknesses[record.round] : 0;
+    record.allowed = getSkillInvalidCount(weaknesses, record.round);
     record.hits = 1;
     return record.allowed == 0;
 }

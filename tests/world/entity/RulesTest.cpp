@@ -69,6 +69,23 @@ TEST(Steadiness, ABossGetsUsedToASkillForHalfAMinute) {
     EXPECT_FALSE(boss.absorbs(1, 100, weaknesses, true));
 }
 
+TEST(Steadiness, ARestartedHalfMinuteBeginsWithTheFirstWeaknessAgain) {
+    Clock::set(1'000'000);
+    Steadiness boss;
+    const std::vector weaknesses{3, 2};
+    for (int hit = 0; hit < 8; ++hit) boss.absorbs(1, 100, weaknesses, true);
+    ASSERT_TRUE(boss.absorbs(1, 100, weaknesses, true));
+    boss.resetParamByTimeOut(1, 100, weaknesses);
+    std::string reactions;
+    for (int hit = 0; hit < 3; ++hit) reactions += boss.absorbs(1, 100, weaknesses, true) ? '-' : 'x';
+    EXPECT_EQ(reactions, "xxx");
+
+    const std::pair<std::size_t, int> rounds[] = {{0, 3}, {1, 2}, {2, 0}, {9, 0}};
+    for (const auto& [round, weakness] : rounds)
+        EXPECT_EQ(Steadiness::getSkillInvalidCount(weaknesses, round), weakness);
+    EXPECT_EQ(Steadiness::getSkillInvalidCount({}, 0), 0);
+}
+
 TEST(ActionChange, NoStaggerReachesAFigureInTheAirOrOnTheGroundAndNoBlowCutsACast) {
     using enum EntityActionType;
     const struct {

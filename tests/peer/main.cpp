@@ -22,6 +22,7 @@
 #include "screens/battle/PVPAwardUILayer.h"
 #include "screens/city/MainGameUILayer.h"
 #include "screens/common/Hints.h"
+#include "screens/guildwar/FactionFightingPreparationFightUiLayer.h"
 #include "screens/team/PVE_Touch_Image.h"
 #include "support/CitySteps.h"
 #include "support/FightBot.h"
@@ -29,10 +30,12 @@
 #include "support/TeamSteps.h"
 #include "support/WarSteps.h"
 #include "ui/widgets/Button.h"
+#include "ui/widgets/TimerWidget.h"
 #include "world/battle/FightingGameLayer.h"
 #include "world/entity/CWarPet.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
+#include "world/guildwar/FactionFightingPreparationFightLayer.h"
 
 namespace oblin::test {
 namespace {
@@ -132,6 +135,25 @@ bool hasFunctionDot(int functionId) {
     return found && hasHint(found, kDotHint);
 }
 
+// On the battlefield, to a place of the map ("walk X Y") or to another's figure ("walkInto UID").
+std::string walkOnField(PeerClient& client, const std::string& command, const std::string& rest) {
+    auto* field = client.find<FactionFightingPreparationFightLayer>();
+    if (!field) return "missing";
+    std::istringstream words(rest);
+    Vec2 place;
+    if (command == "walk") {
+        words >> place.x >> place.y;
+    } else {
+        int uid = 0;
+        words >> uid;
+        const Player* other = entities().getEntityFromTypeAndID<Player>(EntityType::OtherPlayer, uid);
+        if (!other) return "missing";
+        place = other->position();
+    }
+    client.tap(field->toWorld(place));
+    return "ok";
+}
+
 // One line in, one line out.
 std::string answer(PeerClient& client, int uid, const std::string& line) {
     std::istringstream words(line);
@@ -210,10 +232,13 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
                : client.isIn(SceneType::OnlinePvpFight)      ? "arena"
                : client.isIn(SceneType::OnlinePvpLobby)      ? "duels"
                : client.isIn(SceneType::GuildWarPreparation) ? "battlefield"
+               : client.isIn(SceneType::GuildWarFight)       ? "warduel"
                                                              : "other";
     if (command == "awaitScene") {
         static const std::map<std::string, SceneType> kScenes{{"fight", SceneType::MultiPlayerInstance},
                                                               {"arena", SceneType::OnlinePvpFight},
+                                                              {"battlefield", SceneType::GuildWarPreparation},
+                                                              {"warduel", SceneType::GuildWarFight},
                                                               {"duels", SceneType::OnlinePvpLobby}};
         const auto found = kScenes.find(rest);
         const SceneType type = found == kScenes.end() ? SceneType::MainCity : found->second;
@@ -242,6 +267,19 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
         return enterBattlefield(client, area, side) ? "ok" : "refused";
     }
     if (command == "figure") return describeFigure(std::stoi(rest));
+    if (command == "walk" || command == "walkInto") return walkOnField(client, command, rest);
+    if (command == "walls") {
+        const auto* field = client.find<FactionFightingPreparationFightLayer>();
+        return field ? std::to_string(field->wallSprites()) : "none";
+    }
+    // Whether the end of the war counts down on the battlefield's HUD.
+    if (command == "endclock") {
+        return client.await([&client] {
+            return client.findTag<TimerWidget>(FactionFightingPreparationFightUiLayer::Tag::EndClock) != nullptr;
+        })
+                   ? "1"
+                   : "0";
+    }
     if (command == "clear") return clearWaves(client, std::stoi(rest), 120);
     if (command == "hero") {
         const Player* hero = entities().getMe();

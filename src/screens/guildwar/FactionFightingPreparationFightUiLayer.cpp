@@ -55,8 +55,9 @@ void switchBack() {
 
 bool FactionFightingPreparationFightUiLayer::init() {
     areaId_ = war().areaId;
-    uiSetup();
+    // Set-up may post the end of the war to itself.
     observe(kGuildWarEvent, &FactionFightingPreparationFightUiLayer::notifyCenterCallBack);
+    uiSetup();
     // A put-out that came before the HUD was built.
     if (war().kickedOut) {
         war().kickedOut = false;
@@ -162,6 +163,11 @@ void FactionFightingPreparationFightUiLayer::showLivesLeft(int own, int enemy) {
     }
 }
 
+FacFigUpdateLifes FactionFightingPreparationFightUiLayer::shownLives() const {
+    const auto read = [](const LivesLine& line) { return line.count ? std::stoi(line.count->text()) : 0; };
+    return {read(own_), read(enemy_)};
+}
+
 void FactionFightingPreparationFightUiLayer::showLives(const FacFigRemainLifesInfo& lives) {
     if (!own_.count) return;
     own_.total->setText(formatText("/%d", lives.ownTotal));
@@ -200,7 +206,8 @@ void FactionFightingPreparationFightUiLayer::notifyCenterCallBack(const NotifyDa
             removeChildByTag(Tag::CollisionClock);
             return network().postFacFtingLeaveFightingEndTime(areaId_);
         case GuildWarEvent::LeaveEndTime:
-            if (const int* seconds = event->as<int>()) ui_BattleIsEnd(false, *seconds);
+            // An answer that comes after the end would put the fight's clock over the end's.
+            if (const int* seconds = event->as<int>(); seconds && !war().activityEnded) ui_BattleIsEnd(false, *seconds);
             return;
         case GuildWarEvent::Lives:
             if (const auto* lives = event->as<FacFigRemainLifesInfo>()) showLives(*lives);

@@ -34,6 +34,8 @@ public:
     void onTimerFinished(engine::Node* clock) override;
 
     FactionFightingUiLayer_MembersManager* membersManager() const { return manager_; }
+    /// The lives as the panel reads them; zeros before it shows.
+    FacFigUpdateLifes shownLives() const;
 
 private:
     void uiSetup();

@@ -1,5 +1,7 @@
 #include "world/battle/PvpFightingGameLayer.h"
 
+#include <algorithm>
+
 #include "model/guildwar/CurFacFightingInfo.h"
 #include "model/guildwar/GuildWar.h"
 #include "model/player/CPersonalInfo.h"
@@ -50,7 +52,9 @@ bool PvpFightingGameLayer::setUp() {
     const int slot = store().ownStartPosition;
     DynamicEntityInfo info = player().getDynamicEntityInfoEx();
     if (row_->mode == PvpFightMode::GuildWar) {
+        // The pairing's life is the whole of it: a hero whose last fight granted him none would start dead.
         info.life = store().ownLife;
+        info.maxLife = std::max(info.maxLife, info.life);
         GuildWarCommands::postSetFacFtingWin();
     }
     Player* hero = createFightingHero(getPlayerBornPoint(slot, BornFormation::InLine), info, isFlipxByPos(slot));

@@ -154,6 +154,17 @@ TEST_F(BattlefieldHud, TheEndOfTheActivityCountsThirtySecondsWithFiveTipsAndLead
     EXPECT_EQ(war().areaId, 0) << "the record is cleared";
 }
 
+TEST_F(BattlefieldHud, OneBackFromADuelAfterTheWarEndedSeesTheEndAtOnce) {
+    enter(sandbox::kWarFight);
+    // As the duel's layer notes the end while he fights.
+    war().activityEnded = true;
+    war().fightResult = GuildWarFightResult::Won;
+    scenes().showScene(SceneType::GuildWarPreparation);
+    ASSERT_TRUE(game.awaitScene(SceneType::GuildWarPreparation));
+    EXPECT_TRUE(game.await([&] { return clock(Hud::Tag::EndClock) != nullptr; }));
+    EXPECT_FALSE(clock(Hud::Tag::BattleClock)) << "the fight's clock is gone with it";
+}
+
 TEST_F(BattlefieldHud, APutOutMemberIsToldAndIsInTheCityAfterThreeSecondsRefusedReentry) {
     enter(sandbox::kWarPreparation, sandbox::kMember);
     const int me = uid();

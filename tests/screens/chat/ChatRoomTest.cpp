@@ -237,6 +237,16 @@ TEST_F(ChatRoom, OtherPlayersWordsShowAsTyped) {
     ASSERT_TRUE(named);
     EXPECT_LE(named->width(), ChatMsgBlock::kSize.width);
     game.screenshot("chat-room-hostile");
+    // As the partner, the name is cut to the channel button.
+    room()->switchMsgView(Private);
+    room()->setPrivateChat(kBrann, name);
+    const Rect button = game.findPicture(kChatButton)->worldBox();
+    const engine::Node* title = room()->childByTag(4)->childByTag(1);  // the channel button's title
+    ASSERT_TRUE(title);
+    EXPECT_TRUE(title->shownText().starts_with("<i>%s")) << title->shownText();
+    EXPECT_GE(title->worldBox().x, button.x);
+    EXPECT_LE(title->worldBox().x + title->worldBox().width, button.x + button.width);
+    game.screenshot("chat-room-partner");
 }
 
 }  // namespace

@@ -158,8 +158,10 @@ void ChatRoomUILayer::setPrivateChat(int uid, const std::string& name) {
     partnerName_ = name;
     if (channel_ != Private) return;
     if (uid == ChatPerson::INVALID_UID) return setChannelTitle(picture(channelOf(Private)->word));
-    const float widest = channelButton_->getSize().width - 4;
-    setChannelTitle(playerLabel(name, kPartnerStyle, widest));
+    // A name a little too long for the button shrinks to it rather than lose its end.
+    auto title = label("", kPartnerStyle);
+    setShrunkPlayerText(*title, name, kPartnerStyle, channelButton_->getSize().width - 4);
+    setChannelTitle(title);
 }
 
 // The button keeps its titles under tags of its own, so the channel's word is a child of its own.

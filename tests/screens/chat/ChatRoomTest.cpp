@@ -237,7 +237,7 @@ TEST_F(ChatRoom, OtherPlayersWordsShowAsTyped) {
     ASSERT_TRUE(named);
     EXPECT_LE(named->width(), ChatMsgBlock::kSize.width);
     game.screenshot("chat-room-hostile");
-    // As the partner, the name is cut to the channel button.
+    // As the partner, the name is shrunk and cut to the channel button.
     room()->switchMsgView(Private);
     room()->setPrivateChat(kBrann, name);
     const Rect button = game.findPicture(kChatButton)->worldBox();

@@ -2,13 +2,11 @@
 #include <fmt/core.h>
 
 #include "core/SceneManager.h"
-#include "engine/scene/Stage.h"
 #include "net/NetworkManager.h"
 #include "screens/arena/ArenaEnemyWidgetLayer.h"
 #include "screens/arena/ArenaOfflineLayer.h"
-#include "support/FightBot.h"
-#include "support/Figures.h"
 #include "support/Game.h"
+#include "support/game/FightFrames.h"
 #include "ui/layout/Buttons.h"
 #include "ui/widgets/Button.h"
 #include "world/battle/ZXVsLXFightLayer.h"
@@ -21,9 +19,6 @@ using ArenaFight = bench::WithoutRasteriser<GameTest>;
 
 constexpr int kChallenge = 2605;
 constexpr int kSwitchMap = 6;
-constexpr int kFramesPerSecond = 60;
-constexpr int kWarmUpSeconds = 3;
-constexpr int kMeasuredSeconds = 30;
 
 // A warrior who takes much and gives nothing, so that the fight lasts, with all four of his class's skills.
 std::string everySkillRival() {
@@ -58,27 +53,17 @@ TEST_F(ArenaFight, AHeroAgainstARivalWithEverySkill) {
         const auto* fight = game.find<ZXVsLXFightLayer>();
         return fight && fight->rival() && fight->rival()->isAIRunning();
     }));
-    game.holdsClock = false;
 
-    bench::Samples frames;
-    int frame = -kWarmUpSeconds * kFramesPerSecond;
     std::set<int> rivalSkills;
-    FightBot bot{game};
-    bot.stepFrame = [&] {
-        const double cost = bench::milliseconds([&] {
-            game.step();
-            engine::Stage::instance().draw();
-        });
-        if (const auto* fight = game.find<ZXVsLXFightLayer>(); fight && fight->rival()) {
-            if (const int skill = fight->rival()->getCurrentSkillID(); skill > 200000) rivalSkills.insert(skill);
-        }
-        if (frame++ < 0) return;
-        frames.add(cost);
-    };
-    EXPECT_FALSE(bot.playUntil([] { return false; }, kWarmUpSeconds + kMeasuredSeconds));
+    const FightFrames fight =
+        measureFight(game, {.afterFrame = [&] {
+                         if (const auto* layer = game.find<ZXVsLXFightLayer>(); layer && layer->rival()) {
+                             if (const int skill = layer->rival()->getCurrentSkillID(); skill > 200000)
+                                 rivalSkills.insert(skill);
+                         }
+                     }});
 
-    bench::report("arena_fight_p99_ms", frames.percentile(99), 2);
-    EXPECT_EQ(frame, kMeasuredSeconds * kFramesPerSecond) << "the fight went on to the end";
+    bench::report("arena_fight_p99_ms", fight.frames.percentile(99), 2);
     EXPECT_GE(rivalSkills.size(), 2u) << "the rival used his skills";
 }
 

@@ -4,12 +4,10 @@
 
 #include "core/GlobalManager.h"
 #include "core/SceneManager.h"
-#include "engine/scene/Stage.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/pvp/OnlinePvp.h"
-#include "support/FightBot.h"
-#include "support/Figures.h"
 #include "support/Game.h"
+#include "support/game/FightFrames.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
 #include "world/entity/Sync.h"
@@ -26,8 +24,6 @@ constexpr int kBlows[] = {100010, 120001, 130001};
 constexpr int kFramesPerSecond = 60;
 // A move every 201 ms, the least that a held stick waits; a blow and a hit on the hero come between.
 constexpr double kMovePeriod = 0.201;
-constexpr int kWarmUpSeconds = 3;
-constexpr int kMeasuredSeconds = 30;
 
 void prepareTheMatch() {
     Arena_OnlinePvpInfo& store = *Arena_OnlinePvpInfo::getInstance();
@@ -72,25 +68,11 @@ TEST_F(PvpFight, AHeroAgainstFiveOpponents) {
     ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpFight));
     ASSERT_EQ(entities().getEntitysFromType<Player>(EntityType::PvpEnemy).size(), kOpponents);
     post(kPvpPeerReadyNow);
-    game.holdsClock = false;
 
-    bench::Samples frames;
-    int frame = -kWarmUpSeconds * kFramesPerSecond;
-    FightBot bot{game};
-    bot.stepFrame = [&] {
-        const double cost = bench::milliseconds([&] {
-            relayFrame(frame + kWarmUpSeconds * kFramesPerSecond);
-            game.step();
-            engine::Stage::instance().draw();
-        });
-        if (frame++ < 0) return;
-        frames.add(cost);
-    };
-    EXPECT_FALSE(bot.playUntil([] { return false; }, kWarmUpSeconds + kMeasuredSeconds));
+    const FightFrames fight = measureFight(game, {.relay = relayFrame});
 
-    bench::report("pvp_fight_p99_ms", frames.percentile(99), 2);
-    bench::report("pvp_fight_median_ms", frames.median());
-    EXPECT_EQ(frame, kMeasuredSeconds * kFramesPerSecond) << "the fight went on to the end";
+    bench::report("pvp_fight_p99_ms", fight.frames.percentile(99), 2);
+    bench::report("pvp_fight_median_ms", fight.frames.median());
     for (const auto& opponent : entities().getEntitysFromType<Player>(EntityType::PvpEnemy)) {
         EXPECT_GT(opponent->x(), 0) << "the records moved " << opponent->getID();
     }

@@ -3,13 +3,11 @@
 #include <fmt/core.h>
 
 #include "core/SceneManager.h"
-#include "engine/scene/Stage.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/team/CurPveInstInfo.h"
 #include "model/team/TeamRooms.h"
-#include "support/FightBot.h"
-#include "support/Figures.h"
 #include "support/Game.h"
+#include "support/game/FightFrames.h"
 #include "world/battle/FightingGameLayer.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Monster.h"
@@ -30,8 +28,6 @@ constexpr int kMateBlows[] = {120001, 130001, 100010};
 constexpr int kFramesPerSecond = 60;
 // A stick held and moved sends a record every 200 ms.
 constexpr int kFramesPerRecord = 12;
-constexpr int kWarmUpSeconds = 3;
-constexpr int kMeasuredSeconds = 30;
 
 void prepareTheFight() {
     CurPveInstInfo& team = *CurPveInstInfo::getInstance();
@@ -89,25 +85,11 @@ TEST_F(TeamFight, AHeroAndThreeTeamMatesAmongThirtyMonsters) {
         relay({.entityId = kFirstMonster + index, .skills = {{static_cast<int>(SyncCode::MonsterSpawn), 0}}});
     }
     ASSERT_EQ(entities().getEntitysFromType<Monster>(EntityType::Monster).size(), kMonsters);
-    game.holdsClock = false;
 
-    bench::Samples frames;
-    int frame = -kWarmUpSeconds * kFramesPerSecond;
-    FightBot bot{game};
-    bot.stepFrame = [&] {
-        const double cost = bench::milliseconds([&] {
-            relayFrame(frame);
-            game.step();
-            engine::Stage::instance().draw();
-        });
-        if (frame++ < 0) return;
-        frames.add(cost);
-    };
-    EXPECT_FALSE(bot.playUntil([] { return false; }, kWarmUpSeconds + kMeasuredSeconds));
+    const FightFrames fight = measureFight(game, {.relay = relayFrame});
 
-    bench::report("team_fight_p99_ms", frames.percentile(99), 2);
-    bench::report("team_fight_median_ms", frames.median());
-    EXPECT_EQ(frame, kMeasuredSeconds * kFramesPerSecond) << "the fight went on to the end";
+    bench::report("team_fight_p99_ms", fight.frames.percentile(99), 2);
+    bench::report("team_fight_median_ms", fight.frames.median());
     EXPECT_EQ(entities().getEntitysFromType<Monster>(EntityType::Monster).size(), kMonsters);
     for (const auto& mate : entities().getEntitysFromType<Player>(EntityType::TeamMate)) {
         EXPECT_NE(mate->position(), Vec2(200, 100)) << "the records moved " << mate->getID();

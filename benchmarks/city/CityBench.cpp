@@ -1,4 +1,4 @@
-// The cost of a frame in a crowded city, HUD included.
+// The cost of a frame in the city, HUD included, as the crowd in it grows.
 #include <thread>
 
 #include "base/Chance.h"
@@ -15,27 +15,29 @@ namespace {
 using namespace std::chrono_literals;
 using City = bench::WithoutRasteriser<GameTest>;
 
-constexpr int kWalkers = 50;
 constexpr int kFramesPerSecond = 60;
 constexpr int kWarmUpSeconds = 3;
-constexpr int kMeasuredSeconds = 30;
 
-TEST_F(City, FiftyOtherPlayersWalking) {
-    game.sandbox->setWalkers(kWalkers);
-    game.startInCity([](Sandbox::Hero& hero) { hero.x = 800; });
-    const auto others = entities().getEntitysFromType<Player>(EntityType::OtherPlayer);
-    ASSERT_EQ(others.size(), kWalkers);
-    // No frame waits for the servers.
-    game.holdsClock = false;
+auto otherPlayers() {
+    return entities().getEntitysFromType<Player>(EntityType::OtherPlayer);
+}
 
+struct CityFrames {
     bench::Samples frames;
-    bench::Samples walking;
     bench::Samples drawCalls;
-    for (int second = -kWarmUpSeconds; second < kMeasuredSeconds; ++second) {
+    bench::Samples walking;  // of the other players, how many moved in a frame
+};
+
+// Every second, one in `turning` of the others turns round, for a place farther than he gets before his next turn.
+CityFrames measureCity(Game& game, int measuredSeconds, int turning = 1) {
+    const auto others = otherPlayers();
+    game.holdsClock = false;  // no frame waits for the servers
+    CityFrames city;
+    for (int second = -kWarmUpSeconds; second < measuredSeconds; ++second) {
         game.tap({second % 2 == 0 ? 640 : 160, 190});
-        // Every second all turn round, for a place farther than they get in that time.
         for (const auto& other : others) {
-            const int x = (other->getID() + second) % 2 == 0 ? 220 : 1380;
+            if ((other->getID() + second) % turning != 0) continue;
+            const int x = (other->getID() + second / turning) % 2 == 0 ? 220 : 1380;
             game.sandbox->push(
                 9, fmt::format(R"({{"userid":{},"tx":{},"ty":{}}})", other->getID(), x, Chance::below(230)));
         }
@@ -48,17 +50,53 @@ TEST_F(City, FiftyOtherPlayersWalking) {
                 engine::Stage::instance().draw();
             });
             if (second < 0) continue;
-            frames.add(cost);
-            drawCalls.add(engine::Renderer::instance().stats().drawCalls);
+            city.frames.add(cost);
+            city.drawCalls.add(engine::Renderer::instance().stats().drawCalls);
             int moved = 0;
             for (std::size_t i = 0; i < others.size(); ++i) moved += others[i]->position() != before[i];
-            walking.add(moved);
+            city.walking.add(moved);
         }
     }
-    bench::report("city_p99_ms", frames.percentile(99), 2);
-    bench::report("city_median_ms", frames.median());
-    bench::report("city_draw_calls", drawCalls.median());
-    EXPECT_EQ(walking.median(), kWalkers);
+    return city;
+}
+
+// The list that the city's server sends on arrival holds only so many; the rest come as the hero's neighbours.
+void crowdTheCity(Game& game, int walkers) {
+    game.sandbox->setWalkers(walkers);
+    ASSERT_TRUE(game.waitUntil([&] { return otherPlayers().size() == static_cast<std::size_t>(walkers); }))
+        << otherPlayers().size() << " came";
+}
+
+// Draw calls must not grow with the crowd: the walkers' bodies, shadows and name plates share them.
+TEST_F(City, EmptyAndThenFiftyOtherPlayersWalking) {
+    constexpr int kWalkers = 50;
+    game.sandbox->setWalkers(0);
+    game.startInCity([](Sandbox::Hero& hero) { hero.x = 800; });
+    ASSERT_TRUE(otherPlayers().empty());
+    const CityFrames empty = measureCity(game, 2);
+
+    crowdTheCity(game, kWalkers);
+    const CityFrames crowded = measureCity(game, 30);
+    bench::report("city_p99_ms", crowded.frames.percentile(99), 2);
+    bench::report("city_median_ms", crowded.frames.median());
+    bench::report("city_empty_draw_calls", empty.drawCalls.median());
+    bench::report("city_draw_calls", crowded.drawCalls.median(), std::min(100.0, empty.drawCalls.median() + 20));
+    EXPECT_EQ(crowded.walking.median(), kWalkers);
+}
+
+// Ten times the crowd may cost at most twice as much.
+TEST_F(City, FiveHundredOtherPlayersWalking) {
+    constexpr int kWalkers = 500;
+    game.sandbox->setWalkers(0);
+    game.startInCity([](Sandbox::Hero& hero) { hero.x = 800; });
+    crowdTheCity(game, kWalkers);
+    // The game reads one message a frame, and the city's server sends moves of its own besides, so only some walk at a
+    // time.
+    constexpr int kTurning = 20;
+    const CityFrames crowded = measureCity(game, 20, kTurning);
+    bench::report("city_crowd_p99_ms", crowded.frames.percentile(99), 4);
+    bench::report("city_crowd_draw_calls", crowded.drawCalls.median());
+    EXPECT_GT(crowded.walking.median(), kWalkers / 10);
 }
 
 }  // namespace

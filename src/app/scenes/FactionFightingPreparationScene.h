@@ -1,4 +1,5 @@
-// The scene of a guild-war battlefield: the area's map with the members of both guilds, under its HUD.
+// The scene of a guild-war battlefield: the area's map with the members of both guilds, under its HUD, and the offer
+// of a new login when the line is lost.
 #pragma once
 
 #include "ui/SceneEx.h"

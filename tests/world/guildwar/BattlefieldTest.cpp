@@ -11,6 +11,7 @@
 #include "sandbox/features/GuildWar.h"
 #include "support/Game.h"
 #include "support/WarSteps.h"
+#include "ui/layout/Buttons.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
 #include "world/entity/feedback/PlayerNameInfoWidget.h"
@@ -294,6 +295,17 @@ TEST_F(Battlefield, LeavingLeadsToTheCityAndARefusalKeepsHimOnTheField) {
     MapCommands::postSwitchCJProtocol();
     ASSERT_TRUE(game.awaitScene(SceneType::MainCity));
     EXPECT_FALSE(war().inWar);
+}
+
+TEST_F(Battlefield, ALostLineOffersANewLoginThatLeadsOff) {
+    enter(1, sandbox::kWarPreparation);
+    game.sandbox->cutConnections();
+    ASSERT_TRUE(game.awaitText(text("TIP_CONNECTION_LOST")));
+    game.screenshot("guildwar-field-line-lost");
+    walk({200, 100});
+    EXPECT_EQ(hero().position(), Vec2(700, 115)) << "the question takes the touches";
+    game.tapPicture(kOkCaption);
+    ASSERT_TRUE(game.awaitScene(SceneType::Login));
 }
 
 }  // namespace

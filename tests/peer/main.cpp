@@ -252,6 +252,14 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
         scenes().showScene(SceneType::OnlinePvpLobby);
         return client.awaitScene(SceneType::OnlinePvpLobby) ? "ok" : "failed";
     }
+    // As the activity panel leads into the arena: the hero's fight values first, then the lobby.
+    if (command == "arena") {
+        network().postUpdateRoleFightInfo(2);
+        scenes().showScene(SceneType::OfflineArenaLobby);
+        if (!client.awaitScene(SceneType::OfflineArenaLobby)) return "failed";
+        client.settle();
+        return "ok";
+    }
     if (command == "duel") return fightDuel(client, std::stod(rest.empty() ? "60" : rest));
     if (command == "lives") return lives();
     // The client stops stepping, as one whose game hangs.

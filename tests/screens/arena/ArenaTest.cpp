@@ -22,6 +22,7 @@
 #include "support/FightBot.h"
 #include "support/Game.h"
 #include "support/LoginSteps.h"
+#include "support/Peer.h"
 #include "ui/CWarningBoxUILayer.h"
 #include "ui/WaittingLayer.h"
 #include "ui/layout/Buttons.h"
@@ -205,6 +206,30 @@ TEST_F(Arena, AWonChallengeTakesTheRivalsRankAndLogsItForBoth) {
     EXPECT_EQ(hero().arena.rank, 8);
     EXPECT_EQ(hero().coin, Sandbox::Hero{}.coin + 300);
     EXPECT_EQ(player().currentMapId, player().previousMapId);
+}
+
+// Two players on one ladder, each in a client of his own: the one who beats the other takes her rank, and her
+// lobby, entered again, has her lower and the duel in her log.
+TEST_F(Arena, APlayerWhoBeatsAnotherTakesHerRankAndHerOwnLobbySaysSo) {
+    Peer bea(game, "Bea", 1);
+    ASSERT_TRUE(bea.enterCity());
+    ASSERT_EQ(bea.ask("arena"), "ok");
+    open([](Sandbox::Hero& hero) { hero.level = 12; });
+    EXPECT_EQ(label(Tag::Rank), std::to_string(kNewcomersRank + 1)) << "he comes onto the ladder after her";
+    ASSERT_NO_FATAL_FAILURE(challenge(bea.uid()));
+    EXPECT_EQ(fight()->rival()->getEntityInfo().name, "Bea");
+    ASSERT_TRUE(FightBot{game}.playUntil([&] { return fight()->hasEnded(); }));
+    ASSERT_TRUE(fight()->rival()->isDead());
+    ASSERT_NO_FATAL_FAILURE(leaveAwardPanel());
+    EXPECT_EQ(label(Tag::Rank), std::to_string(kNewcomersRank));
+    EXPECT_EQ(game.sandbox->hero("Bea").arena.rank, kNewcomersRank + 1);
+
+    ASSERT_EQ(bea.ask("arena"), "ok");
+    EXPECT_TRUE(bea.shows(std::string(Game::kHeroName) + text("ARENA_OFFLINE_NOTICE_FIGHT") +
+                          text("ARENA_OFFLINE_NOTICE_YOU")));
+    EXPECT_TRUE(bea.shows(text("ARENA_OFFLINE_NOTICE_FAIL") + text("ARENA_OFFLINE_NOTICE_DOWN") +
+                          std::to_string(kNewcomersRank + 1)));
+    bea.screenshot("arena-lobby-beaten");
 }
 
 TEST_F(Arena, AFightIsLostByDeathOrByTimeAndCanBeLeftEarly) {

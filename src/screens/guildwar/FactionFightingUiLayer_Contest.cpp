@@ -45,6 +45,7 @@ constexpr float kSideNameWidth = 150;
 constexpr Size kMessagesSize{353, 342};
 constexpr float kMessageStep = 50;
 constexpr int kMessagesPerPage = 10;
+constexpr float kDialogDrop = 45;
 
 constexpr ResultTip kBidTips[] = {{1, "FACTIONFIGHTING_ERROR_1"},       {2, "FACTIONFIGHTING_ERROR_2"},
                                   {3201, "FACTIONFIGHTING_ERROR_3201"}, {3209, "FACTIONFIGHTING_ERROR_3209"},
@@ -482,7 +483,8 @@ void FactionFightingUiLayer_Contest::close() {
 
 void FactionFightingUiLayer_Contest::openAmountDialog(int kind) {
     removeChildByTag(Tag::AmountDialog);
-    auto dialog = AuctionQueryDialog::create(kind, middleOf(this));
+    // Low enough that a tip, which stands at seven tenths of the window's height, clears it.
+    auto dialog = AuctionQueryDialog::create(kind, middleOf(this) - Vec2{0, kDialogDrop});
     if (!dialog) return;
     dialog->setMainUiDelegate(this);
     place(dialog, dialog->position(), Tag::AmountDialog).z(ladder::onHost::kDialog);

@@ -95,7 +95,9 @@ TEST_F(GuildWarContest, ALeaderBidsOnlyAnAmountAboveZeroAndSeesHisGuildRise) {
     game.screenshot("guildwar-amount-dialog");
     for (const std::string_view wrong : {"0", "-5", "", "abc"}) {
         typeAmount(wrong);
-        EXPECT_TRUE(game.shows(text("TIP_PLEASE_IMPORT_RIGHTFUL_NUMBER"))) << wrong;
+        const engine::Node* tip = game.findText(text("TIP_PLEASE_IMPORT_RIGHTFUL_NUMBER"));
+        ASSERT_TRUE(tip) << wrong;
+        EXPECT_FALSE(tip->worldBox().intersects(dialog()->worldBox())) << "the tip is not hidden by the dialog";
         EXPECT_TRUE(dialog()) << wrong;
         game.wait(1.6);
     }

@@ -243,10 +243,14 @@ void FactionFightingUiLayer_Contest::showStandings(const std::vector<FactionBidI
     }
     const bool hasBid = own.rank >= 0;
     if (hasBid) ownRow_.show(own, true);
+    showOwnRow(hasBid);
+}
+
+void FactionFightingUiLayer_Contest::showOwnRow(bool shown) {
     for (engine::Node* cell :
          {static_cast<engine::Node*>(ownRow_.rank), static_cast<engine::Node*>(ownRow_.name),
           static_cast<engine::Node*>(ownRow_.amount), static_cast<engine::Node*>(ownRow_.time), ownPlate_}) {
-        cell->setVisible(hasBid);
+        cell->setVisible(shown);
     }
 }
 
@@ -265,13 +269,7 @@ void FactionFightingUiLayer_Contest::applyRole(int role) {
     };
     turn(Tag::Bid, buttons.bid);
     turn(Tag::AddYuanbao, buttons.add);
-    if (buttons.hideOwnRow) {
-        for (engine::Node* cell :
-             {static_cast<engine::Node*>(ownRow_.rank), static_cast<engine::Node*>(ownRow_.name),
-              static_cast<engine::Node*>(ownRow_.amount), static_cast<engine::Node*>(ownRow_.time), ownPlate_}) {
-            cell->setVisible(false);
-        }
-    }
+    if (buttons.hideOwnRow) showOwnRow(false);
     if (buttons.leaderNotBid) showTipOf("FACTIONFIGHTING_LEADER_NOT_BID");
 }
 

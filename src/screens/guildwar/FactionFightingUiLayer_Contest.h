@@ -93,6 +93,7 @@ private:
     void showBidding(const FacFtingUiBidInfo& panel);
     void showBetting(const FacFtingUiBetInfo& panel);
     void showStandings(const std::vector<FactionBidInfo>& bids, const FactionBidInfo& own);
+    void showOwnRow(bool shown);
     void addMessages(const BidMessages& messages);
     void applyRole(int role);
     void onBidAnswered(int result);

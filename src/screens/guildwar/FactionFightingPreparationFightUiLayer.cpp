@@ -10,6 +10,7 @@
 #include "model/player/CPersonalInfo.h"
 #include "net/NetworkManager.h"
 #include "screens/battle/FighterPanel.h"
+#include "screens/common/LobbyLogin.h"
 #include "screens/common/ScreenTable.h"
 #include "screens/common/Screens.h"
 #include "ui/Layout.h"
@@ -87,6 +88,7 @@ void FactionFightingPreparationFightUiLayer::uiSetup() {
     if (timeline.secondsToCollisions < 0) showRemainLifes();
     addHeroPanel();
     addChat();
+    login_ = place(LobbyLogin::create());
     // The activity ended while he fought his duel.
     if (war().activityEnded) post(kGuildWarEvent, NotifyData(GuildWarEvent::ActivityEnded));
 }
@@ -270,6 +272,8 @@ void FactionFightingPreparationFightUiLayer::leave() {
 }
 
 void FactionFightingPreparationFightUiLayer::onButtondown(engine::Node* button) {
+    // Without the line neither way off the field would be answered: a new login leads off it.
+    if (login_->takesTouch()) return;
     switch (static_cast<Tag>(button->tag())) {
         case Tag::Leave:
             if (!war().collisionsEnabled) return leave();

@@ -10,6 +10,7 @@
 
 namespace oblin {
 
+class LobbyLogin;
 class TimerWidget;
 
 class FactionFightingPreparationFightUiLayer : public ScreenLayer, public TimerDelegate, public MembersManagerHost {
@@ -60,6 +61,7 @@ private:
     engine::Node* battleCaption_ = nullptr;
     std::vector<engine::Node*> myLives_;
     FactionFightingUiLayer_MembersManager* manager_ = nullptr;
+    LobbyLogin* login_ = nullptr;
     double kickedOutTime_ = 0;
     bool kickedOutTipShown_ = false;
     double endTime_ = 0;

@@ -38,6 +38,7 @@
 #include "screens/ranking/RankListBoxWidget.h"
 #include "screens/ranking/RankingListUILayer.h"
 #include "screens/shop/BusinessmanUILayer.h"
+#include "support/CitySteps.h"
 #include "support/FightBot.h"
 #include "ui/BaseGameUILayer.h"
 #include "ui/WaittingLayer.h"
@@ -77,7 +78,8 @@ constexpr Vec2 kEnterInstance{624, 52};
 // Those that the last line names when they were met.
 constexpr SceneType kScenesOfNote[] = {SceneType::MainCity,          SceneType::InstanceFight,
                                        SceneType::ClimbingTower,     SceneType::ClimbingTowerFight,
-                                       SceneType::OfflineArenaLobby, SceneType::OfflineArenaFight};
+                                       SceneType::OfflineArenaLobby, SceneType::OfflineArenaFight,
+                                       SceneType::OnlinePvpLobby,    SceneType::OnlinePvpFight};
 // The level at which the tower opens.
 constexpr int kTowerLevel = 28;
 // How long he plays on each screen that he is sent to before some tap must lead out of it.
@@ -228,8 +230,7 @@ protected:
             guild.members.push_back({.uid = uid, .name = Game::kHeroName, .rank = sandbox::kLeader});
         });
         if (inDuelLobby) {
-            scenes().showScene(SceneType::OnlinePvpLobby);
-            game.settle();
+            EXPECT_TRUE(enterDuels(game));
             return;
         }
         // Every other seed begins in the team lobby instead, whose way in lies below the fold of the activity panel's

@@ -95,10 +95,7 @@ bool tapButton(GameClient& client, int tag) {
 // The life of each fighter of a duel, the hero's first: "300 120".
 std::string lives() {
     std::ostringstream out;
-    if (const Player* hero = entities().getMe()) out << hero->getEntityInfo().life;
-    for (const auto& opponent : entities().getEntitysFromType<Player>(EntityType::PvpEnemy)) {
-        out << ' ' << opponent->getEntityInfo().life;
-    }
+    for (const int life : duelLives()) out << (out.tellp() > 0 ? " " : "") << life;
     return out.str();
 }
 
@@ -248,10 +245,7 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
     // Whether the pet of the player of that uid walks in this one's city.
     if (command == "pet")
         return entities().getEntityFromTypeAndID<CWarPet>(EntityType::WarPet, -std::stoi(rest)) ? "1" : "0";
-    if (command == "duels") {
-        scenes().showScene(SceneType::OnlinePvpLobby);
-        return client.awaitScene(SceneType::OnlinePvpLobby) ? "ok" : "failed";
-    }
+    if (command == "duels") return enterDuels(client) ? "ok" : "failed";
     // As the activity panel leads into the arena: the hero's fight values first, then the lobby.
     if (command == "arena") {
         network().postUpdateRoleFightInfo(2);

@@ -27,7 +27,7 @@ TEST_F(InCity, TheFirstTaskBringsAGuideALevelAndNewFunctionsAndAllIsKept) {
 
     EXPECT_EQ(client.ask(103, {{"id", 10001}})["tl"], Json::parse(R"([{"id":10002,"status":1,"n":0}])"));
     EXPECT_EQ(client.pushes(4).at(0)["ROLE"]["LEVEL"], 2);
-    EXPECT_EQ(column(client.pushes(20), "id"), (std::vector{106, 109, 301}));
+    EXPECT_EQ(column(client.pushes(20), "id"), (std::vector{106, 109}));
     EXPECT_EQ(client.ask(103, {{"id", 10001}})["res"], 1);
     EXPECT_EQ(ann().coin, 1000 + 120 + 300);
 

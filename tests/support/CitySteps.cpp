@@ -20,6 +20,17 @@ void tapFunction(GameClient& game, int functionId) {
     game.tap(*button);
 }
 
+bool enterDuels(GameClient& game) {
+    constexpr int kActivities = 42;
+    constexpr std::string_view kDuelTile = "13204301";
+    constexpr std::string_view kEnter = "9805274";
+    tapFunction(game, kActivities);
+    if (!game.await([&] { return game.findPicture(kDuelTile) != nullptr; })) return false;
+    game.tapPicture(kDuelTile);
+    game.tapPicture(kEnter);
+    return game.awaitScene(SceneType::OnlinePvpLobby);
+}
+
 void walkTo(Game& game, Vec2 place) {
     game.tap(game.find<MainGameLayer>()->toWorld(place));
     awaitArrival(game);

@@ -84,6 +84,17 @@ FightingGameLayer* runningBattle() {
     return battle && battle->isOnStage() ? battle : nullptr;
 }
 
+std::vector<int> duelLives() {
+    std::vector<int> lives;
+    const Player* hero = entities().getMe();
+    if (!hero) return lives;
+    lives.push_back(hero->getEntityInfo().life);
+    for (const auto& opponent : entities().getEntitysFromType<Player>(EntityType::PvpEnemy)) {
+        lives.push_back(opponent->getEntityInfo().life);
+    }
+    return lives;
+}
+
 void leaveResultScreen(GameClient& game) {
     for (int seconds = 0; seconds < 15 && scenes().pendingType() != SceneType::MainCity; ++seconds) {
         game.wait(1);

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "support/Game.h"
 
@@ -24,6 +25,8 @@ namespace oblin::test {
 void enterInstance(GameClient& game, int instanceId, bool firstTime = true);
 // Null outside a fight.
 FightingGameLayer* runningBattle();
+// The life of each fighter of a duel on this client, the hero's first; empty outside a fight.
+std::vector<int> duelLives();
 // Watches the tally, presses Back and waits for the city.
 void leaveResultScreen(GameClient& game);
 

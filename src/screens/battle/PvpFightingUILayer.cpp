@@ -33,13 +33,12 @@ ArenaHandleData battlefieldRecord(int result) {
 
 bool PvpFightingUILayer::init(PvpFightMode mode) {
     row_ = &pvpModeRow(mode);
-    if (!FightingUILayer::init()) return false;
+    if (!LiveFightUILayer::init()) return false;
     if (!row_->mayExit) {
         exitButton().setVisible(false);
         exitButton().setEnable(false);
     }
 
-    observe(kHeroAttackSent, [this] { sender_.hitLanded(); });
     observe(kPvpMatchChanged, &PvpFightingUILayer::onHandlePvpData);
     observe(kGuildWarEvent, &PvpFightingUILayer::notifyCenterCallBack);
     observe(kPvpPeerReadyNow, &PvpFightingUILayer::otherFightReady);
@@ -58,30 +57,6 @@ void PvpFightingUILayer::onDispose() {
 
 void PvpFightingUILayer::sendRecord(const OnlineSyncData& record) const {
     PvpCommands::postSyncOnlinePvpData(record, row_->sync);
-}
-
-// ---- The controls.
-
-void PvpFightingUILayer::onButtondown(Node* button) {
-    FightingUILayer::onButtondown(button);
-    if (button->tag() == static_cast<int>(Tag::Attack)) sender_.attacked();
-}
-
-void PvpFightingUILayer::onJoyStickUpdate(Node* stick, float dx, float dy) {
-    if (!acceptsInput()) return;
-    FightingUILayer::onJoyStickUpdate(stick, dx, dy);
-    sender_.joystickMoved();
-}
-
-void PvpFightingUILayer::onJoyStickDeactivated(Node*) {
-    tellHero(MessageId::StopWalking);
-    sender_.joystickReleased();
-}
-
-bool PvpFightingUILayer::onSkillUsed(int skillId, int slot) {
-    const bool accepted = FightingUILayer::onSkillUsed(skillId, slot);
-    sender_.skillUsed(accepted);
-    return accepted;
 }
 
 // ---- Waiting for the opponent.

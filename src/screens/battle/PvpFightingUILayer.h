@@ -2,13 +2,12 @@
 // happen; the controls wait until the opponent is ready, or ten seconds; the server's verdict opens the award panel.
 #pragma once
 
-#include "screens/battle/FightingUILayer.h"
+#include "screens/battle/LiveFightUILayer.h"
 #include "world/battle/PvpModes.h"
-#include "world/battle/SyncSender.h"
 
 namespace oblin {
 
-class PvpFightingUILayer : public FightingUILayer {
+class PvpFightingUILayer : public LiveFightUILayer {
 public:
     static constexpr float kLongestWait = 10;
     static constexpr int kPanelZ = 10;
@@ -16,12 +15,9 @@ public:
     static engine::Ref<PvpFightingUILayer> create(PvpFightMode mode = PvpFightMode::OnlinePvp) {
         return engine::create<PvpFightingUILayer>(mode);
     }
+    PvpFightingUILayer()
+        : LiveFightUILayer([this](const OnlineSyncData& record) { sendRecord(record); }, EntityType::PvpEnemy) {}
     bool init(PvpFightMode mode = PvpFightMode::OnlinePvp);
-
-    void onButtondown(Node* button) override;
-    void onJoyStickUpdate(Node* stick, float dx, float dy) override;
-    void onJoyStickDeactivated(Node* stick) override;
-    bool onSkillUsed(int skillId, int slot) override;
 
     bool isWaitingOver() const { return waitingOver_; }
     bool isResultShown() const { return resultShown_; }
@@ -43,7 +39,6 @@ private:
     void sendRecord(const OnlineSyncData& record) const;
 
     const PvpModeRow* row_ = nullptr;
-    SyncSender sender_{[this](const OnlineSyncData& record) { sendRecord(record); }, EntityType::PvpEnemy};
     bool waitingOver_ = false;
     // The server has said how it ended; the panel may not have opened.
     bool resultCame_ = false;

@@ -12,37 +12,14 @@
 namespace oblin {
 
 bool MultiPvEFightUILayer::init() {
-    if (!FightingUILayer::init()) return false;
-    observe(kHeroAttackSent, [this] { sender_.hitLanded(); });
-    observe(kMonsterAttackSent, [this] { sender_.heroAttacked(); });
+    if (!LiveFightUILayer::init()) return false;
+    observe(kMonsterAttackSent, [this] { sender().heroAttacked(); });
     observe(kTeamFightWon, &MultiPvEFightUILayer::onSuccessDataMsgNotify);
     observe(kTeamEvent, [this](const NotifyData* event) {
         if (event && event->is(TeamEvent::AwardsArrived)) getAward();
     });
     setUITouchEnable(true);
     return true;
-}
-
-void MultiPvEFightUILayer::onButtondown(Node* button) {
-    FightingUILayer::onButtondown(button);
-    if (button->tag() == static_cast<int>(Tag::Attack)) sender_.attacked();
-}
-
-void MultiPvEFightUILayer::onJoyStickUpdate(Node* stick, float dx, float dy) {
-    if (!acceptsInput()) return;
-    FightingUILayer::onJoyStickUpdate(stick, dx, dy);
-    sender_.joystickMoved();
-}
-
-void MultiPvEFightUILayer::onJoyStickDeactivated(Node*) {
-    tellHero(MessageId::StopWalking);
-    sender_.joystickReleased();
-}
-
-bool MultiPvEFightUILayer::onSkillUsed(int skillId, int slot) {
-    const bool accepted = FightingUILayer::onSkillUsed(skillId, slot);
-    sender_.skillUsed(accepted);
-    return accepted;
 }
 
 void MultiPvEFightUILayer::onTipLayerOK() {

@@ -3,20 +3,15 @@
 #pragma once
 
 #include "net/commands/TeamFightCommands.h"
-#include "screens/battle/FightingUILayer.h"
-#include "world/battle/SyncSender.h"
+#include "screens/battle/LiveFightUILayer.h"
 
 namespace oblin {
 
-class MultiPvEFightUILayer : public FightingUILayer {
+class MultiPvEFightUILayer : public LiveFightUILayer {
 public:
+    MultiPvEFightUILayer() : LiveFightUILayer(TeamFightCommands::post_CtoS_MoveOrAttack, EntityType::Monster) {}
     // With its controls on.
     bool init();
-
-    void onButtondown(Node* button) override;
-    void onJoyStickUpdate(Node* stick, float dx, float dy) override;
-    void onJoyStickDeactivated(Node* stick) override;
-    bool onSkillUsed(int skillId, int slot) override;
 
 protected:
     // Leaves the team's fight for the city.
@@ -26,7 +21,6 @@ private:
     void onSuccessDataMsgNotify(const InstSucceedMsg* values);
     void getAward();
 
-    SyncSender sender_{TeamFightCommands::post_CtoS_MoveOrAttack, EntityType::Monster};
     InstSucceedMsg result_;
 };
 

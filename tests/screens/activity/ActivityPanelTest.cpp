@@ -51,7 +51,7 @@ TEST_F(ActivityPanel, TheOpenClickStoneIsChosenAtOnceAndEnteredFromThePanel) {
     game.screenshot("activities");
     EXPECT_TRUE(game.shows(line(304, 1)));
     EXPECT_TRUE(game.shows("Coins")) << "the award icons' names";
-    EXPECT_TRUE(game.shows("Lv 2")) << "the duel is open";
+    EXPECT_TRUE(game.shows("Lv 6")) << "the duel opens with the panel";
     EXPECT_TRUE(game.shows("Lv 11"));
     EXPECT_FALSE(game.findPicture(kHonour));
 

@@ -1,5 +1,8 @@
 // Duels between real clients: the test's own and another in a process of its own, matched by touch in the lobby on
 // one sandbox, fought to the end, given up, left in the middle or never arrived at.
+#include <iterator>
+#include <sstream>
+
 #include "core/GlobalManager.h"
 #include "core/SceneManager.h"
 #include "model/player/CPersonalInfo.h"
@@ -7,6 +10,7 @@
 #include "screens/battle/PVPAwardUILayer.h"
 #include "screens/battle/PvpFightingUILayer.h"
 #include "screens/pvp/PVPUILayer.h"
+#include "support/CitySteps.h"
 #include "support/FightBot.h"
 #include "support/Peer.h"
 #include "support/TeamSteps.h"
@@ -20,8 +24,14 @@ namespace {
 using namespace std::chrono_literals;
 using Tag = PVPUILayer::Tag;
 
+// The duels open with the activity panel.
+constexpr int kDuelLevel = 6;
 // Half past noon, when the arena is open.
 constexpr std::int64_t kDuelHours = 20000LL * 86400 + 12 * 3600 + 1800;
+
+void duelist(Sandbox::Hero& hero) {
+    hero.level = kDuelLevel;
+}
 
 class PvpPlayers : public GameTest {
 protected:
@@ -29,12 +39,11 @@ protected:
     // stops stepping as soon as he is matched, for `stall` seconds.
     void meet(Peer& peer, int stall = 0) {
         game.sandbox->setClock(kDuelHours);
-        game.startInCity();
+        game.startInCity([](Sandbox::Hero& hero) { hero.level = kDuelLevel; });
         ASSERT_TRUE(peer.enterCity());
-        scenes().showScene(SceneType::OnlinePvpLobby);
-        ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby));
+        ASSERT_TRUE(enterDuels(game));
         ASSERT_EQ(peer.ask("duels"), "ok");
-        ASSERT_TRUE(game.awaitText(text("PLAYER_LOVEL") + "2"));
+        ASSERT_TRUE(game.awaitText(text("PLAYER_LOVEL") + std::to_string(kDuelLevel)));
         pressStart();
         ASSERT_TRUE(peer.tapButton(static_cast<int>(Tag::Start)));
         if (stall > 0) peer.send("stall " + std::to_string(stall));
@@ -65,15 +74,25 @@ protected:
         peer.ask("wait 2.1");
         peer.tap({400, 240});
     }
+    static std::vector<int> livesOf(Peer& peer) {
+        std::istringstream line(peer.ask("lives"));
+        return {std::istream_iterator<int>(line), std::istream_iterator<int>()};
+    }
     int wins() { return game.sandbox->hero(Game::kHeroName).duels.won; }
 };
 
 TEST_F(PvpPlayers, TwoHeroesMatchedByTouchFightToTheEndAndComeBackToTheirLobbies) {
-    Peer bea(game, "Bea", 0);
+    Peer bea(game, "Bea", 0, duelist);
     meet(bea);
     ASSERT_TRUE(opponent());
     EXPECT_EQ(opponent()->getID(), bea.uid());
     EXPECT_TRUE(opponent()->isFlipped()) << "she stands on the right";
+
+    // Both heroes come with the life that their fight values give them, and each screen shows both alike.
+    const std::vector<int> atStart = duelLives();
+    ASSERT_EQ(atStart.size(), 2u);
+    EXPECT_GT(atStart[0], 0);
+    EXPECT_EQ(livesOf(bea), (std::vector{atStart[1], atStart[0]}));
 
     bea.send("duel 90");
     FightBot bot(game);
@@ -95,9 +114,16 @@ TEST_F(PvpPlayers, TwoHeroesMatchedByTouchFightToTheEndAndComeBackToTheirLobbies
     EXPECT_EQ(bea.shows(text("LOSE")), won);
     EXPECT_TRUE(game.shows(won ? "+20" : "+5"));
     game.screenshot(won ? "pvp-award-won" : "pvp-award-lost");
-    // The winner's screen has the loser no more; the loser's still has the winner.
-    EXPECT_EQ(opponent() != nullptr, !won);
-    EXPECT_EQ(bea.ask("lives").find(' ') != std::string::npos, won);
+    // The winner's screen has the loser no more; the loser's has him fallen and the winner as the winner's has him.
+    const std::vector<int> mine = duelLives();
+    const std::vector<int> hers = livesOf(bea);
+    const std::vector<int>& winners = won ? mine : hers;
+    const std::vector<int>& losers = won ? hers : mine;
+    ASSERT_EQ(winners.size(), 1u);
+    ASSERT_EQ(losers.size(), 2u);
+    EXPECT_EQ(losers[0], 0);
+    EXPECT_GT(winners[0], 0);
+    EXPECT_EQ(losers[1], winners[0]) << "the winner's life is the same on both screens";
     closePanel();
     closePeerPanel(bea);
     ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby));
@@ -111,7 +137,7 @@ TEST_F(PvpPlayers, TwoHeroesMatchedByTouchFightToTheEndAndComeBackToTheirLobbies
 }
 
 TEST_F(PvpPlayers, OneWhoGivesUpLosesAndLeavesTheOthersMap) {
-    Peer bea(game, "Bea", 2);
+    Peer bea(game, "Bea", 2, duelist);
     meet(bea);
     game.wait(1);
     game.tap(&game.findTag<Button>(FightingUILayer::Tag::Exit)->item());
@@ -125,7 +151,7 @@ TEST_F(PvpPlayers, OneWhoGivesUpLosesAndLeavesTheOthersMap) {
 }
 
 TEST_F(PvpPlayers, OneWhoLeavesInTheMiddleLosesByIt) {
-    auto bea = std::make_unique<Peer>(game, "Bea", 1);
+    auto bea = std::make_unique<Peer>(game, "Bea", 1, duelist);
     meet(*bea);
     game.wait(1);
     bea.reset();  // his client is gone, and with it his line
@@ -135,7 +161,7 @@ TEST_F(PvpPlayers, OneWhoLeavesInTheMiddleLosesByIt) {
 }
 
 TEST_F(PvpPlayers, AnOpponentWhoNeverArrivesIsAwaitedTenSecondsAndLosesByHisAbsence) {
-    Peer bea(game, "Bea", 1);
+    Peer bea(game, "Bea", 1, duelist);
     meet(bea, 20);
     PvpFightingUILayer* hud = game.find<PvpFightingUILayer>();
     ASSERT_TRUE(hud);
@@ -148,7 +174,7 @@ TEST_F(PvpPlayers, AnOpponentWhoNeverArrivesIsAwaitedTenSecondsAndLosesByHisAbse
 }
 
 TEST_F(PvpPlayers, BothLoseWhenTheTimeRunsOut) {
-    Peer bea(game, "Bea", 1);
+    Peer bea(game, "Bea", 1, duelist);
     meet(bea);
     game.wait(2);
     game.sandbox->advanceClock(131s);

@@ -1,0 +1,36 @@
+#include "screens/battle/LiveFightUILayer.h"
+
+#include "ui/widgets/Button.h"
+#include "world/entity/EntityTopics.h"
+
+namespace oblin {
+
+bool LiveFightUILayer::init() {
+    if (!FightingUILayer::init()) return false;
+    observe(kHeroAttackSent, [this] { sender_.hitLanded(); });
+    return true;
+}
+
+void LiveFightUILayer::onButtondown(Node* button) {
+    FightingUILayer::onButtondown(button);
+    if (button->tag() == static_cast<int>(Tag::Attack)) sender_.attacked();
+}
+
+void LiveFightUILayer::onJoyStickUpdate(Node* stick, float dx, float dy) {
+    if (!acceptsInput()) return;
+    FightingUILayer::onJoyStickUpdate(stick, dx, dy);
+    sender_.joystickMoved();
+}
+
+void LiveFightUILayer::onJoyStickDeactivated(Node*) {
+    tellHero(MessageId::StopWalking);
+    sender_.joystickReleased();
+}
+
+bool LiveFightUILayer::onSkillUsed(int skillId, int slot) {
+    const bool accepted = FightingUILayer::onSkillUsed(skillId, slot);
+    sender_.skillUsed(accepted);
+    return accepted;
+}
+
+}  // namespace oblin

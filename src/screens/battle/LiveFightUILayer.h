@@ -1,0 +1,31 @@
+// The HUD of a fight among live players: the hero's every move, blow, accepted skill and landed hit go out to the
+// others as they happen, by the one rule of the sync sender. The kinds of such fight differ in what carries their
+// records and in whose hits go with them.
+#pragma once
+
+#include "screens/battle/FightingUILayer.h"
+#include "world/battle/SyncSender.h"
+
+namespace oblin {
+
+class LiveFightUILayer : public FightingUILayer {
+public:
+    // With the hits landed by the hero.
+    bool init();
+
+    void onButtondown(Node* button) override;
+    void onJoyStickUpdate(Node* stick, float dx, float dy) override;
+    void onJoyStickDeactivated(Node* stick) override;
+    bool onSkillUsed(int skillId, int slot) override;
+
+protected:
+    // `hitsOf` are the entities whose hits taken from the hero go with his records.
+    LiveFightUILayer(SyncSender::Send send, EntityType hitsOf) : sender_(std::move(send), hitsOf) {}
+
+    SyncSender& sender() { return sender_; }
+
+private:
+    SyncSender sender_;
+};
+
+}  // namespace oblin

@@ -235,7 +235,8 @@ void Player::sendAttack() {
         strike(EntityType::Monster, MessageId::MonsterHit);
         strike(EntityType::Machine, MessageId::MonsterHit);
         strike(EntityType::Supply, MessageId::SupplyHit);
-    } else if (isLocalAttacker()) {
+    } else if (isLocalAttacker() && !isDead()) {
+        // Among live players a fallen fighter's swing lands on nobody: the others have seen him fall.
         strike(EntityType::PvpEnemy, MessageId::PlayerHit);
         strike(EntityType::Monster, MessageId::MonsterHit);
         post(kHeroAttackSent);

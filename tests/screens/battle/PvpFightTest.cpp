@@ -204,6 +204,28 @@ TEST_F(PvpFight, TheHitsOfOneBlowOnSeveralOpponentsGoOutInOneRecord) {
     EXPECT_EQ(struck, (std::set{kRival, kSecondRival})) << withHits.front().dump() << ": the hero's own stay behind";
 }
 
+// The verdict may reach the loser while his last swing is on its way: it lands on nobody, here or on the other screen.
+TEST_F(PvpFight, AFallenHerosSwingLandsOnNobody) {
+    enter();
+    post(kPvpPeerReadyNow);
+    game.wait(5);
+    ASSERT_TRUE(controlsOn());
+    rival()->setPosition(hero().position() + Vec2{40, 0});
+    const int rivalsLife = rival()->getEntityInfo().life;
+    const std::size_t before = sent(kSync).size();
+    const Vec2 attack = game.findTag<Button>(FightingUILayer::Tag::Attack)->item().toWorld({24, 24});
+    game.press(attack);
+    hero().getEntityInfo().life = 0;
+    game.wait(1);
+    game.release(attack);
+    game.wait(1);
+    EXPECT_EQ(rival()->getEntityInfo().life, rivalsLife);
+    const std::vector<Json> records = sent(kSync);
+    EXPECT_TRUE(std::none_of(records.begin() + before, records.end(), [](const Json& record) {
+        return record.contains("T");
+    })) << "no hit goes out";
+}
+
 TEST_F(PvpFight, TheClockFollowsGameTime) {
     enter();
     const int start = layer()->timeLeft();

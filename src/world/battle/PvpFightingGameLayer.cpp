@@ -20,8 +20,12 @@ Arena_OnlinePvpInfo& store() {
     return *Arena_OnlinePvpInfo::getInstance();
 }
 
+// Also one whom the verdict has taken off the map: a blow that he struck before he learnt of it still lands, as it
+// did on his own screen.
 bool isOpponent(int id) {
-    return entities().getEntityFromTypeAndID<Player>(EntityType::PvpEnemy, id) != nullptr;
+    const auto& opponents = store().opponents;
+    return std::ranges::find(opponents, id, [](const OtherPlayerInitInfo& entry) { return entry.entity.roleId; }) !=
+           opponents.end();
 }
 
 }  // namespace
@@ -31,7 +35,7 @@ bool PvpFightingGameLayer::init(PvpFightMode mode) {
     if (!initFight()) return false;
     observe(kPvpSyncArrived, &PvpFightingGameLayer::onPvpSyncData);
     observe(kGuildWarEvent, &PvpFightingGameLayer::notifyCenterCallBack);
-    // Only an opponent of this fight is moved by the network, never the hero; a ready record moves nobody.
+    // Only an opponent of this match is replayed, never the hero; a ready record moves nobody.
     replayer_.setGate([](const OnlineSyncData& record) {
         if (record.x == OnlineSyncData::kReadyMarker) {
             post(kPvpPeerReadyNow);

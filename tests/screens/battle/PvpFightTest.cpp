@@ -161,6 +161,23 @@ TEST_F(PvpFight, TheLoserReportsNothingWhenTheVerdictTakesHisOpponentOff) {
     EXPECT_FALSE(controlsOn());
 }
 
+// Blows crossed as the fight ended: his reached the server after the verdict, and struck the hero on his screen.
+TEST_F(PvpFight, ABlowOfTheFallenOpponentStillLandsAfterTheVerdictButAStrangersNever) {
+    enter();
+    verdict(1, {kRival});
+    game.wait(0.5);
+    ASSERT_FALSE(rival());
+    const int life = hero().getEntityInfo().life;
+    const auto blow = [&](int actor) {
+        receive({.entityId = actor, .targets = {{.targetId = hero().getID(), .hits = {{1000, 30}}}}});
+        game.wait(0.5);
+    };
+    blow(kSecondRival);
+    EXPECT_EQ(hero().getEntityInfo().life, life) << "not of this match";
+    blow(kRival);
+    EXPECT_EQ(hero().getEntityInfo().life, life - 30);
+}
+
 TEST_F(PvpFight, AHeldAttackButtonStrikesOnceAndSendsOneRecord) {
     enter();
     post(kPvpPeerReadyNow);

@@ -8,6 +8,7 @@
 #include "model/player/CPersonalInfo.h"
 #include "model/pvp/OnlinePvp.h"
 #include "net/commands/PvpCommands.h"
+#include "screens/common/LobbyLogin.h"
 #include "ui/Layout.h"
 #include "ui/WaittingLayer.h"
 
@@ -25,6 +26,8 @@ constexpr Vec2 kVersusAt{491, 185};
 constexpr Vec2 kStartAt{491, 79};
 constexpr float kCountdownRise = 40;
 constexpr float kFigureWidth = 176;
+// From the end of its caption to the plate's right edge.
+constexpr float kOpponentNameWidth = 120;
 // The silhouettes of the three classes, which are also their portraits.
 constexpr std::string_view kPortraits[] = {"901601", "901602", "901603"};
 constexpr std::string_view kHeads[] = {"901504", "901506", "901505"};
@@ -76,7 +79,11 @@ bool PVPUILayer::init() {
     buildLeftPanel();
     buildOwnSide();
     buildOpponentSide();
-    return_ = place(button(kBackButton), {760, 462}, Tag::Return).onPress([this] { return_view(); });
+    return_ = place(button(kBackButton), {760, 462}, Tag::Return);
+    onPressed(return_, &PVPUILayer::return_view);
+    onPressed(buy_, &PVPUILayer::select_buy_button);
+    onPressed(start_, &PVPUILayer::startOrCancel);
+    login_ = place(LobbyLogin::create());
 
     observe(kPvpInfoAnswered, &PVPUILayer::get_online_pvp_info);
     observe(kPvpFightBought, &PVPUILayer::buy_online_pvp_count);
@@ -94,7 +101,8 @@ void PVPUILayer::buildLeftPanel() {
     const CRoleInfo* hero = player().mainHero();
     const int occupation = hero ? hero->occupation : 0;
     engine::Node* plate = place(panel, picture("11501002"), {95, 361});
-    place(plate, playerLabel(hero ? hero->name : "", kValue, plate->width() - 8), middleOf(plate));
+    engine::Label* name = place(plate, label("", kValue), middleOf(plate));
+    setShrunkPlayerText(*name, hero ? hero->name : "", kValue, plate->width() - 8);
     place(panel, nineSlice("11501003", {136, 105}), {95, 284});
     if (isOccupation(occupation)) place(panel, picture(kHeads[occupation]), {95, 284});
     place(panel, label(fmt::format("{}{}", text("PLAYER_LOVEL"), hero ? hero->level : 0), kCaption), {95, 206});
@@ -106,9 +114,7 @@ void PVPUILayer::buildLeftPanel() {
     victories_ = line("VICTORY_COUNT", 180);
     honour_ = line("ONW_HONOUR", 154);
     fightsLeft_ = line("SURPLUS_COUNT", 127);
-    buy_ = place(panel, button({"9905002", "9905003"}, "9805001"), {130, 127}, Tag::Buy).onPress([this] {
-        select_buy_button();
-    });
+    buy_ = place(panel, button({"9905002", "9905003"}, "9805001"), {130, 127}, Tag::Buy);
 }
 
 void PVPUILayer::buildOwnSide() {
@@ -122,12 +128,7 @@ void PVPUILayer::buildOwnSide() {
 
     versus_ = place(picture("901502"), kVersusAt);
     count_ = place(label("", bold(30, {255, 230, 80}).outlined()), kVersusAt).z(1);
-    start_ = place(button({"9905019", "9905020"}), kStartAt, Tag::Start).onPress([this] {
-        if (rules_.startCancels())
-            canler_maching_select();
-        else
-            start_maching_select();
-    });
+    start_ = place(button({"9905019", "9905020"}), kStartAt, Tag::Start);
     startCaption_ = place(picture("9805077"), kStartAt, Tag::StartCaption).z(1);
     cancelCaption_ = place(picture("9805477"), kStartAt, Tag::MatchingCaption).z(1).hidden();
     countdown_ =
@@ -209,7 +210,7 @@ void PVPUILayer::handle_online_pvp_match() {
     const auto& opponents = store().opponents;
     if (!opponents.empty()) {
         const DynamicEntityInfo& rival = opponents.front().entity;
-        opponentName_->setText(fitToPlace(rival.name, kValue, 110));
+        setShrunkPlayerText(*opponentName_, rival.name, kValue, kOpponentNameWidth);
         opponentLevel_->setText(std::to_string(rival.level));
         opponentPower_->setText(std::to_string(rival.fightPower));
         if (isOccupation(rival.occupation)) opponent_->setFrame(pictureFrame(portraitOf(rival.occupation)));
@@ -237,6 +238,19 @@ void PVPUILayer::showOpponent(bool known) {
 }
 
 // ---- Buttons.
+
+void PVPUILayer::onPressed(Button* button, void (PVPUILayer::*handler)()) {
+    button->setOnPress([this, handler] {
+        if (!login_->takesTouch()) (this->*handler)();
+    });
+}
+
+void PVPUILayer::startOrCancel() {
+    if (rules_.startCancels())
+        canler_maching_select();
+    else
+        start_maching_select();
+}
 
 void PVPUILayer::select_buy_button() {
     const auto row = db().first("select YB from tbl_PVP_Buy_Price_init where TIMES=@T", store().purchases + 1);

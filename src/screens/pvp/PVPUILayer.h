@@ -7,6 +7,7 @@
 
 namespace oblin {
 
+class LobbyLogin;
 class WaittingLayer;
 struct Arena_OnlinePvpInfo;
 
@@ -27,6 +28,8 @@ public:
 private:
     void onOpened() override;
 
+    // What a button does, unless the line is lost: then it logs in again.
+    void onPressed(Button* button, void (PVPUILayer::*handler)());
     void buildLeftPanel();
     void buildOwnSide();
     void buildOpponentSide();
@@ -39,6 +42,7 @@ private:
     void handle_online_pvp_match();
     void onSwitchRefused(const NetworkState* answer);
 
+    void startOrCancel();
     void select_buy_button();
     void start_maching_select();
     void canler_maching_select();
@@ -52,6 +56,7 @@ private:
     void showOpponent(bool known);
 
     PvpLobby rules_;
+    LobbyLogin* login_ = nullptr;
     engine::Weak<WaittingLayer> waiting_;
     engine::Label* victories_ = nullptr;
     engine::Label* honour_ = nullptr;

@@ -10,6 +10,7 @@
 #include "support/Game.h"
 #include "ui/CWarningBoxUILayer.h"
 #include "ui/Helper.h"
+#include "ui/layout/Buttons.h"
 #include "ui/layout/Pictures.h"
 #include "ui/widgets/Button.h"
 
@@ -99,12 +100,15 @@ protected:
 
 TEST_F(PvpLobby, ShowsTheHerosRecordAndRefusalsCloseItAfterThreeSeconds) {
     open([](Sandbox::Hero& hero) {
-        hero.duels.won = 12;
-        hero.honour = 345;
+        hero.name = "Bartholomew Wolfsbane";
+        hero.duels.won = 1234;
+        hero.honour = 5678;
+        hero.duels.bought = 1000;
         hero.duels.fought = 2;
     });
     EXPECT_EQ(lobby()->rules().state(), oblin::PvpLobby::State::Idle);
-    for (const std::string_view shown : {"12", "345", "3", "Tester"}) EXPECT_TRUE(game.shows(shown)) << shown;
+    for (const std::string_view shown : {"1234", "5678", "1003", "Bartholomew Wolfsbane"})
+        EXPECT_TRUE(game.shows(shown)) << shown;
     game.screenshot("pvp-lobby");
 
     const std::pair<int, std::string_view> refusals[] = {
@@ -281,6 +285,24 @@ TEST_F(PvpLobby, ReturningLeavesThePushesBehindAndANewLobbyHearsThemAgain) {
     game.settle();
     pushMatch();
     EXPECT_EQ(Arena_OnlinePvpInfo::getInstance()->opponents.size(), 1u);
+}
+
+TEST_F(PvpLobby, ALostLineWhileMatchingOffersANewLoginAndTheButtonsWaitForIt) {
+    open();
+    press(Tag::Start);
+    ASSERT_EQ(steps(1), std::vector{0});
+    game.holdsClock = false;
+    game.sandbox->cutConnections();
+    ASSERT_TRUE(game.awaitText(text("TIP_CONNECTION_LOST")));
+    game.holdsClock = true;
+    game.screenshot("pvp-lobby-line-lost");
+    press(Tag::Cancel);
+    EXPECT_TRUE(game.findTag<Button>(Tag::Cancel)) << "the search goes on under the question";
+    EXPECT_TRUE(game.isIn(SceneType::OnlinePvpLobby));
+
+    game.tapPicture(kCancelCaption);
+    ASSERT_TRUE(game.awaitScene(SceneType::Login));
+    game.awaitServerList();
 }
 
 }  // namespace

@@ -114,7 +114,10 @@ TEST_F(PvpPlayers, TwoHeroesMatchedByTouchFightToTheEndAndComeBackToTheirLobbies
     EXPECT_EQ(bea.shows(text("LOSE")), won);
     EXPECT_TRUE(game.shows(won ? "+20" : "+5"));
     game.screenshot(won ? "pvp-award-won" : "pvp-award-lost");
-    // The winner's screen has the loser no more; the loser's has him fallen and the winner as the winner's has him.
+    // The winner's screen has the loser no more; the loser's has him fallen and the winner as the winner's has him,
+    // once the last blows on their way have landed.
+    game.wait(1);
+    bea.ask("wait 1");
     const std::vector<int> mine = duelLives();
     const std::vector<int> hers = livesOf(bea);
     const std::vector<int>& winners = won ? mine : hers;

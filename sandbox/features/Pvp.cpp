@@ -178,6 +178,8 @@ Json step(Session& session, const Json& request) {
     const bool queued = std::ranges::find(state.queue, uid) != state.queue.end();
     switch (request.at("T").get<int>()) {
         case kStart:
+            // One who never came to his decided duel is free again when he asks for the next.
+            if (const Duel* duel = duelOf(server, uid); duel && duel->decided) leaveDuel(server, uid);
             if (!queued && !state.relay.fightOf(uid) && duelsLeft(session.hero()) > 0) state.queue.push_back(uid);
             match(server);
             break;
@@ -211,8 +213,9 @@ void settle(Session& session) {
     if (!duel) return;
     if (session.view.scene == kArenaMap) {
         duel->arrived.insert(uid);
-    } else if (duel->arrived.contains(uid) || duel->decided) {
-        // Gone before the end, or back after it: one who never came, too, may queue again.
+    } else if (duel->arrived.contains(uid)) {
+        // Gone before the end, or back after it. One who has not come yet may still come, also to a duel decided
+        // meanwhile, and hear how it ended.
         forfeit(session.server, uid);
         leaveDuel(session.server, uid);
     }

@@ -107,6 +107,23 @@ TEST_F(Duel, TheTwoWhoWaitedLongestArePairedRelayedAndJudgedByTheFirstWord) {
     EXPECT_EQ(ann().honour, 5);
 }
 
+TEST_F(Duel, OneWhoseOpponentLeavesBeforeTheFightStillComesToTheArenaAndMayQueueAgainAfterIt) {
+    {
+        Client& bea = join("Bea");
+        queue(client);
+        queue(bea);
+        others.clear();  // her client is gone while both count down
+    }
+    client.ask(5000);
+    EXPECT_EQ(client.pushes(5002).at(0)["R"], 1);
+    EXPECT_EQ(client.ask(6, {{"to", kArena}})["res"], 0) << "he comes to hear that he has won";
+    client.ask(6, {{"to", 100}});
+    Client& cid = join("Cid");
+    queue(client);
+    queue(cid);
+    EXPECT_EQ(cid.pushes(5004).size(), 1u);
+}
+
 TEST_F(Duel, OneWhoNeverComesLosesThirtySecondsAfterTheMatchAndTheTimeLimitEndsBoth) {
     Client& bea = join("Bea");
     queue(client);

@@ -16,6 +16,8 @@ struct Column {
 // Rank, name, value, occupation or floor, guild, camp or fight power.
 constexpr Column kColumns[ranking::kColumns] = {{50, 90}, {150, 140}, {300, 110}, {421, 120}, {552, 130}, {674, 110}};
 constexpr TextStyle kRowStyle = rounded(17);
+// Names and guild names are typed by players: read whole, over two lines and smaller where they must.
+constexpr bool kTypedColumn[ranking::kColumns] = {false, true, false, false, true, false};
 // The menu stands this far below the touch, and inside the window.
 constexpr float kMenuDrop = 100;
 constexpr Size kWindow{800, 480};
@@ -39,7 +41,13 @@ bool RankListBoxWidget::init(Size size, int rank, RankingList list) {
 void RankListBoxWidget::setColumns(const PlayerRankingInfo& row) {
     const ranking::RowTexts texts = ranking::rowTexts(row, list_);
     for (int column = 0; column < ranking::kColumns; ++column) {
-        addLabel(fitToPlace(texts[column], kRowStyle, kColumns[column].widest), kColumns[column].x);
+        const Column& place = kColumns[column];
+        if (!kTypedColumn[column]) {
+            addLabel(fitToPlace(texts[column], kRowStyle, place.widest), place.x);
+            continue;
+        }
+        engine::Label* shown = addLabel("", place.x);
+        setFittedPlayerText(*shown, texts[column], kRowStyle, {place.widest, height()});
     }
 }
 

@@ -1,5 +1,7 @@
 #include "screens/ranking/RankingListUILayer.h"
 
+#include <cmath>
+
 #include "model/player/CPersonalInfo.h"
 #include "model/ranking/RankingRules.h"
 #include "net/NetworkManager.h"
@@ -65,6 +67,15 @@ int valueCaptionTag(RankingList list) {
     return 300 + static_cast<int>(list);
 }
 
+// The level column's head is the word the guild screens letter larger and paler: a head of another height is
+// brought to the height and the yellow of the others, so that the row reads as one set.
+constexpr Color kHeadInk{255, 232, 96};
+void matchHead(engine::Node* head, const engine::Node& model) {
+    if (!head || head->height() <= 0 || std::abs(head->height() - model.height()) < 1) return;
+    head->setScale(model.height() / head->height());
+    head->setTint(kHeadInk);
+}
+
 }  // namespace
 
 RankingListUILayer::RankingListUILayer(RankingList list) : shown_(list) {}
@@ -99,11 +110,11 @@ void RankingListUILayer::uiSetup() {
     ownRank_ = place(label("", kOwnStyle), {rankX, 41}).anchor(kLeftMiddle);
     outOfRank_ = place(label(text("RANKING_OUT_RANK"), kOwnStyle), {rankX, 41}).anchor(kLeftMiddle).hidden();
     ownValue_ = place(label("", kOwnStyle), {310, 41}).anchor(kLeftMiddle);
+    const engine::Node* rankHead = place(picture("9805282"), {83, kCaptionY});
     for (const ListRow& row : kLists) {
         place(picture(row.ownCaption), {252, 41}, ownCaptionTag(row.list)).hidden();
-        place(picture(row.valueCaption), {332, kCaptionY}, valueCaptionTag(row.list)).hidden();
+        matchHead(place(picture(row.valueCaption), {332, kCaptionY}, valueCaptionTag(row.list)).hidden(), *rankHead);
     }
-    place(picture("9805282"), {83, kCaptionY});
     place(picture("9805277"), {188, kCaptionY});
     place(picture("9805280"), {585, kCaptionY});
     place(picture("9805500"), {454, kCaptionY}, kTowerFloorHead);

@@ -63,6 +63,27 @@ TEST_F(Rankings, OpensOnFightPowerAndLoadsPagesAsTheListIsDragged) {
     }
 }
 
+TEST_F(Rankings, LongNamesAndGuildsReadWholeInsideTheirColumns) {
+    ASSERT_TRUE(screen());
+    const std::string name = "Grimwald the Unyielding Stormcaller";
+    const std::string guild = "Ironwood Vanguard of the Eastern Marches";
+    RankListBoxWidget* shown = nullptr;
+    for (int index = 0; index < screen()->rowCount() && !shown; ++index) {
+        if (row(index)->labelAt(1)->text() == name) shown = row(index);
+    }
+    ASSERT_TRUE(shown) << "the sample's long name stands whole in a row";
+    EXPECT_EQ(shown->labelAt(4)->text(), guild);
+    // Each inside its column and the row, and no smaller than can be read.
+    for (const auto& [column, width] : {std::pair{1, 140.f}, std::pair{4, 130.f}}) {
+        const engine::Label* words = shown->labelAt(column);
+        EXPECT_LE(words->width() * words->scaleX(), width + 0.5f) << words->text();
+        EXPECT_LE(words->height() * words->scaleY(), shown->height() + 0.5f) << words->text();
+        EXPECT_GE(words->scaleX(), 0.6f) << words->text();
+    }
+    EXPECT_EQ(row(0)->labelAt(0)->scaleX(), 1) << "short words keep their size";
+    game.screenshot("rankings-long-names");
+}
+
 TEST_F(Rankings, TheTowerHasItsOwnColumnsAndThePlayerOutsideSeesIt) {
     ASSERT_TRUE(screen());
     game.tapPicture("9805499");
@@ -83,6 +104,11 @@ TEST_F(Rankings, TheTowerHasItsOwnColumnsAndThePlayerOutsideSeesIt) {
     EXPECT_EQ(screen()->shownList(), Level);
     EXPECT_EQ(screen()->rowCount(), 10);
     EXPECT_TRUE(game.findPicture("9805279") && !game.findPicture("9805500"));
+    // The level column's head is the guild's larger word; here it stands as high as the other heads.
+    const engine::Node* levelHead = game.findPicture("9805164");
+    ASSERT_TRUE(levelHead && game.findPicture("9805282"));
+    EXPECT_NEAR(levelHead->height() * levelHead->scaleY(), game.findPicture("9805282")->height(), 0.5f);
+    game.screenshot("rankings-level");
 }
 
 TEST_F(Rankings, APageOfAListNoLongerShownIsDropped) {

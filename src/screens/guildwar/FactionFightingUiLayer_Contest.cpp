@@ -40,7 +40,7 @@ constexpr std::uint8_t kShadeAlpha = 150;
 constexpr TextStyle kCell = regular(14);
 constexpr TextStyle kTopName = bold(17).outlined();
 constexpr float kTopNameWidth = 130;
-constexpr float kSideNameWidth = 150;
+constexpr float kSideNameWidth = 128;  // inside the plate's pointed ends
 // The bid messages' list and its paging.
 constexpr Size kMessagesSize{353, 342};
 constexpr float kMessageStep = 50;

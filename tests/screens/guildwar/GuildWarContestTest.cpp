@@ -59,12 +59,12 @@ protected:
         openContest(kValley);
         ASSERT_EQ(contest()->mode(), Mode::Bidding);
     }
-    // Dawnwatch and Iron Vanguard are the sides; the hero stands with Dawnwatch.
+    // A guild of a long name and Dawnwatch are the sides; the hero stands with Dawnwatch.
     void openBetting(int rank = sandbox::kMember) {
         enterWarCity();
         joinGuild("Dawnwatch", rank);
         setPhase(kValley, sandbox::kWarBidding);
-        otherBids({{"Iron Vanguard", 900}, {"Dawnwatch", 500}, {"Silver Pines", 100}});
+        otherBids({{"WWWWWWWWWWWWWWWWWWWWWWW", 900}, {"Dawnwatch", 500}, {"Silver Pines", 100}});
         setPhase(kValley, sandbox::kWarBetting);
         openContest(kValley);
         ASSERT_EQ(contest()->mode(), Mode::Betting);
@@ -151,7 +151,7 @@ TEST_F(GuildWarContest, AMemberWaitsForHisLeadersBidAndThenAddsYuanbao) {
 
 TEST_F(GuildWarContest, ABetIsAFreeChipAndThenYuanbaoAtThePriceTheQuestionNames) {
     openBetting();
-    EXPECT_TRUE(game.shows("Iron Vanguard"));
+    EXPECT_TRUE(game.shows("WWWWWWWW")) << "cut to its plate";
     EXPECT_TRUE(game.shows("Dawnwatch"));
     EXPECT_FALSE(game.shows("Silver Pines")) << "only the two best face each other";
     ASSERT_TRUE(button(Tag::ChipBet1));

@@ -153,7 +153,17 @@ bool Renderer::mayShow(const Rect& rect, const Affine& world, float margin) cons
 
 void Renderer::draw(const Material& material, std::span<const Quad> quads, const Affine& world, Color color) {
     if (quads.empty() || (color.a == 0 && !material.shader && !target_.writingMask)) return;
-    if (isPremultiplied(material)) color = premultiplied(color);
+    // A picture that shares a page is drawn from the page, so that it batches with the page's other pictures.
+    const Texture::InPage* place = material.texture ? material.texture->inPage() : nullptr;
+    const Material& drawn = place ? Material{place->page, material.blend, material.shader} : material;
+    Vec2 texOrigin{0, 0};
+    Vec2 texScale{1, 1};
+    if (place) {
+        const Size page = place->page->size();
+        texOrigin = {place->pixels.x / page.width, place->pixels.y / page.height};
+        texScale = {place->pixels.width / page.width, place->pixels.height / page.height};
+    }
+    if (isPremultiplied(drawn)) color = premultiplied(color);
 
     const Affine toWorld = snapped(world);
     constexpr float kFar = std::numeric_limits<float>::max();
@@ -166,11 +176,13 @@ void Renderer::draw(const Material& material, std::span<const Quad> quads, const
             const Vec2 at = toWorld.apply(corner.position);
             low = {std::min(low.x, at.x), std::min(low.y, at.y)};
             high = {std::max(high.x, at.x), std::max(high.y, at.y)};
-            *next++ = {at, corner.texCoord, color};
+            const Vec2 texCoord{texOrigin.x + corner.texCoord.x * texScale.x,
+                                texOrigin.y + corner.texCoord.y * texScale.y};
+            *next++ = {at, texCoord, color};
         }
     }
     const Rect bounds{low, {high.x - low.x, high.y - low.y}};
-    if (bounds.intersects(target_.clip)) queue_.add(material, scratch_, bounds);
+    if (bounds.intersects(target_.clip)) queue_.add(drawn, scratch_, bounds);
 }
 
 void Renderer::fillRect(const Rect& rect, const Affine& world, Color color) {

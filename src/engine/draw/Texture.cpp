@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "engine/draw/TexturePages.h"
 
 namespace oblin::engine {
 namespace {
@@ -47,6 +48,28 @@ std::vector<std::uint16_t> dithered4444(const Image& image) {
     return packed;
 }
 
+// What a 16-bit texture keeps of a picture, with eight bits a channel.
+Image fourBitsOfEachChannel(Image image) {
+    for (Color& pixel : image.pixels) {
+        const auto kept = [](std::uint8_t channel) { return static_cast<std::uint8_t>((channel >> 4) * 17); };
+        pixel = {kept(pixel.r), kept(pixel.g), kept(pixel.b), kept(pixel.a)};
+    }
+    return image;
+}
+
+// What a dithered 16-bit texture keeps of a premultiplied picture, with eight bits a channel.
+Image ditheredBitsOfEachChannel(Image image) {
+    const std::vector<std::uint16_t> packed = dithered4444(image);
+    for (std::size_t i = 0; i < packed.size(); ++i) {
+        const auto kept = [&](int shift) { return static_cast<std::uint8_t>((packed[i] >> shift & 0xF) * 17); };
+        image.pixels[i] = {kept(12), kept(8), kept(4), kept(0)};
+    }
+    return image;
+}
+
+// Larger ones are backgrounds and panels, which are drawn alone anyway.
+constexpr int kLargestShared = 128;
+
 }  // namespace
 
 TexturePtr Texture::fromImage(Image image, TextureFormat format) {
@@ -65,7 +88,22 @@ TexturePtr Texture::fromImageAndAlpha(Image image, std::string_view alphaPlane) 
     for (Color& pixel : image.pixels) pixel.a = static_cast<std::uint8_t>(*alpha++);
     image.hasAlpha = true;
     logDebug("alpha plane merged");
+    if (TexturePtr shared = TexturePages::instance().place(fourBitsOfEachChannel(image))) return shared;
     return std::make_shared<Texture>(std::move(image), TextureFormat::Rgba4444, Alpha::Straight);
+}
+
+TexturePtr Texture::sharedOrAlone(Image image, TextureFormat format) {
+    // A page keeps straight alpha, which blends colours a rounding step away from premultiplied alpha; black ink, such
+    // as a shadow's, blends alike either way.
+    const bool blackInk =
+        std::ranges::all_of(image.pixels, [](Color pixel) { return !pixel.r && !pixel.g && !pixel.b; });
+    const bool small = image.width <= kLargestShared && image.height <= kLargestShared;
+    if (image.hasAlpha && blackInk && small) {
+        // Black stays black premultiplied, so the page may keep what the texture of its own would have kept.
+        const Image kept = format == TextureFormat::Rgba4444 ? ditheredBitsOfEachChannel(image) : image;
+        if (TexturePtr shared = TexturePages::instance().place(kept)) return shared;
+    }
+    return fromImage(std::move(image), format);
 }
 
 TexturePtr Texture::blank(int width, int height) {
@@ -74,6 +112,13 @@ TexturePtr Texture::blank(int width, int height) {
 
 Texture::Texture(Image image, TextureFormat format, Alpha alpha)
     : width_(image.width), height_(image.height), format_(format), alpha_(alpha), pending_(std::move(image)) {}
+
+Texture::Texture(InPage place, int width, int height)
+    : width_(width),
+      height_(height),
+      format_(TextureFormat::Rgba8888),
+      alpha_(Alpha::Straight),
+      inPage_(std::move(place)) {}
 
 Texture::~Texture() {
     if (name_ != 0) glDeleteTextures(1, &name_);
@@ -84,6 +129,7 @@ std::size_t Texture::byteCount() const {
 }
 
 void Texture::write(int column, int row, const Image& patch) {
+    if (!check(!inPage_, "a picture that shares a page is written into")) return;
     bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexSubImage2D(GL_TEXTURE_2D, 0, column, row, patch.width, patch.height, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -91,6 +137,7 @@ void Texture::write(int column, int row, const Image& patch) {
 }
 
 unsigned Texture::bind() {
+    if (inPage_) return inPage_->page->bind();
     const bool isNew = name_ == 0;
     if (isNew) glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);

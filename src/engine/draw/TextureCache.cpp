@@ -38,7 +38,7 @@ TexturePtr TextureCache::load(std::string_view file) {
         return nullptr;
     }
     const TextureFormat format = image->hasAlpha ? defaultFormat_ : TextureFormat::Rgba8888;
-    return keep(file, Texture::fromImage(std::move(*image), format));
+    return keep(file, Texture::sharedOrAlone(std::move(*image), format));
 }
 
 TexturePtr TextureCache::loadAtlas(std::string_view path, std::string_view colorFile, std::string_view alphaPlane) {

@@ -21,8 +21,10 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Stage.h"
 #include "model/city/HudTopics.h"
+#include "model/player/CPersonalInfo.h"
 #include "net/NetworkManager.h"
 #include "sandbox/features/Bag.h"
+#include "sandbox/features/GuildWar.h"
 #include "screens/battle/result/InstAwardEndLayer.h"
 #include "screens/chat/ChatCenter.h"
 #include "screens/chat/ChatRoomUILayer.h"
@@ -76,10 +78,10 @@ constexpr int kLongestOutage = 30 * 60;
 constexpr int kCutOverAResult = 2;
 constexpr Vec2 kEnterInstance{624, 52};
 // Those that the last line names when they were met.
-constexpr SceneType kScenesOfNote[] = {SceneType::MainCity,          SceneType::InstanceFight,
-                                       SceneType::ClimbingTower,     SceneType::ClimbingTowerFight,
-                                       SceneType::OfflineArenaLobby, SceneType::OfflineArenaFight,
-                                       SceneType::OnlinePvpLobby,    SceneType::OnlinePvpFight};
+constexpr SceneType kScenesOfNote[] = {
+    SceneType::MainCity,           SceneType::InstanceFight,     SceneType::ClimbingTower,
+    SceneType::ClimbingTowerFight, SceneType::OfflineArenaLobby, SceneType::OfflineArenaFight,
+    SceneType::OnlinePvpLobby,     SceneType::OnlinePvpFight,    SceneType::GuildWarPreparation};
 // The level at which the tower opens.
 constexpr int kTowerLevel = 28;
 // How long he plays on each screen that he is sent to before some tap must lead out of it.
@@ -118,6 +120,7 @@ protected:
                     hero.level = 12;
                     hero.friends = {901, 903};
                 });
+                joinTheGuildWar();
                 visits_ = socialVisits().size();
                 return;
         }
@@ -129,6 +132,7 @@ protected:
         std::string_view name;
         std::function<void()> open;
         std::function<bool()> shows;
+        bool ownScene = false;  ///< It replaces the city rather than standing on it.
     };
     template <class Screen>
     std::function<bool()> shown() {
@@ -179,7 +183,7 @@ protected:
                      tap(row->worldBox().center());
              },
              shown<ContactPlayerWidget>()},
-            // As the activity panel's guild war does. The first card is an area whose bidding falls on another day.
+            // As the activity panel's guild war does. The first card is the area where the hero's guild gathers.
             {"guild-war lobby", [this] { onHud([](MainGameUILayer&) { openScreen(screen::kGuildWarMap); }); },
              shown<FactionChoseUiLayer>()},
             {"guild-war contest",
@@ -188,10 +192,42 @@ protected:
                  tap({115, 240});
              },
              shown<FactionFightingUiLayer_Contest>()},
+            {"guild-war battlefield",
+             [this] {
+                 joinTheGuildWar();
+                 within([](MainGameUILayer&) { openScreen(screen::kGuildWarMap); });
+                 tap({115, 240});
+                 pass(kFramesToReact);
+                 tapPicture("9805222");  // enter
+             },
+             [this] { return game.isIn(SceneType::GuildWarPreparation); }, true},
             // As Pippa's talk does.
             {"merchant", [this] { onHud([](MainGameUILayer& hud) { hud.openBusinessUI(TradeKind::Goods); }); },
              shown<BusinessmanUILayer>()},
         };
+    }
+
+    // The first war area gathers its two guilds now, whenever it is called: the guild of the hero who plays (whom a
+    // new login may have made), or else Dawnwatch with him as a plain member, and another.
+    void joinTheGuildWar() {
+        static constexpr int kValley = 9101;
+        const int uid = player().uid;
+        game.sandbox->setWarPhase(kValley, sandbox::kWarBetting);
+        game.sandbox->alterGuilds([uid](sandbox::GuildBook& book) {
+            sandbox::Guild* own = book.guildOf(uid);
+            if (!own) {
+                own = book.named("Dawnwatch");
+                own->members.push_back({.uid = uid, .level = 12});
+            }
+            const sandbox::Guild* other = book.named(own->name == "Dawnwatch" ? "Iron Vanguard" : "Dawnwatch");
+            sandbox::WarArea& war = book.wars[kValley];
+            war.bids.clear();
+            for (const sandbox::Guild* side : {static_cast<const sandbox::Guild*>(own), other}) {
+                war.bids.push_back({.guild = side->id, .name = side->name, .amount = 500, .at = 1});
+            }
+            war.sides = {own->id, other->id};
+            war.winner = 0;
+        });
     }
 
     // The guild's screens are reached from the menu, and its manager's from the rank of leader. At level 12 the day's
@@ -388,8 +424,8 @@ private:
         if (!visitsDue()) return true;
         const Visit visit = socialVisits().at(visit_);
         const bool inCity = game.isIn(SceneType::MainCity);
-        const bool shows = inCity && visit.shows();
-        if (!inCity) visitReached_ = false;
+        const bool shows = (inCity || visit.ownScene) && visit.shows();
+        if (!inCity && !shows) visitReached_ = false;
         if (visitReached_ && !shows && inCity) {
             left_.emplace_back(visit.name);
             ++visit_;

@@ -76,7 +76,7 @@ bool FactionFightingPreparationFightLayer::init() {
     field_ = warField(band());
     side_ = war().side;
     areaId_ = war().areaId;
-    if (!hero()) placeHero();
+    placeHero();
     if (!hero()) return false;
 
     GuildWarCommands::postFacFtingActivityEnd();

@@ -3,7 +3,7 @@
 // each of these on his own screen.
 #include "screens/guild/FactionMainUILayer.h"
 #include "screens/guild/GuildGame.h"
-#include "support/Peer.h"
+#include "support/PlayersTest.h"
 
 namespace oblin::test {
 namespace {
@@ -27,18 +27,12 @@ constexpr std::string_view kMainField = "9805167";
 constexpr std::string_view kDonateTitle = "9805117";
 constexpr Vec2 kSearchBox{458, 47};
 
-class GuildPlayers : public GuildTest {
+class GuildPlayers : public PlayersTest<GuildTest> {
 protected:
     void openManager() {
         reopen();
         turnPage();
         game.tapPicture(kManageButton);
-    }
-    static std::string tapPicture(Peer& peer, std::string_view name) {
-        return peer.ask("tapPicture " + std::string(name));
-    }
-    static bool awaitPicture(Peer& peer, std::string_view name) {
-        return peer.ask("awaitPicture " + std::string(name)) == "1";
     }
     // The second player's swipe over his main screen's pager.
     static void turnPage(Peer& peer) { peer.ask("drag 760 183 620 183"); }
@@ -63,12 +57,12 @@ TEST_F(GuildPlayers, ALeaderAndAMemberOnTwoClients) {
 
     // The new guild is on no page that Bea has loaded: her search asks the server.
     ASSERT_EQ(bea.ask("function " + std::to_string(kGuildFunction)), "ok");
-    ASSERT_TRUE(awaitPicture(bea, kCreateButton)) << "Bea sees the list of guilds";
+    ASSERT_TRUE(bea.awaitPicture(kCreateButton)) << "Bea sees the list of guilds";
     bea.tap(kSearchBox);
     bea.ask("type Twin Oaks");
-    ASSERT_EQ(tapPicture(bea, kSearchButton), "ok");
+    ASSERT_TRUE(bea.tapPicture(kSearchButton));
     ASSERT_TRUE(bea.tapText("Twin Oaks"));
-    ASSERT_EQ(tapPicture(bea, kApplyButton), "ok");
+    ASSERT_TRUE(bea.tapPicture(kApplyButton));
     EXPECT_EQ(game.sandbox->requests(kApply).size(), 1u);
     // A stand-in applies soon after a guild is founded.
     game.sandbox->advanceClock(std::chrono::seconds(11));
@@ -84,7 +78,7 @@ TEST_F(GuildPlayers, ALeaderAndAMemberOnTwoClients) {
     game.tapPicture(kAdmitButton);
     EXPECT_EQ(guild("Twin Oaks").members.size(), 3u);
     EXPECT_TRUE(bea.awaitText(text("FACTION_JOINORKICK_1")));
-    EXPECT_TRUE(awaitPicture(bea, kMainField)) << "Bea's open list turns into the main screen";
+    EXPECT_TRUE(bea.awaitPicture(kMainField)) << "Bea's open list turns into the main screen";
     EXPECT_TRUE(bea.awaitText("Twin Oaks"));
 
     game.tapPicture(kMembersTab);
@@ -95,15 +89,15 @@ TEST_F(GuildPlayers, ALeaderAndAMemberOnTwoClients) {
 
     // Bea, now a manager, removes the stand-in, but neither the leader nor, by a forged order, his lead.
     turnPage(bea);
-    ASSERT_EQ(tapPicture(bea, kManageButton), "ok");
-    ASSERT_EQ(tapPicture(bea, kMembersTab), "ok");
+    ASSERT_TRUE(bea.tapPicture(kManageButton));
+    ASSERT_TRUE(bea.tapPicture(kMembersTab));
     ASSERT_TRUE(bea.tapText(standIn.substr(0, 4)));
-    ASSERT_EQ(tapPicture(bea, kRemoveButton), "ok");
-    ASSERT_EQ(tapPicture(bea, kOkCaption), "ok");
+    ASSERT_TRUE(bea.tapPicture(kRemoveButton));
+    ASSERT_TRUE(bea.tapPicture(kOkCaption));
     EXPECT_EQ(guild("Twin Oaks").members.size(), 2u);
     const std::size_t removals = game.sandbox->requests(kRemove).size();
     ASSERT_TRUE(bea.tapText(Game::kHeroName));
-    ASSERT_EQ(tapPicture(bea, kRemoveButton), "ok");
+    ASSERT_TRUE(bea.tapPicture(kRemoveButton));
     EXPECT_TRUE(bea.shows(text("FACTION_TIP_MGR_RIGHT")));
     EXPECT_EQ(game.sandbox->requests(kRemove).size(), removals) << "a refused removal is never sent";
     EXPECT_EQ(bea.ask("forgeTransfer " + std::to_string(bea.uid())), "4");
@@ -123,8 +117,8 @@ TEST_F(GuildPlayers, ALeaderAndAMemberOnTwoClients) {
 
     // Bea's donation list, opened afterwards, shows the leader's gift.
     turnPage(bea);
-    ASSERT_EQ(tapPicture(bea, kDonateButton), "ok");
-    ASSERT_TRUE(awaitPicture(bea, kDonateTitle));
+    ASSERT_TRUE(bea.tapPicture(kDonateButton));
+    ASSERT_TRUE(bea.awaitPicture(kDonateTitle));
     EXPECT_TRUE(bea.awaitText(Game::kHeroName));
     EXPECT_TRUE(bea.shows("200"));
     bea.screenshot("guild-players-donations");
@@ -138,7 +132,7 @@ TEST_F(GuildPlayers, ALeaderAndAMemberOnTwoClients) {
     game.tapPicture(kOkCaption);
     EXPECT_FALSE(guild("Twin Oaks").member(bea.uid()));
     EXPECT_TRUE(bea.awaitText(text("FACTION_JOINORKICK_2")));
-    EXPECT_TRUE(awaitPicture(bea, kCreateButton)) << "Bea sees the list again";
+    EXPECT_TRUE(bea.awaitPicture(kCreateButton)) << "Bea sees the list again";
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ public:
     void tap(Vec2 point) { ask("tap " + std::to_string(point.x) + " " + std::to_string(point.y)); }
     bool tapPicture(std::string_view name) { return ask("tapPicture " + std::string(name)) == "ok"; }
     bool awaitText(std::string_view words) { return ask("await " + std::string(words)) == "1"; }
+    bool awaitPicture(std::string_view name) { return ask("awaitPicture " + std::string(name)) == "1"; }
+    // By the name the peer program gives a scene: "city", "fight", "arena" and the like.
+    bool awaitScene(std::string_view scene) { return ask("awaitScene " + std::string(scene)) == "1"; }
     bool shows(std::string_view words) { return ask("shows " + std::string(words)) == "1"; }
     void screenshot(std::string_view name) { ask("shot " + std::string(name)); }
 

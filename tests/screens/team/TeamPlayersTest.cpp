@@ -7,7 +7,7 @@
 #include "screens/team/PVEUILayer.h"
 #include "screens/team/PVE_Touch_Image.h"
 #include "support/FightBot.h"
-#include "support/Peer.h"
+#include "support/PlayersTest.h"
 #include "support/TeamSteps.h"
 #include "world/battle/FightingGameLayer.h"
 #include "world/entity/EntityManager.h"
@@ -32,7 +32,7 @@ constexpr int kPictureFrame = 150;
 // The failure screen's revive button.
 constexpr std::string_view kRevive = "9805052";
 
-class TeamPlayers : public GameTest {
+class TeamPlayers : public PlayersTest<> {
 protected:
     // The test's own hero opens a room of the pits; each peer comes into the city and sees it.
     void gather(std::vector<Peer*> peers) {
@@ -42,10 +42,10 @@ protected:
         for (Peer* peer : peers) {
             ASSERT_EQ(peer->ask("lobby"), "ok");
             ASSERT_EQ(peer->ask("slot 0"), "ok");
-            ASSERT_EQ(peer->ask("tapPicture " + std::string(kMakeTeam)), "ok");
+            ASSERT_TRUE(peer->tapPicture(kMakeTeam));
             ASSERT_TRUE(peer->awaitText(Game::kHeroName)) << "the room is listed";
             ASSERT_TRUE(peer->tapText(Game::kHeroName));
-            ASSERT_EQ(peer->ask("tapPicture " + std::string(kEnter)), "ok");
+            ASSERT_TRUE(peer->tapPicture(kEnter));
             ASSERT_TRUE(game.awaitText(peer->name())) << peer->name() << " joined";
         }
     }
@@ -60,9 +60,8 @@ protected:
     void startTheFight(std::vector<Peer*> peers) {
         game.tapPicture(kStart);
         ASSERT_TRUE(game.awaitScene(SceneType::MultiPlayerInstance));
-        for (Peer* peer : peers) ASSERT_EQ(peer->ask("awaitScene fight"), "1") << peer->name();
+        for (Peer* peer : peers) ASSERT_TRUE(peer->awaitScene("fight")) << peer->name();
     }
-    // The test's own hero fights until the team has won.
     // The test's own hero fights until the team has won; a picture is taken on the way.
     bool winHere(std::string_view picture = {}) {
         bool won = false;
@@ -78,15 +77,6 @@ protected:
     }
     static std::vector<engine::Ref<Player>> mates() {
         return entities().getEntitysFromType<Player>(EntityType::TeamMate);
-    }
-    // Steps this client at the others' pace until the condition holds.
-    bool pacedUntil(const std::function<bool()>& condition, int seconds = 60) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            pacedStep(game);
-        }
-        return true;
     }
     // The test's own hero falls, and is offered a revive.
     void fall() {
@@ -156,10 +146,10 @@ TEST_F(TeamPlayers, FourPlayersOneInvitedFightTogetherAndSeeTheSameMonstersFall)
     game.screenshot("team-invite-friends");
     const engine::Node* row = game.findText("Cid")->parent();
     game.tap(row->worldBox().center() + Vec2{138, 0});
-    ASSERT_EQ(cid.ask("awaitPicture " + std::string(kInvitation)), "1");
-    ASSERT_EQ(cid.ask("tapPicture " + std::string(kInvitation)), "ok");
+    ASSERT_TRUE(cid.awaitPicture(kInvitation));
+    ASSERT_TRUE(cid.tapPicture(kInvitation));
     cid.screenshot("team-invitation-prompt");
-    ASSERT_EQ(cid.ask("tapPicture " + std::string(kEnter)), "ok");
+    ASSERT_TRUE(cid.tapPicture(kEnter));
     ASSERT_TRUE(game.awaitText("Cid"));
     game.tapPicture("9901001");  // the invite panel's close button
     game.screenshot("team-room-four");
@@ -167,9 +157,10 @@ TEST_F(TeamPlayers, FourPlayersOneInvitedFightTogetherAndSeeTheSameMonstersFall)
 
     startTheFight({&bea, &cid, &dan});
     ASSERT_EQ(mates().size(), 3u);
-    for (Peer* peer : {&bea, &cid, &dan}) peer->send("win 300");
-    EXPECT_TRUE(winHere("team-fight-four"));
-    for (Peer* peer : {&bea, &cid, &dan}) EXPECT_EQ(peer->answer(180s), "won") << peer->name();
+    for (const auto& [peer, said] :
+         together({&bea, &cid, &dan}, "win 300", [this] { EXPECT_TRUE(winHere("team-fight-four")); })) {
+        EXPECT_EQ(said, "won") << peer->name();
+    }
     const std::string killed = "killed=" + std::to_string(runningBattle()->waves().killed());
     for (Peer* peer : {&bea, &cid, &dan}) EXPECT_NE(peer->ask("fight").find(killed), std::string::npos);
     ASSERT_TRUE(game.await([] { return !CurPveInstInfo::getInstance()->awards.empty(); }));
@@ -235,9 +226,9 @@ TEST_F(TeamPlayers, OneWhoFallsIsWaitedForUntilHeIsRevived) {
     ASSERT_TRUE(pacedUntil([] { return !entities().getMe()->isDead(); }, 10));
     ASSERT_TRUE(pacedUntil([&bea, &me] { return bea.ask("mate " + me) == "shown"; }, 10));
     EXPECT_EQ(recordsOf(player().uid, SyncCode::GetUpAndShow), 1u);
-    for (Peer* peer : {&bea, &cid}) peer->send("win 300");
-    EXPECT_TRUE(winHere());
-    for (Peer* peer : {&bea, &cid}) EXPECT_EQ(peer->answer(180s), "won") << peer->name();
+    for (const auto& [peer, said] : together({&bea, &cid}, "win 300", [this] { EXPECT_TRUE(winHere()); })) {
+        EXPECT_EQ(said, "won") << peer->name();
+    }
 }
 
 TEST_F(TeamPlayers, OneLeftStandingGoesOnWithoutTheFallen) {
@@ -261,7 +252,7 @@ TEST_F(TeamPlayers, OneWhoLeavesMidFightGoesFromTheOthersWhoFinish) {
     ASSERT_EQ(mates().size(), 2u);
     ASSERT_EQ(cid.ask("exit"), "ok");
     ASSERT_TRUE(game.await([this] { return mates().size() == 1; })) << "Cid's figure has gone";
-    EXPECT_EQ(cid.ask("awaitScene city"), "1");
+    EXPECT_TRUE(cid.awaitScene("city"));
     bea.send("win 300");
     EXPECT_TRUE(winHere());
     EXPECT_EQ(bea.answer(180s), "won");

@@ -13,7 +13,8 @@
 namespace oblin {
 namespace {
 
-constexpr Size kBoxSize{180, 34};
+constexpr std::string_view kBoxPicture = "9905086";
+constexpr Size kBoxSize{180, 30};
 constexpr TextStyle kTipStyle{"Verdana", 16, {255, 90, 60}};
 enum DialogTag { kOkTag = 1, kCancelTag = 2 };
 
@@ -33,9 +34,11 @@ bool FriendAddDlg::init(FriendsUILayer* owner) {
     setIgnoresAnchor(false);
     setAnchor(kMiddle);
     place(nineSlice("9905001", kSize), middleOf(this));
-    auto box =
-        com::tavelin::UiEditBox::create(picture("9901027"), picture("9901027"), static_cast<int>(kLongestName), 20);
+    // A light field inside the dialog's rim: the red plate of that name is a title's, wider than the dialog.
+    auto box = com::tavelin::UiEditBox::create(nineSlice(kBoxPicture, kBoxSize), nineSlice(kBoxPicture, kBoxSize),
+                                               static_cast<int>(kLongestName), 20);
     if (!box) return false;
+    box->setColor(kWhite);
     name_ = place(this, box, {108, 115});
     tip_ = place(this, label("", kTipStyle.wrapped(kSize.width - 16, HAlign::Center)), {108, 84});
     place(button(kDialogButton, "9801019"), {58, 36}, kOkTag);

@@ -7,6 +7,7 @@
 #include "support/CitySteps.h"
 #include "support/Game.h"
 #include "ui/Layout.h"
+#include "ui/kit/UiEditBox.h"
 
 namespace oblin::test {
 namespace {
@@ -63,8 +64,19 @@ TEST_F(FriendScreens, ListsOnlineFriendsFirstAndAddsByName) {
 
     game.tapPicture("9801014");
     ASSERT_TRUE(list()->addDialog()->isVisible());
+    // The name field stands inside the dialog, clear of its rim.
+    const auto* field = game.find<com::tavelin::UiEditBox>();
+    ASSERT_TRUE(field);
+    const Vec2 dialogLow = list()->addDialog()->toWorld({}),
+               dialogHigh = list()->addDialog()->toWorld({FriendAddDlg::kSize.width, FriendAddDlg::kSize.height});
+    const Vec2 fieldLow = field->toWorld({}), fieldHigh = field->toWorld({field->width(), field->height()});
+    EXPECT_GT(fieldLow.x, dialogLow.x);
+    EXPECT_LT(fieldHigh.x, dialogHigh.x);
+    EXPECT_GT(fieldLow.y, dialogLow.y);
+    EXPECT_LT(fieldHigh.y, dialogHigh.y);
     game.tap(list()->addDialog()->toWorld({108, 115}));
     game.type("Nobody Here");
+    game.screenshot("friends-add-typing");
     game.tapPicture("9801019");
     game.settle();
     // The wrong name is answered inside the dialog, which stays.

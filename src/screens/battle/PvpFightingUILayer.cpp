@@ -92,6 +92,7 @@ void PvpFightingUILayer::successAlready() {
     Helper::hideWaittingOnLayer(this);
     verdict().text = text("ONLINE_PVP_OTHER_IS_OFFLINE");
     openPanel(verdict(), PVPAwardUILayer::Arena);
+    takeOff(verdict());
 }
 
 void PvpFightingUILayer::onHandlePvpData(const ArenaHandleData* record) {
@@ -102,7 +103,12 @@ void PvpFightingUILayer::onHandlePvpData(const ArenaHandleData* record) {
         verdict().text = text(record->result == ArenaHandleData::kWon ? "WIN" : "LOSE");
         openPanel(verdict(), PVPAwardUILayer::Arena);
     }
-    for (const int id : record->playerIds) entities().removeEntityFromTypeAndID(EntityType::PvpEnemy, id);
+    takeOff(*record);
+}
+
+// The losers that the server names leave the map: the fallen, the one who gave up or lost his line, the absentee.
+void PvpFightingUILayer::takeOff(const ArenaHandleData& record) {
+    for (const int id : record.playerIds) entities().removeEntityFromTypeAndID(EntityType::PvpEnemy, id);
 }
 
 // A refused victory that came after a defeat is no victory.

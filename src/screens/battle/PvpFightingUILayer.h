@@ -36,6 +36,7 @@ private:
     void successAlready();
     void endWait();
     void openPanel(const ArenaHandleData& record, int mode);
+    static void takeOff(const ArenaHandleData& record);
     void sendRecord(const OnlineSyncData& record) const;
 
     const PvpModeRow* row_ = nullptr;

@@ -283,10 +283,12 @@ TEST_F(PvpFight, WithoutAWordTheControlsComeOnAfterTenSecondsWithoutACount) {
 TEST_F(PvpFight, AWinBeforeTheSceneIsTheOpponentsAbsenceAndLaterWordsAreIgnored) {
     ArenaHandleData::getInstance()->awards = {{9, 20}};
     ArenaHandleData::getInstance()->result = ArenaHandleData::kWon;
+    ArenaHandleData::getInstance()->playerIds = {kRival};
     globals().pvpMatchResult = PvpMatchResult::Won;
     enter();
     ASSERT_TRUE(panel());
     EXPECT_TRUE(game.shows(text("ONLINE_PVP_OTHER_IS_OFFLINE")));
+    EXPECT_FALSE(rival()) << "the absentee is not on the map";
     game.screenshot("pvp-award-offline");
     verdict(0, {});
     post(kPvpPeerReadyNow);

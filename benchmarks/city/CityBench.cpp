@@ -1,39 +1,27 @@
 // The cost of a frame in the city, HUD included, as the crowd in it grows.
-#include <thread>
-
 #include "base/Chance.h"
-#include "engine/draw/Renderer.h"
-#include "engine/scene/Stage.h"
 #include "support/Figures.h"
 #include "support/Game.h"
+#include "support/WalkingFrames.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
 
 namespace oblin::test {
 namespace {
 
-using namespace std::chrono_literals;
 using City = bench::WithoutRasteriser<GameTest>;
 
-constexpr int kFramesPerSecond = 60;
 constexpr int kWarmUpSeconds = 3;
 
 auto otherPlayers() {
     return entities().getEntitysFromType<Player>(EntityType::OtherPlayer);
 }
 
-struct CityFrames {
-    bench::Samples frames;
-    bench::Samples drawCalls;
-    bench::Samples walking;  // of the other players, how many moved in a frame
-};
-
 // Every second, one in `turning` of the others turns round, for a place farther than he gets before his next turn.
-CityFrames measureCity(Game& game, int measuredSeconds, int turning = 1) {
+bench::WalkingFrames measureCity(Game& game, int measuredSeconds, int turning = 1) {
     const auto others = otherPlayers();
     game.holdsClock = false;  // no frame waits for the servers
-    CityFrames city;
-    for (int second = -kWarmUpSeconds; second < measuredSeconds; ++second) {
+    return bench::measureWalking(game, others, kWarmUpSeconds, measuredSeconds, [&](int second) {
         game.tap({second % 2 == 0 ? 640 : 160, 190});
         for (const auto& other : others) {
             if ((other->getID() + second) % turning != 0) continue;
@@ -41,23 +29,7 @@ CityFrames measureCity(Game& game, int measuredSeconds, int turning = 1) {
             game.sandbox->push(
                 9, fmt::format(R"({{"userid":{},"tx":{},"ty":{}}})", other->getID(), x, Chance::below(230)));
         }
-        std::this_thread::sleep_for(20ms);  // so that a measured frame finds all of those moves waiting
-        for (int frame = 0; frame < kFramesPerSecond; ++frame) {
-            std::vector<Vec2> before;
-            for (const auto& other : others) before.push_back(other->position());
-            const double cost = bench::milliseconds([&] {
-                game.step();
-                engine::Stage::instance().draw();
-            });
-            if (second < 0) continue;
-            city.frames.add(cost);
-            city.drawCalls.add(engine::Renderer::instance().stats().drawCalls);
-            int moved = 0;
-            for (std::size_t i = 0; i < others.size(); ++i) moved += others[i]->position() != before[i];
-            city.walking.add(moved);
-        }
-    }
-    return city;
+    });
 }
 
 // The list that the city's server sends on arrival holds only so many; the rest come as the hero's neighbours.
@@ -73,10 +45,10 @@ TEST_F(City, EmptyAndThenFiftyOtherPlayersWalking) {
     game.sandbox->setWalkers(0);
     game.startInCity([](Sandbox::Hero& hero) { hero.x = 800; });
     ASSERT_TRUE(otherPlayers().empty());
-    const CityFrames empty = measureCity(game, 2);
+    const bench::WalkingFrames empty = measureCity(game, 2);
 
     crowdTheCity(game, kWalkers);
-    const CityFrames crowded = measureCity(game, 30);
+    const bench::WalkingFrames crowded = measureCity(game, 30);
     bench::report("city_p99_ms", crowded.frames.percentile(99), 2);
     bench::report("city_median_ms", crowded.frames.median());
     bench::report("city_empty_draw_calls", empty.drawCalls.median());
@@ -93,7 +65,7 @@ TEST_F(City, FiveHundredOtherPlayersWalking) {
     // The game reads one message a frame, and the city's server sends moves of its own besides, so only some walk at a
     // time.
     constexpr int kTurning = 20;
-    const CityFrames crowded = measureCity(game, 20, kTurning);
+    const bench::WalkingFrames crowded = measureCity(game, 20, kTurning);
     bench::report("city_crowd_p99_ms", crowded.frames.percentile(99), 4);
     bench::report("city_crowd_draw_calls", crowded.drawCalls.median());
     EXPECT_GT(crowded.walking.median(), kWalkers / 10);

@@ -1,12 +1,9 @@
 // The cost of a frame on a crowded guild-war battlefield, HUD included: as a city's frame is measured.
-#include <thread>
-
 #include "base/Chance.h"
-#include "engine/draw/Renderer.h"
-#include "engine/scene/Stage.h"
 #include "sandbox/features/GuildWar.h"
 #include "support/Figures.h"
 #include "support/Game.h"
+#include "support/WalkingFrames.h"
 #include "support/WarSteps.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
@@ -14,13 +11,11 @@
 namespace oblin::test {
 namespace {
 
-using namespace std::chrono_literals;
 using Battlefield = bench::WithoutRasteriser<GameTest>;
 
 constexpr int kValley = 9101;
 constexpr int kPlayers = 40;
 constexpr int kFirstUid = 880000;
-constexpr int kFramesPerSecond = 60;
 constexpr int kWarmUpSeconds = 3;
 constexpr int kMeasuredSeconds = 30;
 
@@ -47,32 +42,17 @@ TEST_F(Battlefield, FortyPlayersWalking) {
     const auto others = entities().getEntitysFromType<Player>(EntityType::OtherPlayer);
     game.holdsClock = false;
 
-    bench::Samples frames;
-    bench::Samples walking;
-    for (int second = -kWarmUpSeconds; second < kMeasuredSeconds; ++second) {
-        for (const auto& other : others) {
-            const int x = (other->getID() + second) % 2 == 0 ? 220 : 1580;
-            game.sandbox->push(9, fmt::format(R"({{"userid":{},"tx":{},"ty":{},"sta":0,"ig":0}})", other->getID(), x,
-                                              Chance::below(230)));
-        }
-        std::this_thread::sleep_for(20ms);  // so that a measured frame finds all of those moves waiting
-        for (int frame = 0; frame < kFramesPerSecond; ++frame) {
-            std::vector<Vec2> before;
-            for (const auto& other : others) before.push_back(other->position());
-            const double cost = bench::milliseconds([&] {
-                game.step();
-                engine::Stage::instance().draw();
-            });
-            if (second < 0) continue;
-            frames.add(cost);
-            int moved = 0;
-            for (std::size_t i = 0; i < others.size(); ++i) moved += others[i]->position() != before[i];
-            walking.add(moved);
-        }
-    }
-    bench::report("guildwar_field_p99_ms", frames.percentile(99), 2);
-    bench::report("guildwar_field_median_ms", frames.median());
-    EXPECT_EQ(walking.median(), kPlayers);
+    const bench::WalkingFrames measured =
+        bench::measureWalking(game, others, kWarmUpSeconds, kMeasuredSeconds, [&](int second) {
+            for (const auto& other : others) {
+                const int x = (other->getID() + second) % 2 == 0 ? 220 : 1580;
+                game.sandbox->push(9, fmt::format(R"({{"userid":{},"tx":{},"ty":{},"sta":0,"ig":0}})", other->getID(),
+                                                  x, Chance::below(230)));
+            }
+        });
+    bench::report("guildwar_field_p99_ms", measured.frames.percentile(99), 2);
+    bench::report("guildwar_field_median_ms", measured.frames.median());
+    EXPECT_EQ(measured.walking.median(), kPlayers);
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ public:
     bool awaitScene(std::string_view scene) { return ask("awaitScene " + std::string(scene)) == "1"; }
     bool shows(std::string_view words) { return ask("shows " + std::string(words)) == "1"; }
     void screenshot(std::string_view name) { ask("shot " + std::string(name)); }
+    // As closeAwardPanel does.
+    void closeAwardPanel() {
+        tap({400, 240});
+        ask("wait 2.1");
+        tap({400, 240});
+    }
 
 private:
     std::string name_;

@@ -26,4 +26,11 @@ inline void pacedStep(GameClient& client) {
     std::this_thread::sleep_for(4ms);
 }
 
+// A duel's award panel closes at the second touch, two seconds after the first.
+inline void closeAwardPanel(GameClient& client) {
+    client.tap({400, 240});
+    client.wait(2.1);
+    client.tap({400, 240});
+}
+
 }  // namespace oblin::test

@@ -10,6 +10,7 @@
 #include "screens/guild/GuildGame.h"
 #include "screens/guildwar/FactionFightingPreparationFightUiLayer.h"
 #include "support/WarSteps.h"
+#include "ui/widgets/Button.h"
 #include "ui/widgets/TimerWidget.h"
 
 namespace oblin::test {
@@ -176,6 +177,16 @@ TEST_F(BattlefieldHud, APutOutMemberIsToldAndIsInTheCityAfterThreeSecondsRefused
     EXPECT_TRUE(isBackInCity());
     EXPECT_EQ(game.sandbox->requests(kLeaveBattle).size(), 1u);
     EXPECT_FALSE(enterBattlefield(game, kValley, 1)) << "put out for this war";
+}
+
+TEST_F(BattlefieldHud, ALostLineOffersANewLoginInPlaceOfTheWayOut) {
+    enter(sandbox::kWarFight);
+    game.sandbox.stop();
+    ASSERT_TRUE(game.awaitText(text("TIP_CONNECTION_LOST")));
+    game.screenshot("guildwar-hud-line-lost");
+    hud().onButtondown(game.findTag<Button>(Hud::Tag::Leave));
+    EXPECT_FALSE(game.shows(text("FACTIONFIGHTING_DIALOG_CONTENT_LEAVE_ACTIVITY"))) << "the login is asked for again";
+    EXPECT_TRUE(game.awaitScene(SceneType::Login));
 }
 
 TEST_F(BattlefieldHud, TheLeaderPutsOutPlainMembersUntilTheCountdownAndAPressAfterItSendsNothing) {

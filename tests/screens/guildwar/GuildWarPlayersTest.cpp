@@ -70,18 +70,8 @@ protected:
         FightBot bot(game);
         bot.stepFrame = [this] { pacedStep(game); };
         if (!bot.playUntil([this] { return game.find<PVPAwardUILayer>() != nullptr; }, seconds)) return false;
-        closePanel();
+        closeAwardPanel(game);
         return game.awaitScene(SceneType::GuildWarPreparation);
-    }
-    void closePanel() {
-        game.tap({400, 240});
-        game.wait(2.1);
-        game.tap({400, 240});
-    }
-    static void closePeerPanel(Peer& peer) {
-        peer.tap({400, 240});
-        peer.ask("wait 2.1");
-        peer.tap({400, 240});
     }
     int livesOf(int uid) { return game.sandbox->guilds().wars[kValley].fighter(uid)->lives; }
     int livesOf(const std::string& name) { return livesOf(game.sandbox->hero(name).uid); }
@@ -136,7 +126,7 @@ TEST_F(WarPlayers, TwoDuelsAtOncePairTheRightPlayersAndEndOnEveryClient) {
     ASSERT_TRUE(fightToTheEnd());
     for (Peer* peer : {&bea(), &cid(), &dan()}) {
         EXPECT_EQ(peer->answer(), "panel") << peer->name();
-        closePeerPanel(*peer);
+        peer->closeAwardPanel();
         EXPECT_EQ(peer->ask("awaitScene battlefield"), "1") << peer->name();
     }
     const int left = livesOf(Game::kHeroName) + livesOf("Bea") + livesOf("Cid") + livesOf("Dan");
@@ -157,7 +147,7 @@ TEST_F(WarPlayers, ALineLostInMidDuelLosesAndTheWarEndingInMidDuelEndsItOnReturn
     ASSERT_TRUE(game.await([this] { return game.find<PVPAwardUILayer>() != nullptr; }));
     EXPECT_EQ(war().fightResult, GuildWarFightResult::Won);
     EXPECT_EQ(livesOf(cidUid), kLives - 1);
-    closePanel();
+    closeAwardPanel(game);
     ASSERT_TRUE(game.awaitScene(SceneType::GuildWarPreparation));
 
     // Bea and Dan are in a duel when the war ends; they finish it and come back to the end.
@@ -169,7 +159,7 @@ TEST_F(WarPlayers, ALineLostInMidDuelLosesAndTheWarEndingInMidDuelEndsItOnReturn
     for (Peer* peer : {&bea(), &dan()}) peer->send("duel 120");
     for (Peer* peer : {&bea(), &dan()}) {
         EXPECT_EQ(peer->answer(), "panel") << peer->name();
-        closePeerPanel(*peer);
+        peer->closeAwardPanel();
         EXPECT_EQ(peer->ask("awaitScene battlefield"), "1") << peer->name();
         EXPECT_EQ(peer->ask("endclock"), "1") << peer->name() << " sees the end at once";
     }

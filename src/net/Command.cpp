@@ -6,13 +6,21 @@
 namespace oblin {
 namespace {
 
-tvel::CallBackInfo decodingFor(int command, ReplyHandler handler) {
-    if (!handler) return nullptr;
-    return [command, handler = std::move(handler)](const tvel::TvelResponse& response) {
+// A named type, so that the handler inside a socket callback can be found again.
+struct Decoding {
+    int command = 0;
+    ReplyHandler handler;
+
+    void operator()(const tvel::TvelResponse& response) const {
         Reply reply;
         decodeProtocol(reply, response, command);
         handler(reply);
-    };
+    }
+};
+
+tvel::CallBackInfo decodingFor(int command, ReplyHandler handler) {
+    if (!handler) return nullptr;
+    return Decoding{command, std::move(handler)};
 }
 
 }  // namespace
@@ -28,6 +36,11 @@ void registerPush(int command, ReplyHandler handler) {
 
 void unregisterPush(int command) {
     tvel::SocketClient::getInstance()->removeCmdRespCb(command);
+}
+
+const ReplyHandler* replyHandlerOf(const tvel::CallBackInfo& callback) {
+    const auto* decoding = callback.target<Decoding>();
+    return decoding ? &decoding->handler : nullptr;
 }
 
 void decodeProtocol(Reply& reply, const tvel::TvelResponse& response, int command) {

@@ -30,6 +30,9 @@ inline void postAndWait(int command, const Body& body, ReplyHandler handler) {
 void registerPush(int command, ReplyHandler handler);
 void unregisterPush(int command);
 
+/// The handler that a callback made by `postProtocol` or `registerPush` decodes for; null for any other callback.
+const ReplyHandler* replyHandlerOf(const std::function<void(const tvel::TvelResponse&)>& callback);
+
 /// Leaves `reply` unreadable unless the response holds a sound frame of `command`.
 void decodeProtocol(Reply& reply, const tvel::TvelResponse& response, int command);
 

@@ -1,10 +1,15 @@
-// The decoders of the attribute, award and material texts kept in the database's columns, and the list splitters of
-// the settings. The main hero changes with the input's first byte, for the cells meant for one occupation or level.
+// The decoders of the attribute, award, material, goods-cell, title and talk texts kept in the database's columns,
+// and the list splitters of the settings. The main hero changes with the input's first byte, for the cells meant for
+// one occupation or level.
 #include "base/CommonUtils.h"
 #include "fuzz/Harness.h"
 #include "model/goods/CommonInfo.h"
 #include "model/goods/Decoders.h"
+#include "model/goods/GoodsCell.h"
 #include "model/player/CPersonalInfo.h"
+#include "model/reputation/RankRow.h"
+#include "model/tasks/TaskTalk.h"
+#include "model/titles/TitleRow.h"
 
 namespace oblin::fuzz {
 
@@ -53,6 +58,17 @@ void run(std::string_view input) {
     common_utils::split_string(input, pieces, "\"type\":");
     std::string head, tail;
     common_utils::split_string_once(input, head, tail, ".");
+
+    for (const UnclosedCell unclosed : {UnclosedCell::Drop, UnclosedCell::Keep}) scanGoodsCells(input, unclosed);
+    numberAfter(input, "id");
+    reputation::decodeTitle(input);
+    reputation::attributeLabels(input);
+    titles::splitDescription(input);
+    for (const TalkPage& page : parseTalk(input)) {
+        for (const std::string_view line : breakTalk(page.words)) {
+            expect(line.empty() || page.words.find(line) != page.words.npos, "a talk line is not of its page");
+        }
+    }
 }
 
 }  // namespace oblin::fuzz

@@ -34,9 +34,8 @@ void ChatWidgetLayer::addNewMsg(const ChatMsg& message) {
     const float end = strip_->getSize().width / 2;
     const Node* badge = place(line_, picture(channel), {2 - end, 0}, kChannelTag).anchor(kLeftMiddle);
     const float left = badge->x() + badge->width() + 3;
-    // The box is one line high, which cuts a long message at the strip's end.
-    const Size box{end - left, label(" ", kLineStyle)->height()};
-    place(line_, label(chatLine(message, ""), kLineStyle.boxed(box)), {left, 0}, kWordsTag).anchor(kLeftMiddle);
+    // One line, cut at the strip's end: a line break typed by another player shows as a blank.
+    place(line_, playerLabel(chatLine(message, ""), kLineStyle, end - left), {left, 0}, kWordsTag).anchor(kLeftMiddle);
 }
 
 void ChatWidgetLayer::ruckUp() {

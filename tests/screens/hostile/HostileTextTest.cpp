@@ -1,0 +1,175 @@
+// What other players type, on every screen that shows it: planted on the server, it comes through the real dispatcher,
+// and each screen shows it as typed, on one line where a row is one line, and within the screen.
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "screens/chat/ChatRoomUILayer.h"
+#include "screens/common/Screens.h"
+#include "screens/friends/FriendsUILayer.h"
+#include "screens/guild/FactionSys.h"
+#include "screens/guildwar/FactionChoseUiLayer.h"
+#include "screens/mail/EmailLaer.h"
+#include "support/CitySteps.h"
+#include "support/Game.h"
+
+namespace oblin::test {
+namespace {
+
+constexpr int kChat = 501;
+constexpr int kWorldChannel = 1;
+constexpr int kFriendsFunction = 12;
+constexpr int kGuildFunction = 17;
+constexpr int kMailFunction = 115;
+constexpr int kWarFunction = 308;
+constexpr int kLakeArea = 9103;
+constexpr std::string_view kChatButton = "10901003";
+constexpr float kScreenWidth = 800;
+
+struct Hostile {
+    std::string_view kind;
+    std::string typed;
+    // What a one-line place shows of it; for an overlong text, how it begins.
+    std::string shown;
+    bool cut = false;
+    bool invalidUtf8 = false;
+};
+
+// Each begins with a mark of its own, "Zq" and its row, so that its label is found among the others.
+std::vector<Hostile> hostileTexts() {
+    std::string overlong;
+    for (int i = 0; i < 40; ++i) overlong += "W\xE9\xBE\x8D";
+    return {
+        {"markup", "Zq0<b>[i]x", "Zq0<b>[i]x"},
+        {"format directives", "Zq1%n%%", "Zq1%n%%"},
+        {"control characters", "Zq2 a\nb\tc\x7F", "Zq2 a b c "},
+        {"overlong", "Zq3" + overlong, "Zq3W\xE9\xBE\x8DW", true},
+        {"invalid UTF-8", "Zq4 \xFF\xC3(", "Zq4 \xFF\xC3(", false, true},
+    };
+}
+
+struct Screen {
+    std::string_view name;
+    // The hero's own state before he enters the city.
+    std::function<void(Sandbox::Hero&)> prepare;
+    // Puts the text on the server and opens the screen anew as a player would, since a strip shows only its last
+    // line and a card its one holder.
+    std::function<void(Game&, const Hostile&)> show;
+    // Pushed as JSON, or kept with a hero as JSON, which cannot hold invalid UTF-8.
+    bool validOnly = false;
+};
+
+// Opens the screen anew, so that it asks for what the server now holds.
+template <class Layer>
+void reopen(Game& game, const std::function<void()>& open) {
+    if (auto* shown = game.find<Layer>()) shown->removeFromParent();
+    game.settle();
+    open();
+    game.settle();
+}
+
+void chatFrom(Game& game, const Hostile& text) {
+    const nlohmann::json message = {{"ChatType", kWorldChannel},
+                                    {"SPlayer", {{"UID", 900}, {"NAME", text.typed}, {"SEX", 1}}},
+                                    {"MsgContent", text.typed}};
+    game.sandbox->push(kChat, message.dump());
+    game.awaitText(text.shown);
+}
+
+const Screen kScreens[] = {
+    {"chat strip", {}, [](Game& game, const Hostile& text) { chatFrom(game, text); }, true},
+    {"chat room",
+     {},
+     [](Game& game, const Hostile& text) {
+         if (!game.find<ChatRoomUILayer>()) game.tapPicture(kChatButton);
+         chatFrom(game, text);
+     },
+     true},
+    {"mail box", [](Sandbox::Hero& hero) { hero.functions.insert(kMailFunction); },
+     [](Game& game, const Hostile& text) {
+         game.sandbox->alterHero(Game::kHeroName, [&](Sandbox::Hero& hero) {
+             hero.inbox = {{.id = 1, .correspondent = text.typed, .time = 0, .title = text.typed, .body = text.typed}};
+         });
+         reopen<EmailLaer>(game, [&] { tapFunction(game, kMailFunction); });
+     },
+     true},
+    {"friends", [](Sandbox::Hero& hero) { hero.functions.insert(kFriendsFunction); },
+     [](Game& game, const Hostile& text) {
+         static int made = 0;
+         const int uid = game.sandbox->createHero(fmt::format("hostile{}", ++made), text.typed);
+         game.sandbox->alterHero(Game::kHeroName, [&](Sandbox::Hero& hero) { hero.friends = {uid}; });
+         reopen<FriendsUILayer>(game, [&] { tapFunction(game, kFriendsFunction); });
+     },
+     true},
+    {"guild members",
+     [](Sandbox::Hero& hero) {
+         hero.camp = 1;
+         hero.functions.insert(kGuildFunction);
+     },
+     [](Game& game, const Hostile& text) {
+         const int me = game.sandbox->hero(Game::kHeroName).uid;
+         game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
+             sandbox::Guild& guild = *book.named("Harbour Lights");
+             if (!guild.member(me)) {
+                 guild.members.push_back({.uid = me, .name = Game::kHeroName, .level = 10, .rank = 6, .lastSeen = 0});
+             }
+             guild.members.front().name = text.typed;
+         });
+         reopen<FactionSys>(game, [] { openScreen(screen::kGuild); });
+     }},
+    {"guild war lobby",
+     [](Sandbox::Hero& hero) {
+         hero.level = 12;
+         hero.camp = 1;
+         hero.functions.insert(kGuildFunction);
+         hero.functions.insert(kWarFunction);
+     },
+     [](Game& game, const Hostile& text) {
+         game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
+             sandbox::Guild& holder = book.guilds.begin()->second;
+             holder.name = text.typed;
+             book.wars[kLakeArea].id = kLakeArea;
+             book.wars[kLakeArea].holder = holder.id;
+             book.wars[kLakeArea].holderName = holder.name;
+         });
+         reopen<FactionChoseUiLayer>(game, [] { openScreen(screen::kGuildWarMap); });
+     }},
+};
+
+class HostileText : public testing::TestWithParam<Screen> {
+protected:
+    Game game;
+};
+
+TEST_P(HostileText, ShowsAsTypedOnOneLineAndWithinTheScreen) {
+    const Screen& screen = GetParam();
+    game.startInCity([&](Sandbox::Hero& hero) {
+        hero.level = 30;
+        if (screen.prepare) screen.prepare(hero);
+    });
+    std::vector<Hostile> texts = hostileTexts();
+    if (screen.validOnly) std::erase_if(texts, [](const Hostile& text) { return text.invalidUtf8; });
+    for (const Hostile& text : texts) {
+        SCOPED_TRACE(text.kind);
+        screen.show(game, text);
+        const engine::Node* shown = game.findText(text.shown);
+        ASSERT_TRUE(shown) << game.shownTexts();
+        EXPECT_EQ(std::string(shown->shownText()).find_first_of("\n\t\x7F"), std::string::npos);
+        EXPECT_LE(shown->toWorld({shown->width(), 0}).x, kScreenWidth + 1);
+        if (text.cut) {
+            EXPECT_EQ(shown->shownText().find(text.typed), std::string_view::npos) << "not cut";
+        }
+    }
+    std::string shot = fmt::format("hostile-{}", screen.name);
+    std::replace(shot.begin(), shot.end(), ' ', '-');
+    game.screenshot(shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, HostileText, testing::ValuesIn(kScreens), [](const auto& info) {
+    std::string name(info.param.name);
+    std::erase(name, ' ');
+    return name;
+});
+
+}  // namespace
+}  // namespace oblin::test

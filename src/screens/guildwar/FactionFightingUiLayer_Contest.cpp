@@ -34,7 +34,9 @@ constexpr float kRankX = 393;
 constexpr float kNameX = 459;
 constexpr float kAmountX = 542;
 constexpr float kTimeX = 622;
-constexpr float kNameWidth = 84;
+// Guild names are typed by players: read whole, over two lines and smaller where they must, inside the row.
+constexpr Size kNamePlace{84, 34};
+constexpr Size kOwnNamePlace{84, 28};  // inside the own row's plate
 // Dims the lobby behind the screen.
 constexpr std::uint8_t kShadeAlpha = 150;
 constexpr TextStyle kCell = regular(14);
@@ -72,7 +74,7 @@ bool isPhase(GuildWarPhase phase, GuildWarPhase from, GuildWarPhase to) {
 
 void FactionFightingUiLayer_Contest::StandingRow::show(const FactionBidInfo& bid, bool withRank) const {
     if (withRank && rank) rank->setText(std::to_string(bid.rank));
-    setShrunkPlayerText(*name, bid.name, kCell, kNameWidth);
+    setFittedPlayerText(*name, bid.name, kCell, namePlace);
     amount->setText(std::to_string(bid.amount));
     time->setText(Helper::convertCalendarTimeToStr(bid.time, Helper::kTimeOfDay));
 }
@@ -129,8 +131,9 @@ void FactionFightingUiLayer_Contest::buildStandings() {
     for (std::size_t column = 0; column < std::size(kHeadings); ++column) {
         place(picture(kHeadings[column]), {kColumns[column], 331});
     }
-    const auto cells = [&](float y, const TextStyle& style) {
-        return StandingRow{.rank = nullptr,
+    const auto cells = [&](float y, const TextStyle& style, Size namePlace) {
+        return StandingRow{.namePlace = namePlace,
+                           .rank = nullptr,
                            .name = place(label("", style), {kNameX, y}),
                            .amount = place(label("", style), {kAmountX, y}),
                            .time = place(label("", style), {kTimeX, y})};
@@ -139,13 +142,13 @@ void FactionFightingUiLayer_Contest::buildStandings() {
         const float y = kRowY[row];
         place(picture(kRankBadges[row]), {kRankX, y});
         place(label(static_cast<int>(row) + 1, bold(15).outlined()), {kRankX, y});
-        rows_[row] = cells(y, kCell);
+        rows_[row] = cells(y, kCell, kNamePlace);
         if (row + 1 < rows_.size()) {
             place(picture("9905039"), {515, (y + kRowY[row + 1]) / 2}).scale(5, 1);
         }
     }
     ownPlate_ = place(picture("12701011"), {515, 141}).hidden();
-    ownRow_ = cells(kOwnRowY, kCell.colored(kGreen));
+    ownRow_ = cells(kOwnRowY, kCell.colored(kGreen), kOwnNamePlace);
     ownRow_.rank = place(label("", kCell.colored(kGreen)), {kRankX, kOwnRowY});
 }
 

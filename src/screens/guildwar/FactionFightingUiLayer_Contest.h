@@ -75,6 +75,7 @@ public:
 
 private:
     struct StandingRow {
+        Size namePlace;
         engine::Label* rank = nullptr;
         engine::Label* name = nullptr;
         engine::Label* amount = nullptr;

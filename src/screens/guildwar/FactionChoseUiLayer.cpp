@@ -21,8 +21,8 @@ bool FactionChoseUiLayer::init() {
     setSize(kSize);
     place(picture("20000/901502.jpg")).anchor(kLeftBottom);
     place(nineSlice("9905025", {800, 40}), {400, 461});
-    place(picture("12701021"), {400, 461});
-    place(scaleButton("9905116", 0.8f), {754, 461}, Tag::Close);
+    title_ = place(picture("12701021"), {400, 461});
+    close_ = place(scaleButton("9905116", 0.8f), {754, 461}, Tag::Close);
     place(darkButton("12701023"), {52, 455}, Tag::HelpA);
     place(darkButton("12701022"), {130, 455}, Tag::HelpB);
     observe(kGuildWarEvent, &FactionChoseUiLayer::onWarEvent);
@@ -61,6 +61,13 @@ void FactionChoseUiLayer::onEnterUiLayer(int areaId) {
     removeChildByTag(Tag::Contest);
     contest->setPositionToCenterAnchorZero();
     addChild(contest, FactionFightingUiLayer_Contest::kZ, Tag::Contest);
+    showTitle(false);
+}
+
+void FactionChoseUiLayer::showTitle(bool shown) {
+    for (engine::Node* node : {title_, close_}) {
+        if (node) node->setVisible(shown);
+    }
 }
 
 void FactionChoseUiLayer::onButtondown(engine::Node* button) {

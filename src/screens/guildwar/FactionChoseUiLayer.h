@@ -24,6 +24,9 @@ public:
 
     /// Opens the contest screen of that area over the lobby.
     void onEnterUiLayer(int areaId);
+    /// Hides the lobby's title and close button while a contest screen, whose own title and close stand at the
+    /// same height, is open over them; shows them again once it closes.
+    void showTitle(bool shown);
     /// The lines of the lobby's two help texts.
     static void getTipsFromDB(std::vector<std::string>& linesA, std::vector<std::string>& linesB);
 
@@ -41,6 +44,8 @@ private:
 
     std::string ownGuild_;
     com::tavelin::UiListBox* areas_ = nullptr;
+    engine::Node* title_ = nullptr;
+    engine::Node* close_ = nullptr;
 };
 
 }  // namespace oblin

@@ -11,6 +11,7 @@
 #include "model/player/CPersonalInfo.h"
 #include "net/NetworkManager.h"
 #include "screens/guildwar/AuctionQueryDialog.h"
+#include "screens/guildwar/FactionChoseUiLayer.h"
 #include "screens/guildwar/FactionFightingAuctionInfo_ListBoxWidget.h"
 #include "screens/guildwar/WarHelpPanel.h"
 #include "ui/Layout.h"
@@ -479,6 +480,7 @@ void FactionFightingUiLayer_Contest::onButtondown(engine::Node* button) {
 
 void FactionFightingUiLayer_Contest::close() {
     stopAllActions();
+    if (auto* lobby = dynamic_cast<FactionChoseUiLayer*>(parent())) lobby->showTitle(true);
     removeFromParent();
 }
 

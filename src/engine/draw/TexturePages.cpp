@@ -1,5 +1,7 @@
 #include "engine/draw/TexturePages.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 
 #include "base/Singleton.h"
@@ -29,6 +31,13 @@ Image framed(const Image& image, Frame frame) {
     return out;
 }
 
+// A device whose textures are smaller than a page draws every picture from a texture of its own.
+bool deviceTakesAPage() {
+    GLint largest = TexturePages::kPageWidth;  // stands while there is no context to ask
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    return largest >= TexturePages::kPageWidth;
+}
+
 }  // namespace
 
 // Each picture goes where its top would be lowest on the skyline of those placed before; a picture that fits into the
@@ -40,13 +49,20 @@ struct TexturePages::Page {
         int width;
     };
 
-    std::weak_ptr<Texture> texture;
+    // Kept when its pictures have gone, for those that come back: scenes load and drop the same ones again and again.
+    TexturePtr texture;
     std::vector<Rect> freed;
     std::vector<Segment> skyline{{0, 0, kPageWidth}};
 
     std::optional<Rect> take(int width, int height) {
+        // The smallest that fits, so that a large picture that comes back still finds its place.
         const auto fits = [&](const Rect& slot) { return slot.width >= width && slot.height >= height; };
-        if (const auto reused = std::ranges::find_if(freed, fits); reused != freed.end()) {
+        const auto area = [](const Rect& slot) { return slot.width * slot.height; };
+        auto reused = freed.end();
+        for (auto each = freed.begin(); each != freed.end(); ++each) {
+            if (fits(*each) && (reused == freed.end() || area(*each) < area(*reused))) reused = each;
+        }
+        if (reused != freed.end()) {
             const Rect slot = *reused;
             freed.erase(reused);
             return slot;
@@ -92,8 +108,7 @@ TexturePages& TexturePages::instance() {
 TexturePtr TexturePages::place(const Image& straight) {
     const Frame frame = frameFor(straight);
     const Image patch = framed(straight, frame);
-    if (patch.width > kPageWidth || patch.height > kPageHeight) return nullptr;
-    std::erase_if(pages_, [](const auto& page) { return page->texture.expired(); });
+    if (patch.width > kPageWidth || patch.height > kPageHeight || !deviceTakesAPage()) return nullptr;
 
     std::shared_ptr<Page> page;
     std::optional<Rect> slot;
@@ -103,7 +118,7 @@ TexturePtr TexturePages::place(const Image& straight) {
             break;
         }
     }
-    TexturePtr pageTexture = page ? page->texture.lock() : nullptr;
+    TexturePtr pageTexture = page ? page->texture : nullptr;
     if (!page) {
         page = pages_.emplace_back(std::make_shared<Page>());
         pageTexture = std::make_shared<Texture>(Image(kPageWidth, kPageHeight), TextureFormat::Rgba8888,
@@ -123,7 +138,7 @@ TexturePtr TexturePages::place(const Image& straight) {
 }
 
 int TexturePages::pageCount() const {
-    return static_cast<int>(std::ranges::count_if(pages_, [](const auto& page) { return !page->texture.expired(); }));
+    return static_cast<int>(pages_.size());
 }
 
 }  // namespace oblin::engine

@@ -17,10 +17,10 @@ public:
     static TexturePages& instance();
 
     // A texture that draws from a region of a page. The pixels are straight, as the page keeps them; null when the
-    // picture is larger than a page. The region is free again once the texture goes.
+    // picture is larger than a page, or the device's textures smaller. The region is free again once the texture goes.
     TexturePtr place(const Image& straight);
 
-    // Of the pages that some picture still uses.
+    // Pages are kept once made, and their regions given again.
     int pageCount() const;
 
 private:

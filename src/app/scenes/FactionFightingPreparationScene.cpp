@@ -6,7 +6,6 @@
 #include "model/guildwar/CurFacFightingInfo.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/commands/MapCommands.h"
-#include "screens/common/LobbyLogin.h"
 #include "screens/guildwar/FactionFightingPreparationFightUiLayer.h"
 #include "world/guildwar/FactionFightingPreparationFightLayer.h"
 
@@ -24,8 +23,6 @@ bool FactionFightingPreparationScene::init() {
     if (!addChild(FactionFightingPreparationFightLayer::create(), ladder::kWorld, kGameLayerTag)) return false;
     // The HUD reads the hero's life from the layer, so it comes second.
     if (!addChild(FactionFightingPreparationFightUiLayer::create(), ladder::kHud, kHudTag)) return false;
-    // A lost line ends the war for this player: he is offered a new login, which leads to his city.
-    addChild(LobbyLogin::create());
     iniExt();
     return true;
 }

@@ -1,5 +1,4 @@
-// The scene of a guild-war battlefield: the area's map with the members of both guilds, under its HUD, and the offer
-// of a new login when the line is lost.
+// The scene of a guild-war battlefield: the area's map with the members of both guilds, under its HUD.
 #pragma once
 
 #include "ui/SceneEx.h"

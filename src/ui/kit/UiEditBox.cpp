@@ -1,7 +1,11 @@
 #include "ui/kit/UiEditBox.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Utf8.h"
 #include "engine/controls/MenuItem.h"
+#include "engine/draw/Clipping.h"
 #include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -25,8 +29,11 @@ Ref<UiEditBox> UiEditBox::createMultiEdit(const Ref<Node>& background, int maxim
     Ref<UiEditBox> box = create(background, nullptr, maximumWidth, fontSize, margin);
     if (!box) return nullptr;
     box->enter_ = enter;
-    box->label_->setBox({box->width() - 2 * box->margin_, box->height() - 2 * box->margin_});
-    box->label_->setAlignment(engine::VAlign::Top);
+    box->lines_ = box->addChild(engine::create<engine::ScissorNode>(), 1);
+    box->lines_->addChild(box->label_->detach());
+    box->label_->setBox({box->width() - 2 * box->margin_, 0});
+    box->label_->setAnchor({0, 1});
+    box->refreshPos();
     return box;
 }
 
@@ -60,17 +67,26 @@ void UiEditBox::setSize(Size size) {
 
 void UiEditBox::refreshPos() {
     if (background_) background_->setPosition(size().center());
-    if (label_) label_->setPosition(size().center());
+    if (!label_) return;
+    if (!lines_) return label_->setPosition(size().center());
+    lines_->setSize({width() - 2 * margin_, height() - 2 * margin_});
+    lines_->setPosition({margin_, margin_});
+    // The caret follows the last character: what has grown taller than the box scrolls up out of it, by whole lines.
+    const float over = label_->height() - lines_->height();
+    const float line = label_->font().lineHeight();
+    const float scrolled = over > 0 && line > 0 ? std::ceil(over / line) * line : 0;
+    label_->setPosition({0, lines_->height() + scrolled});
 }
 
 void UiEditBox::setString(std::string_view text) {
     text_ = text;
     label_->setText(text_.empty() ? placeholder_ : password_ ? std::string(utf8::width(text_), '*') : text_);
+    if (lines_) refreshPos();
 }
 
 void UiEditBox::setPlaceHolder(std::string_view text) {
     placeholder_ = text;
-    if (text_.empty()) label_->setText(placeholder_);
+    if (text_.empty()) setString(text_);
 }
 
 void UiEditBox::setColor(Color color) {

@@ -10,6 +10,7 @@
 namespace oblin::engine {
 class Label;
 class PictureItem;
+class ScissorNode;
 }  // namespace oblin::engine
 
 namespace oblin::com::tavelin {
@@ -31,7 +32,7 @@ public:
                                  int margin = 0);
     // What Enter does in a box of several lines: let go of the keyboard, or begin a new line.
     enum class Enter { EndsInput, BreaksLine };
-    // Its text starts at the top and wraps.
+    // Its text starts at the top and wraps; a text taller than the box shows its last lines, where the caret is.
     static Ref<UiEditBox> createMultiEdit(const Ref<Node>& background, int maximumWidth, int fontSize, int margin = 0,
                                           Enter enter = Enter::EndsInput);
     bool initWithBg(const Ref<Node>& background, const Ref<Node>& selectedBackground, int maximumWidth, int fontSize,
@@ -68,6 +69,8 @@ private:
 
     engine::PictureItem* background_ = nullptr;
     engine::Label* label_ = nullptr;
+    // Holds the label of a box of several lines, and shows the part that the box has room for.
+    engine::ScissorNode* lines_ = nullptr;
     UiEditBoxDelegator* delegator_ = nullptr;
     std::string text_;
     std::string placeholder_;

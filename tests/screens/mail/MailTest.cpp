@@ -1,5 +1,6 @@
 #include "app/Entries.h"
 #include "engine/draw/Sprite.h"
+#include "engine/text/Label.h"
 #include "model/mail/Mailbox.h"
 #include "screens/contacts/ContactPlayerWidget.h"
 #include "screens/mail/EmailLaer.h"
@@ -202,14 +203,29 @@ TEST_F(MailBoxes, ANewMailReachesAnotherHero) {
     // The body as the host's keyboard types it: Enter begins a new line, and the keyboard stays open.
     game.tap(window()->toWorld({189, 230}));
     for (const char* keys : {"Dear Pen Pal,", "\n", "see you\nat the well"}) oblin_text(keys);
+    // Lines below the box's height scroll it, so that the last one stays in sight.
+    const std::string more = "\nbring the rope\nand the lantern\nand two apples\nfor the mule\nthe way is long\nyours";
+    oblin_text(more.c_str());
     game.step();
+    const auto* body = dynamic_cast<const engine::Label*>(game.findText("yours"));
+    ASSERT_TRUE(body && body->parent());
+    ASSERT_FALSE(body->block().characters.empty());
+    EXPECT_EQ(body->block().characters.back().code, U's') << "the last line is laid out";
+    const float lastLine = body->toWorld({0, body->block().characters.back().pen.y}).y;
+    const float firstLine = body->toWorld({0, body->block().characters.front().pen.y}).y;
+    const float boxLow = body->parent()->toWorld({}).y,
+                boxHigh = body->parent()->toWorld({0, body->parent()->height()}).y;
+    EXPECT_GE(lastLine, boxLow);
+    EXPECT_LT(lastLine, boxHigh);
+    EXPECT_GE(firstLine - body->font().descent(), boxHigh - 0.5f)
+        << "the first line has scrolled wholly out of the top";
     game.screenshot("mail-write");
     game.tapPicture("9805031");
     game.settle();
     const auto inbox = game.sandbox->hero("Pen Pal").inbox;
     ASSERT_FALSE(inbox.empty());
     EXPECT_EQ(inbox.back().title, "Hello");
-    EXPECT_EQ(inbox.back().body, " Dear Pen Pal,\nsee you\nat the well");
+    EXPECT_EQ(inbox.back().body, " Dear Pen Pal,\nsee you\nat the well" + more);
     EXPECT_EQ(inbox.back().correspondent, Game::kHeroName);
 
     game.tapPicture("9805326");

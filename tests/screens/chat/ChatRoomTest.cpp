@@ -2,6 +2,7 @@
 
 #include "core/notify/Observing.h"
 #include "model/player/CPersonalInfo.h"
+#include "screens/chat/ChatPushes.h"
 #include "screens/chat/ChatRoomUILayer.h"
 #include "screens/common/Screens.h"
 #include "screens/contacts/ContactPlayerWidget.h"
@@ -14,7 +15,7 @@ namespace {
 
 using enum ChatMsg::ChatType;
 
-constexpr int kChat = 501;
+constexpr int kChat = kChatCommand;
 constexpr int kWhisper = 1405;
 constexpr std::string_view kChatButton = "10901003";
 constexpr int kBrann = 77;
@@ -36,16 +37,9 @@ protected:
     }
     Vec2 onRoom(Vec2 at) { return room()->toWorld(at); }
 
-    void push(int command, const std::string& json) {
-        bool heard = false;
-        Subscriptions listener;
-        listener.observe(kChatEvent, [&] { heard = true; });
-        game.sandbox->push(command, json);
-        game.await([&] { return heard; });
-    }
+    void push(int command, const std::string& json) { pushChat(game, command, json); }
     void say(int uid, std::string_view name, int channel, std::string_view words) {
-        push(kChat, fmt::format(R"({{"ChatType":{},"SPlayer":{{"UID":{},"NAME":"{}","SEX":1}},"MsgContent":"{}"}})",
-                                channel, uid, name, words));
+        sayOnChannel(game, uid, name, channel, words);
     }
     std::vector<std::string> lines(ChatMsg::ChatType channel) {
         std::vector<std::string> texts;

@@ -3,6 +3,7 @@
 #include "core/notify/Observing.h"
 #include "model/player/CPersonalInfo.h"
 #include "screens/chat/ChatCenter.h"
+#include "screens/chat/ChatPushes.h"
 #include "screens/chat/ChatWidgetLayer.h"
 #include "screens/common/Screens.h"
 #include "support/Game.h"
@@ -14,7 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 using enum ChatMsg::ChatType;
 
-constexpr int kChat = 501;
+constexpr int kChat = kChatCommand;
 constexpr int kWhisper = 1405;
 constexpr Vec2 kMenuButton{756, 40};
 constexpr Vec2 kStripOpen{59, 16};
@@ -72,17 +73,9 @@ protected:
         return label && isWithin(label, strip());
     }
 
-    // Sends a push, and waits until the hub has had it.
-    void push(int command, const std::string& json) {
-        bool heard = false;
-        Subscriptions listener;
-        listener.observe(kChatEvent, [&] { heard = true; });
-        game.sandbox->push(command, json);
-        game.await([&] { return heard; });
-    }
+    void push(int command, const std::string& json) { pushChat(game, command, json); }
     void say(int uid, std::string_view name, int channel, std::string_view words) {
-        push(kChat, fmt::format(R"({{"ChatType":{},"SPlayer":{{"UID":{},"NAME":"{}","SEX":1}},"MsgContent":"{}"}})",
-                                channel, uid, name, words));
+        sayOnChannel(game, uid, name, channel, words);
     }
 };
 

@@ -1,5 +1,6 @@
 // The guild war with several real clients against one sandbox: two guilds of two on one battlefield, a member who
-// leaves while they gather, two duels at once, a line lost in mid-duel and the war ending in mid-duel.
+// leaves while they gather, two duels at once, a line lost in mid-duel, the war ending in mid-duel, and a line cut on
+// the field.
 #include "core/GlobalManager.h"
 #include "model/guildwar/CurFacFightingInfo.h"
 #include "sandbox/features/GuildWar.h"
@@ -10,6 +11,7 @@
 #include "support/Peer.h"
 #include "support/TeamSteps.h"
 #include "support/WarSteps.h"
+#include "ui/layout/Buttons.h"
 #include "ui/widgets/TimerWidget.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
@@ -164,6 +166,17 @@ TEST_F(WarPlayers, ALineLostInMidDuelLosesAndTheWarEndingInMidDuelEndsItOnReturn
         EXPECT_EQ(peer->ask("endclock"), "1") << peer->name() << " sees the end at once";
     }
     EXPECT_EQ(game.sandbox->guilds().wars[kValley].winner, 1) << "more lives left";
+}
+
+TEST_F(WarPlayers, AFighterWhoseLineIsCutIsOfferedANewLoginThatLeadsOffTheField) {
+    gather();
+    game.sandbox->cutConnections();
+    ASSERT_EQ(bea().ask("await " + text("TIP_CONNECTION_LOST")), "1");
+    bea().screenshot("guildwar-field-peer-line-lost");
+    ASSERT_TRUE(bea().tapPicture(kOkCaption));
+    // No server answers the new login, and its wait ends on the server list.
+    ASSERT_EQ(bea().ask("wait 11"), "ok");
+    EXPECT_EQ(bea().ask("scene"), "other");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// Seeded chaos over the login, the city, the battle and the social screens: taps anywhere and on whatever is shown,
-// drags, long presses, typing, the back key, trips to the background, cut connections and servers that go down for a
-// while, until so many frames have passed. A run fails when the game crashes, leaks, logs a fault, gets stuck on a
-// screen that nothing leaves, or goes round among a few screens that no tap leads out of; the social run fails too
-// when it has not reached and left each of its screens. Its first line names the seed that replays it:
+// Seeded chaos over the login, the city, the battle, the social screens and the duel lobby with a partner: taps
+// anywhere and on whatever is shown, drags, long presses, typing, the back key, trips to the background, cut
+// connections and servers that go down for a while, until so many frames have passed. A run fails when the game
+// crashes, leaks, logs a fault, gets stuck on a screen that nothing leaves, or goes round among a few screens that no
+// tap leads out of; the social run fails too when it has not reached and left each of its screens. Its first line names
+// the seed that replays it:
 //
 //     OBLIN_MONKEY_SEED=7 OBLIN_MONKEY_FRAMES=100000 build/sanitize/tests/monkey_tests --gtest_filter=*City*
 //
@@ -25,6 +26,7 @@
 #include "net/NetworkManager.h"
 #include "sandbox/features/Bag.h"
 #include "sandbox/features/GuildWar.h"
+#include "screens/battle/PVPAwardUILayer.h"
 #include "screens/battle/result/InstAwardEndLayer.h"
 #include "screens/chat/ChatCenter.h"
 #include "screens/chat/ChatRoomUILayer.h"
@@ -37,11 +39,13 @@
 #include "screens/guildwar/FactionFightingUiLayer_Contest.h"
 #include "screens/mail/EmailLaer.h"
 #include "screens/mail/EmailLookLayer.h"
+#include "screens/pvp/PVPUILayer.h"
 #include "screens/ranking/RankListBoxWidget.h"
 #include "screens/ranking/RankingListUILayer.h"
 #include "screens/shop/BusinessmanUILayer.h"
 #include "support/CitySteps.h"
 #include "support/FightBot.h"
+#include "support/Peer.h"
 #include "ui/BaseGameUILayer.h"
 #include "ui/WaittingLayer.h"
 #include "ui/widgets/DialogWidget.h"
@@ -51,7 +55,7 @@ namespace {
 
 using engine::Node;
 
-enum class Place { Login, City, Battle, Tower, Arena, Social };
+enum class Place { Login, City, Battle, Tower, Arena, Social, Duel };
 
 constexpr int kDefaultFrames = 3000;
 constexpr int kDefaultSeed = 1;
@@ -84,6 +88,9 @@ constexpr SceneType kScenesOfNote[] = {
     SceneType::OnlinePvpLobby,     SceneType::OnlinePvpFight,    SceneType::GuildWarPreparation};
 // The level at which the tower opens.
 constexpr int kTowerLevel = 28;
+// How often the duel's partner is looked at and steered.
+constexpr int kFramesBetweenLooksAtThePartner = 60;
+constexpr auto kPartnersPace = std::chrono::milliseconds(20);
 // How long he plays on each screen that he is sent to before some tap must lead out of it.
 constexpr int kFramesOnAVisit = 20 * 60;
 // However long the run, he has given up on the screens not yet visited by then.
@@ -95,7 +102,7 @@ int fromEnvironment(const char* name, int fallback) {
 }
 
 std::string nameOf(Place place) {
-    constexpr const char* kNames[] = {"Login", "City", "Battle", "Tower", "Arena", "Social"};
+    constexpr const char* kNames[] = {"Login", "City", "Battle", "Tower", "Arena", "Social", "Duel"};
     return kNames[static_cast<int>(place)];
 }
 
@@ -122,6 +129,13 @@ protected:
                 });
                 joinTheGuildWar();
                 visits_ = socialVisits().size();
+                return;
+            case Place::Duel:
+                // A second player in a process of his own, who queues whenever the monkey does.
+                partner_ = std::make_unique<Peer>(game, "Bea", 0, [](Sandbox::Hero& hero) { hero.level = 12; });
+                enterCityAsGuildLeader();
+                EXPECT_TRUE(partner_->enterCity());
+                EXPECT_EQ(partner_->ask("duels"), "ok");
                 return;
         }
     }
@@ -246,7 +260,7 @@ protected:
         static constexpr int kIronOre = 1000003;
         static constexpr int kWolfFang = 1000002;
         // Some seeds begin in the duel lobby, at half past noon when duels are fought.
-        const bool inDuelLobby = seed_ % 6 == 5;
+        const bool inDuelLobby = seed_ % 6 == 5 || GetParam() == Place::Duel;
         if (inDuelLobby) game.sandbox->setClock(Game::kStartMilliseconds / 1000 + 1800);
         game.startInCity([](Sandbox::Hero& hero) {
             hero.functions.insert({kGuildFunction, kDuelFunction});
@@ -301,6 +315,15 @@ protected:
                 unchangedSince = frames_;
             }
             lastStood_[stand()] = frames_;
+            if (partner_) {
+                steerThePartner();
+                // Matching and the duel take real time, which the monkey's frames do not while he is queued or
+                // fights: there he plays at the partner's pace.
+                if (game.findTag<Button>(PVPUILayer::Tag::Cancel) || game.isIn(SceneType::OnlinePvpFight) ||
+                    (game.isIn(SceneType::OnlinePvpLobby) && game.shows(partner_->name())))
+                    std::this_thread::sleep_for(kPartnersPace);
+            }
+            if (game.find<PVPAwardUILayer>()) duelPanelShown_ = true;
             if (GetParam() == Place::Social && !followTheVisits()) break;
             for (const SceneType scene : kScenesOfNote) {
                 if (game.isIn(scene)) scenesMet_.insert(scene);
@@ -335,6 +358,8 @@ protected:
         std::string met;
         for (const SceneType scene : scenesMet_) met += fmt::format(" {}", static_cast<int>(scene));
         fmt::print(stderr, "monkey: met the scenes{}\n", met);
+        if (partner_)
+            fmt::print(stderr, "monkey: the duel's award panel {}\n", duelPanelShown_ ? "shown" : "never shown");
         if (GetParam() == Place::Social) {
             fmt::print(stderr, "monkey: reached and left {}\n", fmt::join(left_, ", "));
             EXPECT_EQ(left_.size(), visits_)
@@ -473,6 +498,43 @@ private:
         lastResult_ = result;
         ++results_;
         if (game.sandbox.isRunning() && below(kCutOverAResult) == 0) takeServersDownForLong();
+    }
+    // Between two looks the partner plays on his own: he queues in the lobby, fights a duel he is
+    // matched into until its award panel and closes it, and finds his way back to the lobby after a lost line.
+    void steerThePartner() {
+        if (frames_ - partnerLookedAt_ < kFramesBetweenLooksAtThePartner || !game.sandbox.isRunning()) return;
+        partnerLookedAt_ = frames_;
+        if (partnerFights_) {
+            const std::string ended = partner_->answer(0s);
+            if (ended.empty()) return;
+            partnerFights_ = false;
+            if (ended == "panel") partner_->closeAwardPanel();
+            return;
+        }
+        // A lost line, or any other question, he answers yes.
+        if (partner_->tapButton(DialogWidget::kConfirmTag)) return;
+        const std::string scene = partner_->ask("scene");
+        if (tracing_)
+            fmt::print(stderr, "monkey: frame {}: the partner is in the {}, the monkey {}\n", frames_, scene,
+                       game.findTag<Button>(PVPUILayer::Tag::Cancel) ? "queued" : "not queued");
+        if (scene == "arena") {
+            partner_->send("duel 60");
+            partnerFights_ = true;
+        } else if (scene == "duels") {
+            // He waits in the queue, so that the monkey is matched as soon as he queues, and once matched he goes
+            // on into the arena.
+            if (partner_->shows(Game::kHeroName)) {
+                partner_->ask("awaitScene arena");
+                return;
+            }
+            const bool queues = partner_->tapButton(static_cast<int>(PVPUILayer::Tag::Start));
+            if (tracing_ && queues) fmt::print(stderr, "monkey: frame {}: the partner queues\n", frames_);
+            partner_->ask("wait 0.2");
+        } else if (scene == "city") {
+            partner_->ask("duels");
+        } else {
+            partner_->ask("city");
+        }
     }
     void takeServersDownForLong() {
         if (tracing_)
@@ -634,6 +696,10 @@ private:
     bool longOutage_ = false;
     engine::Weak<InstAwardEndLayer> lastResult_;
     int results_ = 0;
+    std::unique_ptr<Peer> partner_;
+    int partnerLookedAt_ = 0;
+    bool partnerFights_ = false;
+    bool duelPanelShown_ = false;
     // The social screens: the one he is sent to, since when, whether it has shown, and those he reached and left.
     std::size_t visits_ = 0;
     std::size_t visit_ = 0;
@@ -644,7 +710,7 @@ private:
 
 INSTANTIATE_TEST_SUITE_P(, Monkey,
                          testing::Values(Place::Login, Place::City, Place::Battle, Place::Tower, Place::Arena,
-                                         Place::Social),
+                                         Place::Social, Place::Duel),
                          [](const auto& place) { return nameOf(place.param); });
 
 TEST_P(Monkey, TouchesEverything) {

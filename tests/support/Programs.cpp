@@ -95,6 +95,9 @@ Program::Program(const fs::path& path, const std::vector<std::string>& arguments
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, inputEnds[0], STDIN_FILENO);
+    // Nothing else of the test's: a server of the test's own process listens on sockets that outlive exec, and a
+    // program that kept them would hold its ports, so that the server could not listen there again after a restart.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     const int failure =
         posix_spawn(&pid_, path.c_str(), &actions, nullptr, pointers(words).data(), pointers(variables).data());
     posix_spawn_file_actions_destroy(&actions);
@@ -130,7 +133,8 @@ std::string Program::awaitLine(std::string_view words, std::chrono::milliseconds
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
         pollfd ready{output_, POLLIN, 0};
-        if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return {};
+        // Once more after the deadline, so that no patience at all still takes what has come.
+        if (poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) <= 0) return {};
         char buffer[4096];
         const ssize_t got = read(output_, buffer, sizeof buffer);
         if (got <= 0) return {};

@@ -8,7 +8,7 @@
 #include "sandbox/features/GuildWar.h"
 #include "sandbox/features/GuildWarField.h"
 #include "sandbox/features/Pvp.h"
-#include "sandbox/game/FightRelay.h"
+#include "sandbox/game/DuelBook.h"
 #include "sandbox/game/Server.h"
 
 namespace sandbox {
@@ -28,7 +28,6 @@ enum CommandId {
 enum PutOutRefusal { kNoRight = 1, kTooLate = 2, kNotOnField = 3 };
 enum Verdict { kGranted = 0, kRefused = 1 };
 
-constexpr int kReadyMarker = -9999;
 /// For one who never shows his duel's scene.
 constexpr std::int64_t kArrivalSeconds = 30;
 /// Past the time limit, for the clients' own word on it to come first.
@@ -47,18 +46,10 @@ struct WarDuel {
     int opponentOf(int uid) const { return fighters[0] == uid ? fighters[1] : fighters[0]; }
 };
 
-struct WarDuels {
-    FightRelay relay{kSync};
-    std::map<int, WarDuel> duels;  ///< By the relay's fight id.
-};
+using WarDuels = DuelBook<WarDuel, kSync>;
 
 WarDuels& book(Server& server) {
     return server.state<WarDuels>();
-}
-
-WarDuel* duelOf(Server& server, int uid) {
-    const auto found = book(server).duels.find(book(server).relay.fightOf(uid));
-    return found == book(server).duels.end() ? nullptr : &found->second;
 }
 
 // ---- Members.
@@ -177,9 +168,9 @@ Json sync(Session& session, const Json& request) {
     Server& server = session.server;
     const int uid = session.hero().uid;
     const int id = book(server).relay.fightOf(uid);
-    WarDuel* duel = duelOf(server, uid);
+    WarDuel* duel = book(server).duelOf(uid);
     if (!duel) return kNoReply;
-    if (request.value("X", 0) == kReadyMarker && duel->ready.insert(uid).second) {
+    if (request.value("X", 0) == kDuelReadyMarker && duel->ready.insert(uid).second) {
         if (duel->ready.size() == duel->fighters.size()) duel->allReadyAt = server.now();
         book(server).relay.relay(server, uid, request);
         deliver(server, id, *duel, uid);
@@ -192,7 +183,7 @@ Json sync(Session& session, const Json& request) {
 Json won(Session& session, const Json&) {
     Server& server = session.server;
     const int uid = session.hero().uid;
-    WarDuel* duel = duelOf(server, uid);
+    WarDuel* duel = book(server).duelOf(uid);
     if (!duel || duel->decided) return {{"RES", kRefused}};
     const int id = book(server).relay.fightOf(uid);
     // His own verdict is this reply.
@@ -230,9 +221,9 @@ void leave(Session& session) {
     Server& server = session.server;
     const int uid = session.hero().uid;
     const int id = book(server).relay.fightOf(uid);
-    if (WarDuel* duel = duelOf(server, uid)) {
+    if (WarDuel* duel = book(server).duelOf(uid)) {
         if (!duel->decided) decide(server, id, {uid});
-        duel = duelOf(server, uid);
+        duel = book(server).duelOf(uid);
         if (duel) duel->verdicts.erase(uid);
         book(server).relay.remove(uid);
         closeIfDone(server, id);

@@ -9,7 +9,7 @@
 #include "sandbox/features/Attributes.h"
 #include "sandbox/features/Goods.h"
 #include "sandbox/features/Schedule.h"
-#include "sandbox/game/FightRelay.h"
+#include "sandbox/game/DuelBook.h"
 #include "sandbox/game/Server.h"
 
 namespace sandbox {
@@ -22,7 +22,6 @@ enum BuyRefusal { kShort = 1, kNoPrice = 2 };
 
 constexpr int kDuelFunction = 301;
 constexpr int kFreeDuels = 5;
-constexpr int kReadyMarker = -9999;
 constexpr std::int64_t kArrivalSeconds = 30;
 constexpr std::int64_t kGraceSeconds = 10;
 constexpr int kWinnersHonour = 20;
@@ -40,19 +39,12 @@ struct Duel {
     bool decided = false;
 };
 
-struct DuelState {
+struct DuelState : DuelBook<Duel, kSync> {
     std::vector<int> queue;
-    FightRelay relay{kSync};
-    std::map<int, Duel> duels;  ///< By the relay's fight id.
 };
 
 DuelState& duels(Server& server) {
     return server.state<DuelState>();
-}
-
-Duel* duelOf(Server& server, int uid) {
-    const auto found = duels(server).duels.find(duels(server).relay.fightOf(uid));
-    return found == duels(server).duels.end() ? nullptr : &found->second;
 }
 
 int duelsLeft(const Hero& hero) {
@@ -179,14 +171,14 @@ Json step(Session& session, const Json& request) {
     switch (request.at("T").get<int>()) {
         case kStart:
             // One who never came to his decided duel is free again when he asks for the next.
-            if (const Duel* duel = duelOf(server, uid); duel && duel->decided) leaveDuel(server, uid);
+            if (const Duel* duel = state.duelOf(uid); duel && duel->decided) leaveDuel(server, uid);
             if (!queued && !state.relay.fightOf(uid) && duelsLeft(session.hero()) > 0) state.queue.push_back(uid);
             match(server);
             break;
         case kCancel: std::erase(state.queue, uid); break;
         case kGiveUp: forfeit(server, uid); break;
         case kWon:
-            if (const Duel* duel = duelOf(server, uid))
+            if (const Duel* duel = state.duelOf(uid))
                 decide(server, state.relay.fightOf(uid), {{opponentOf(*duel, uid), Loss::Fought}});
             break;
     }
@@ -198,9 +190,9 @@ Json sync(Session& session, const Json& request) {
     if (request.size() == 1 && request.contains("FLAG")) return refusal(kSync, request);
     Server& server = session.server;
     const int uid = session.hero().uid;
-    Duel* duel = duelOf(server, uid);
+    Duel* duel = duels(server).duelOf(uid);
     if (!duel) return kNoReply;
-    if (request.value("X", 0) == kReadyMarker && duel->ready.insert(uid).second &&
+    if (request.value("X", 0) == kDuelReadyMarker && duel->ready.insert(uid).second &&
         duel->ready.size() == duel->fighters.size())
         duel->allReadyAt = server.now();
     duels(server).relay.relay(server, uid, request);
@@ -209,7 +201,7 @@ Json sync(Session& session, const Json& request) {
 
 void settle(Session& session) {
     const int uid = session.hero().uid;
-    Duel* duel = duelOf(session.server, uid);
+    Duel* duel = duels(session.server).duelOf(uid);
     if (!duel) return;
     if (session.view.scene == kArenaMap) {
         duel->arrived.insert(uid);

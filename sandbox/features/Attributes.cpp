@@ -1,5 +1,7 @@
 #include "sandbox/features/Attributes.h"
 
+#include <algorithm>
+
 #include "sandbox/game/Server.h"
 
 namespace sandbox {
@@ -11,7 +13,7 @@ constexpr int kMorale = 100;
 constexpr double kRatingScale = 1000;
 
 int leaned(World& world, int level, const Json& leaning, const char* column) {
-    const int usual = world.row("SELECT * FROM srv_growth WHERE LEVEL = ?", {level}).at(column);
+    const int usual = growthAt(world, level).at(column);
     return usual * leaning.value(column, 100) / 100;
 }
 
@@ -29,7 +31,7 @@ Json roleOf(World& world, const Hero& hero) {
     Json role{{"ID", world.row("SELECT ID FROM tbl_role_conf WHERE OCCUPATION = ?", {hero.occupation}).at("ID")},
               {"LEVEL", hero.level},
               {"EXPER", hero.experience},
-              {"NEXT_EXPER", world.row("SELECT * FROM srv_growth WHERE LEVEL = ?", {hero.level}).at("NEXT_EXPER")},
+              {"NEXT_EXPER", growthAt(world, hero.level).at("NEXT_EXPER")},
               {"MORALE", kMorale},
               {"LIFE", life}};
     for (const char* key : {"FORCE", "STUNT", "MAGIC"}) role[key] = attack / 2;
@@ -99,6 +101,14 @@ void pushChanges(Session& session) {
 }
 
 }  // namespace
+
+int highestLevel(World& world) {
+    return world.row("SELECT MAX(LEVEL) AS TOP FROM srv_growth").at("TOP");
+}
+
+const Json& growthAt(World& world, int level) {
+    return world.row("SELECT * FROM srv_growth WHERE LEVEL = ?", {std::clamp(level, 1, highestLevel(world))});
+}
 
 Json fightValuesOf(World& world, const Hero& hero) {
     return summary(roleOf(world, hero), {{"OB", "OUTBREAK"},

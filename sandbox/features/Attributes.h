@@ -5,6 +5,11 @@
 
 namespace sandbox {
 
+/// The row of srv_growth for a level; one past the highest, as a hero set there by hand may be, has the highest's.
+const Json& growthAt(World& world, int level);
+/// The highest level that experience leads to.
+int highestLevel(World& world);
+
 /// What goes with a level, leaned by the percentages "LIFE", "ATTACK" and "DEFENCE" that `leaning` has.
 struct Strength {
     Strength(World& world, int level, const Json& leaning);

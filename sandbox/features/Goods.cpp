@@ -1,5 +1,8 @@
 #include "sandbox/features/Goods.h"
 
+#include <algorithm>
+
+#include "sandbox/features/Attributes.h"
 #include "sandbox/features/Bag.h"
 #include "sandbox/features/Rocks.h"
 #include "sandbox/game/World.h"
@@ -29,16 +32,9 @@ void collectCells(const Json& node, Goods& goods) {
 
 /// At the highest level, experience stops at a full bar.
 void levelUp(World& world, Hero& hero) {
-    const auto growth = [&](int level) -> const Json& {
-        return world.row("SELECT NEXT_EXPER FROM srv_growth WHERE LEVEL = ?", {level});
-    };
-    for (int needed = 0; hero.experience >= (needed = growth(hero.level).at("NEXT_EXPER")); ++hero.level) {
-        if (growth(hero.level + 1).is_null()) {
-            hero.experience = needed;
-            return;
-        }
-        hero.experience -= needed;
-    }
+    const auto needed = [&] { return growthAt(world, hero.level).at("NEXT_EXPER").get<int>(); };
+    for (; hero.level < highestLevel(world) && hero.experience >= needed(); ++hero.level) hero.experience -= needed();
+    if (hero.level >= highestLevel(world)) hero.experience = std::min(hero.experience, needed());
 }
 
 }  // namespace

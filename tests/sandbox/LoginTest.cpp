@@ -119,6 +119,27 @@ TEST_F(InCity, WhatAwaitsAReplyGetsOneAndNothingElseDoes) {
     }
 }
 
+// Levels past the growth table's last come from a test or a hand-edited save; such a hero plays with the last's
+// strength.
+TEST_F(InCity, AHeroSetPastTheHighestLevelIsListedRankedAndPlaysAtItsStrength) {
+    constexpr int kHighest = 30;
+    constexpr int kLevelList = 1;
+    sandbox->alterHero("Ann", [](Sandbox::Hero& hero) { hero.level = kHighest; });
+    const Json atHighest = client.ask(3301)["IF"];
+    const int bo = sandbox->createHero("b2", "Bo");
+    sandbox->alterHero("Bo", [](Sandbox::Hero& hero) { hero.level = 45; });
+    sandbox->alterHero("Ann", [](Sandbox::Hero& hero) { hero.level = 50; });
+
+    EXPECT_EQ(roles(client).at(0)["LV"], 50);
+    EXPECT_EQ(client.ask(3301)["IF"], atHighest);
+    for (int list = 0; list <= 3; ++list) EXPECT_EQ(client.ask(28, {{"T", list}, {"F", 1}})["RES"], 0) << list;
+    const Json levels = client.ask(28, {{"T", kLevelList}, {"F", 1}});
+    EXPECT_EQ(column(levels["FS"], "ID").at(0), uid) << "above every stand-in";
+    EXPECT_EQ(column(levels["FS"], "ID").at(1), bo);
+    EXPECT_EQ(levels["ME"], 1);
+    EXPECT_EQ(client.ask(3300, {{"UID", bo}})["IF"]["LV"], 45);
+}
+
 TEST_F(InCity, ATestCanAnswerListenAndCut) {
     sandbox->answerNext(175, R"({"RES":7})");
     sandbox->answerNext(175, "");

@@ -6,10 +6,12 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <thread>
@@ -39,6 +41,35 @@ bool canListenOn(int port) {
     return free;
 }
 
+// A port is this process's for as long as it lives once it holds an abstract socket named after the port. Tests that
+// run at once thus never pick the same port, not even one whose sandbox is down for a restart, when nothing listens.
+// The kernel lets the name go when the process ends, however it ends. Returns the holder, or -1 for a port held.
+int reserve(int port) {
+    const int holder = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = fmt::format("oblin-test-port-{}", port);
+    std::memcpy(address.sun_path + 1, name.data(), name.size());
+    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    if (bind(holder, reinterpret_cast<sockaddr*>(&address), size) == 0) return holder;
+    close(holder);
+    return -1;
+}
+
+// All of them or none.
+bool reserve(int first, int count) {
+    std::vector<int> holders;
+    for (int port = first; port < first + count; ++port) {
+        const int holder = reserve(port);
+        if (holder < 0) {
+            for (const int each : holders) close(each);
+            return false;
+        }
+        holders.push_back(holder);
+    }
+    return true;
+}
+
 std::uint32_t bigEndianAt(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<std::uint8_t>(bytes.at(at + i));
@@ -66,7 +97,7 @@ int freePorts(int count) {
             kLowest + static_cast<int>(random() % static_cast<unsigned>(kFirstEphemeral - kLowest - count));
         bool allFree = true;
         for (int port = first; allFree && port < first + count; ++port) allFree = canListenOn(port);
-        if (allFree) return first;
+        if (allFree && reserve(first, count)) return first;
     }
 }
 

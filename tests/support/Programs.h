@@ -19,7 +19,8 @@ using namespace std::chrono_literals;
 
 // build/<preset>/bin/<name>
 std::filesystem::path programPath(std::string_view name);
-// The first of `count` consecutive ports on the loopback that nothing listens on just now.
+// The first of `count` consecutive ports on the loopback that nothing listens on just now, and that no other test
+// picks while this process lives.
 int freePorts(int count = 4);
 
 class Program {

@@ -22,8 +22,9 @@ void logInTo(Game& game, std::string_view server) {
 }
 
 void awaitRoleView(Game& game) {
+    // The roles come after the login's answer and the scene's fade; a servers' restart may still be reconnecting.
     game.wait(2.5);
-    EXPECT_TRUE(game.find<RoleView>());
+    EXPECT_TRUE(game.awaitNode<RoleView>());
 }
 
 void tapCard(Game& game, int card) {

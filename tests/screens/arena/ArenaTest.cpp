@@ -18,6 +18,7 @@
 #include "screens/arena/LuckyListBoxWidget.h"
 #include "screens/arena/ZXVsLXFightUILayer.h"
 #include "screens/battle/PVPAwardUILayer.h"
+#include "screens/login/ServiceSelectUILayer.h"
 #include "screens/ranking/RankingListUILayer.h"
 #include "support/FightBot.h"
 #include "support/Game.h"
@@ -442,8 +443,12 @@ TEST_F(Arena, AnOfferTakenWhileTheServersAreDownLeadsToAServerListThatLogsInOnce
     game.tapPicture(kOkCaption);
     ASSERT_TRUE(game.awaitScene(SceneType::Login));
     game.wait(12);
-    game.sandbox.start();
+    // The waiting layer asks again by itself every ten seconds: let its last ask fail before the servers are back,
+    // so that the list comes from the player's own try.
     game.holdsClock = true;
+    game.settle();
+    game.sandbox.start();
+    ASSERT_FALSE(game.find<ServiceSelectUILayer>()->hasList());
     // "Try again" stands where "Log in" will.
     game.tap({400, 42});
     game.awaitServerList();

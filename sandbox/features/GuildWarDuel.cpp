@@ -2,6 +2,8 @@
 // members out before the collisions, and the duels of two who walk into each other, relayed as live duels are and
 // judged by the first word of a win, a lost line or the time running out. Every right is checked here.
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 #include "sandbox/GuildWar.h"
 #include "sandbox/features/GuildRules.h"
@@ -40,13 +42,21 @@ struct WarDuel {
     std::set<int> ready;
     std::int64_t allReadyAt = 0;
     bool decided = false;
+    std::int64_t decidedAt = 0;
     /// Verdicts that wait for their fighter's scene: pushed to a client still loading, they would be lost.
     std::map<int, std::pair<int, Json>> verdicts;
 
     int opponentOf(int uid) const { return fighters[0] == uid ? fighters[1] : fighters[0]; }
 };
 
-using WarDuels = DuelBook<WarDuel, kSync>;
+/// Whose life in which area's war.
+using LifeKey = std::tuple<int, std::int64_t, int>;
+
+struct WarDuels : DuelBook<WarDuel, kSync> {
+    /// What a winner has left for his next duel of the war; a loser, and one who has not fought yet, has it whole.
+    /// Kept while the server runs, as the field is.
+    std::map<LifeKey, int> lifeLeft;
+};
 
 WarDuels& book(Server& server) {
     return server.state<WarDuels>();
@@ -98,6 +108,30 @@ Json putOut(Session& session, const Json& request) {
 
 // ---- Duels.
 
+LifeKey lifeKey(Server& server, int area, int uid) {
+    return {area, warAreaOf(server, area).opens, uid};
+}
+
+/// As the client is told of him: with the life that his last won duel of this war left him.
+Json warDuelEntry(Server& server, int area, int uid, int position) {
+    Json entry = duelEntryOf(server.world, *server.accounts.find(uid), position);
+    const auto& left = book(server).lifeLeft;
+    if (const auto found = left.find(lifeKey(server, area, uid)); found != left.end())
+        entry["LF"] = std::min(found->second, entry.at("LF").get<int>());
+    return entry;
+}
+
+/// A winner fights on with the life he says he has, at least 1 and at most his whole; a loser starts afresh.
+void keepLife(Server& server, int area, int uid, std::optional<int> left) {
+    const LifeKey key = lifeKey(server, area, uid);
+    if (!left) {
+        book(server).lifeLeft.erase(key);
+        return;
+    }
+    const int whole = duelEntryOf(server.world, *server.accounts.find(uid), 0).at("LF");
+    book(server).lifeLeft[key] = std::clamp(*left, 1, std::max(whole, 1));
+}
+
 bool isFree(Server& server, int area, int uid) {
     return fieldAreaOf(server, uid) == area && isFreeOnField(server, uid) && !book(server).relay.fightOf(uid);
 }
@@ -114,7 +148,7 @@ Json challenge(Session& session, const Json& request) {
     const std::array<int, 2> fighters{self, other};
     Json entries = Json::array();
     for (std::size_t place = 0; place < fighters.size(); ++place)
-        entries.push_back(duelEntryOf(server.world, *server.accounts.find(fighters[place]), place == 0 ? 0 : 3));
+        entries.push_back(warDuelEntry(server, area, fighters[place], place == 0 ? 0 : 3));
     WarDuels& duels = book(server);
     const int id = duels.relay.open({fighters.begin(), fighters.end()});
     for (const int uid : fighters) setFighting(server, uid, true);
@@ -140,22 +174,21 @@ void deliver(Server& server, int id, WarDuel& duel, int uid) {
     closeIfDone(server, id);
 }
 
-/// Both are free of the duel once it is decided; the loser pays a life and is a ghost for a while.
-void endFight(Server& server, const WarDuel& duel, int loser) {
-    for (const int uid : duel.fighters) setFighting(server, uid, false);
-    loseLife(server, loser);
-}
-
-/// Losers get 3215; a winner who did not report it himself is told as if he had.
-void decide(Server& server, int id, const std::vector<int>& losers) {
+/// Both are free of the duel once it is decided; a loser pays a life and is a ghost for a while. Losers get 3215; a
+/// winner who did not report it himself is told as if he had, and the one who did hears it in the reply.
+void decide(Server& server, int id, const std::vector<int>& losers, int reporter = 0) {
     WarDuel& duel = book(server).duels.at(id);
     duel.decided = true;
+    duel.decidedAt = server.now();
     const std::array<int, 2> fighters = duel.fighters;
     for (const int uid : fighters) {
         const bool lost = std::ranges::find(losers, uid) != losers.end();
         setFighting(server, uid, false);
-        if (lost) loseLife(server, uid);
-        if (server.player(uid)) duel.verdicts[uid] = {lost ? kLost : kWon, {{"RES", 0}}};
+        if (lost) {
+            loseLife(server, uid);
+            keepLife(server, duel.area, uid, std::nullopt);
+        }
+        if (uid != reporter && server.player(uid)) duel.verdicts[uid] = {lost ? kLost : kWon, {{"RES", 0}}};
     }
     for (const int uid : fighters) {
         const auto still = book(server).duels.find(id);
@@ -180,28 +213,30 @@ Json sync(Session& session, const Json& request) {
     return kNoReply;
 }
 
-Json won(Session& session, const Json&) {
+Json won(Session& session, const Json& request) {
     Server& server = session.server;
     const int uid = session.hero().uid;
+    const int left = request.value("BL", 0);
     WarDuel* duel = book(server).duelOf(uid);
     if (!duel || duel->decided) return {{"RES", kRefused}};
-    const int id = book(server).relay.fightOf(uid);
-    // His own verdict is this reply.
-    duel->decided = true;
-    endFight(server, *duel, duel->opponentOf(uid));
-    duel->verdicts[duel->opponentOf(uid)] = {kLost, {{"RES", 0}}};
-    deliver(server, id, *duel, duel->opponentOf(uid));
-    closeIfDone(server, id);
+    const int area = duel->area;
+    decide(server, book(server).relay.fightOf(uid), {duel->opponentOf(uid)}, uid);
+    keepLife(server, area, uid, left);
     return {{"RES", kGranted}};
 }
 
-/// One who never shows his scene loses; a duel that outlasts its level's time limit is lost by both.
+/// One who never shows his scene loses; a duel that outlasts its level's time limit is lost by both. A verdict
+/// whose fighter never shows his scene is not kept for ever: he would never be free for another duel.
 void judge(Server& server) {
     const std::int64_t now = server.now();
     const int limit = duelTimeLimit(server.world);
     std::vector<std::pair<int, std::vector<int>>> due;
+    std::vector<int> unheard;
     for (const auto& [id, duel] : book(server).duels) {
-        if (duel.decided) continue;
+        if (duel.decided) {
+            if (now - duel.decidedAt >= kArrivalSeconds) unheard.push_back(id);
+            continue;
+        }
         if (duel.ready.size() < duel.fighters.size()) {
             if (now - duel.matchedAt < kArrivalSeconds) continue;
             std::vector<int> absent;
@@ -212,6 +247,10 @@ void judge(Server& server) {
         } else if (limit > 0 && now - duel.allReadyAt >= limit + kGraceSeconds) {
             due.emplace_back(id, std::vector<int>{duel.fighters.begin(), duel.fighters.end()});
         }
+    }
+    for (const int id : unheard) {
+        book(server).duels.at(id).verdicts.clear();
+        closeIfDone(server, id);
     }
     for (const auto& [id, losers] : due) decide(server, id, losers);
 }

@@ -192,9 +192,24 @@ TEST_F(WarDuel, TwoDuelsAtOncePairTheRightFightersAndTheFirstWinDecidesOnceTheLo
     sandbox->advanceClock(std::chrono::seconds(19));
     challenge("Ann", "Cid");
     EXPECT_TRUE(paired("Ann").empty());
+    // Dan never shows his scene: Bea's win waits for him, but not for ever.
+    EXPECT_EQ(fighters["Bea"]->ask(3214, {{"BL", 50}, {"ID", kValley}})["RES"], 0);
     sandbox->advanceClock(std::chrono::seconds(1));
     challenge("Ann", "Cid");
-    EXPECT_EQ(paired("Ann"), (std::vector{uid, uidOf("Cid")}));
+    const Json rematch = pairing("Ann");
+    ASSERT_EQ(column(rematch, "ID"), (std::vector{uid, uidOf("Cid")}));
+    ASSERT_GT(first[0]["LF"], 120);
+    EXPECT_EQ(rematch[0]["LF"], 120) << "the winner fights on with the life he had left";
+    EXPECT_EQ(rematch[1]["LF"], first[1]["LF"]) << "the loser has a new one";
+
+    sandbox->advanceClock(std::chrono::seconds(28));
+    challenge("Bea", "Dan");
+    EXPECT_TRUE(paired("Bea").empty()) << "his verdict is still kept for him";
+    sandbox->advanceClock(std::chrono::seconds(1));
+    challenge("Bea", "Dan");
+    const Json afterAbsence = pairing("Bea");
+    EXPECT_EQ(column(afterAbsence, "ID"), (std::vector{uidOf("Bea"), uidOf("Dan")}));
+    EXPECT_EQ(afterAbsence[0]["LF"], 50);
 }
 
 TEST_F(WarDuel, ALostLineLosesAndADuelThatOutlastsItsTimeIsLostByBoth) {

@@ -46,16 +46,12 @@ WarTimeline timelineNow() {
     return warTimeline(war().secondsToCollisions, war().entryTime, Clock::seconds(), minutes);
 }
 
-// Back to the map the player came from.
-void switchBack() {
-    player().currentMapId = war().returnSceneId;
-    network().postSwitchCJProtocol();
-}
-
 }  // namespace
 
 bool FactionFightingPreparationFightUiLayer::init() {
+    // Kept: the end of the war clears the record, and a refused way back is asked again.
     areaId_ = war().areaId;
+    returnSceneId_ = war().returnSceneId;
     // Set-up may post the end of the war to itself.
     observe(kGuildWarEvent, &FactionFightingPreparationFightUiLayer::notifyCenterCallBack);
     uiSetup();
@@ -72,7 +68,7 @@ void FactionFightingPreparationFightUiLayer::uiSetup() {
     if (timeline.stage == WarStage::Preparation) {
         preparationCaption_ = place(picture("9805431"), {400, kTopLine});
         addClock(Tag::PreparationClock, kGreen, kSmallClock,
-                 {preparationCaption_->x() + preparationCaption_->width() / 2, kTopLine}, timeline.secondsToCollisions);
+                 {preparationCaption_->x() + preparationCaption_->width(), kTopLine}, timeline.secondsToCollisions);
     } else if (timeline.stage == WarStage::CollisionCountdown) {
         if (!war().collisionCountdownStarted) {
             startColliteCountdown(timeline.secondsToFight());
@@ -227,7 +223,7 @@ void FactionFightingPreparationFightUiLayer::notifyCenterCallBack(const NotifyDa
 
 void FactionFightingPreparationFightUiLayer::activityEnded() {
     war().activityEnded = true;
-    player().currentMapId = war().returnSceneId;
+    player().currentMapId = returnSceneId_;
     for (engine::Node** caption : {&preparationCaption_, &battleCaption_}) {
         if (*caption) std::exchange(*caption, nullptr)->removeFromParent();
     }
@@ -264,6 +260,12 @@ void FactionFightingPreparationFightUiLayer::kickedOutStep(float dt) {
     war().kickedOut = false;
     network().postFacFtingLeaveBattle(areaId_);
     switchBack();
+}
+
+// Back to the map the player came from.
+void FactionFightingPreparationFightUiLayer::switchBack() const {
+    player().currentMapId = returnSceneId_;
+    network().postSwitchCJProtocol();
 }
 
 void FactionFightingPreparationFightUiLayer::leave() {

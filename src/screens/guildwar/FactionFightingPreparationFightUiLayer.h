@@ -47,6 +47,7 @@ private:
     void showLivesLeft(int own, int enemy);
     void activityEnded();
     void leave();
+    void switchBack() const;
     void kickedOutStep(float dt);
     void activityEndStep(float dt);
     TimerWidget* addClock(Tag tag, Color color, float scale, Vec2 leftMiddle, int seconds);
@@ -67,6 +68,7 @@ private:
     double endTime_ = 0;
     bool livesPushRegistered_ = false;
     int areaId_ = 0;
+    int returnSceneId_ = 0;
 };
 
 }  // namespace oblin

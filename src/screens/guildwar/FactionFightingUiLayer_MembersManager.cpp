@@ -10,7 +10,9 @@
 namespace oblin {
 namespace {
 
+constexpr Size kPanel{339, 426};
 constexpr Size kFrame{325, 385};
+constexpr Vec2 kCloseAt{318, 406};
 constexpr Size kListSize{294, 276};
 constexpr Vec2 kListAt{163, 198};
 constexpr TextStyle kCountStyle = rounded(15);
@@ -38,7 +40,9 @@ void askToPutOut(int member) {
 }  // namespace
 
 bool FactionFightingUiLayer_MembersManager::init() {
-    createDialogWithCloseBtn(kFrame, "9805439");
+    createDialogWithCloseBtn(kFrame, "9805439")->setPosition(kCloseAt);
+    // Centred with the title and the close button above the frame.
+    setSize(kPanel);
     place(picture("9805442"), {71, 353});
     place(picture("9805440"), {151, 353});
     place(picture("9805441"), {209, 353});
@@ -101,7 +105,8 @@ void FactionFightingUiLayer_MembersManager::updateMemberInfo(const FacFigUpdateM
 }
 
 void FactionFightingUiLayer_MembersManager::addRow(const FacFigMemInfo& member, bool first) {
-    const auto row = engine::create<TeamRow>(kRowSize, first);
+    // A line over the first row, and under each of the others.
+    const auto row = engine::create<TeamRow>(kRowSize, first, !first);
     row->setId(member.id);
     place(row.get(), playerLabel(member.name, rounded(17), kNameWidth), {kNameX, kRowSize.height / 2});
     row->addLabel(formatText("%d", member.level), kLevelX);

@@ -21,10 +21,10 @@ std::string memberCountText(int count) {
     return formatText("%d/4", count);
 }
 
-bool TeamRow::init(Size size, bool withTopLine) {
+bool TeamRow::init(Size size, bool withTopLine, bool withBottomLine) {
     setSize(size);
     setAnchor(kMiddle);
-    place(this, nineSlice(kDivider, {size.width, 2}), {size.width / 2, 1});
+    if (withBottomLine) place(this, nineSlice(kDivider, {size.width, 2}), {size.width / 2, 1});
     if (withTopLine) place(this, nineSlice(kDivider, {size.width, 2}), {size.width / 2, size.height - 1});
     return true;
 }

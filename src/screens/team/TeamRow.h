@@ -23,7 +23,7 @@ class TeamRow : public Screen<kit::UiObject> {
 public:
     static constexpr float kRowHeight = 34;
 
-    bool init(Size size, bool withTopLine);
+    bool init(Size size, bool withTopLine, bool withBottomLine = true);
 
     // Whom or what the row stands for.
     int id() const { return id_; }

@@ -24,6 +24,7 @@ constexpr int kCity = 100;
 constexpr int kEnemy = 424242;
 constexpr int kLeaveBattle = 3221;
 constexpr int kPutOut = 3208;
+constexpr int kSwitchMap = 6;
 constexpr std::string_view kPutOutCaption = "9805224";
 constexpr std::string_view kLivesFrame = "12701010";
 constexpr std::string_view kOwnLife = "12701014";
@@ -153,6 +154,23 @@ TEST_F(BattlefieldHud, TheEndOfTheActivityCountsThirtySecondsWithFiveTipsAndLead
     EXPECT_EQ(tips, 5) << "at 0, 7, 14, 21 and 28 seconds";
     EXPECT_TRUE(isBackInCity());
     EXPECT_EQ(war().areaId, 0) << "the record is cleared";
+}
+
+TEST_F(BattlefieldHud, AWayBackRefusedAtTheEndIsAskedAgainThirtySecondsLaterForTheCity) {
+    enter(sandbox::kWarFight);
+    const std::size_t before = game.sandbox->requests(kSwitchMap).size();
+    game.sandbox->answerNext(kSwitchMap, R"({"res":1})");
+    game.sandbox->push(3217, R"({"RES":0,"WW":1})");
+    ASSERT_TRUE(game.await([&] { return clock(Hud::Tag::EndClock) != nullptr; }));
+    game.wait(31);
+    ASSERT_EQ(game.sandbox->requests(kSwitchMap).size(), before + 1);
+    EXPECT_TRUE(game.isIn(SceneType::GuildWarPreparation)) << "refused";
+    EXPECT_EQ(war().areaId, 0) << "the record is cleared all the same";
+    game.wait(30);
+    const auto asked = game.sandbox->requests(kSwitchMap);
+    ASSERT_EQ(asked.size(), before + 2);
+    EXPECT_NE(asked.back().body.find(R"("to":100)"), std::string::npos) << asked.back().body;
+    EXPECT_TRUE(isBackInCity());
 }
 
 TEST_F(BattlefieldHud, OneBackFromADuelAfterTheWarEndedSeesTheEndAtOnce) {

@@ -1,9 +1,11 @@
 // The whole road of a newcomer, by touch alone: from empty storage through the update, the login, a new hero and his
-// prologue, to his first task, won in its instance, and home again. Each screen leaves its picture in the gallery.
+// prologue, to his first task, won in its instance, and home again. Each screen leaves its pictures in the gallery,
+// at both sizes; tests/gallery goes on from there through every other screen.
 #include "model/player/CPersonalInfo.h"
 #include "screens/startup/AskIfUpdate.h"
 #include "support/CitySteps.h"
 #include "support/FightBot.h"
+#include "support/Gallery.h"
 #include "support/LoginSteps.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
@@ -22,7 +24,7 @@ constexpr int kMossyTrail = 101;
 
 class Journey : public GameTest {
 protected:
-    void shoot(std::string_view screen) { game.screenshot(fmt::format("journey-{:02}-{}", ++shots_, screen)); }
+    void shoot(std::string_view screen) { shootBothSizes(game, fmt::format("journey-{:02}-{}", ++shots_, screen)); }
     static Player& hero() { return *entities().getMe(); }
     sandbox::Task task() { return game.sandbox->hero(Game::kHeroName).tasks[kStickyStart]; }
 

@@ -1,0 +1,82 @@
+#include "gallery/Tour.h"
+
+#include "model/player/CPersonalInfo.h"
+#include "sandbox/features/Bag.h"
+#include "support/Gallery.h"
+#include "ui/layout/Buttons.h"
+
+namespace oblin::test {
+namespace {
+
+constexpr int kLevelForAll = 30;
+// Those of the menu and the top row, the rock panels, and the activity panel's places.
+constexpr int kFunctions[] = {4,   6,   12,  17,  20,  36,  42,  43,  44,  106, 109, 110, 112,
+                              113, 115, 119, 301, 302, 303, 304, 305, 306, 308, 310, 312, 316};
+constexpr int kCopperToken = 1000021;
+constexpr int kIronOre = 1000003;
+constexpr int kWolfFang = 1000002;
+constexpr int kMoss = 1000001;
+
+}  // namespace
+
+void Tour::enterCityReadyForAll(const std::function<void(Sandbox::Hero&)>& more) {
+    game.startInCity([&](Sandbox::Hero& hero) {
+        hero.level = kLevelForAll;
+        hero.coin = 100000;
+        hero.yuanbao = 1000;
+        hero.camp = 1;
+        hero.functions.insert(std::begin(kFunctions), std::end(kFunctions));
+        hero.pets = {{.uid = 1, .id = 5000001}, {.uid = 2, .id = 5000003}};
+        hero.petUids = 2;
+        for (const auto& [goods, count] : {std::pair{kCopperToken, 5}, {kIronOre, 6}, {kWolfFang, 4}, {kMoss, 4}})
+            sandbox::putIntoBag(hero, goods, count);
+        if (more) more(hero);
+    });
+    const int uid = game.sandbox->hero(Game::kHeroName).uid;
+    game.sandbox->alterGuilds([uid](sandbox::GuildBook& book) {
+        sandbox::Guild& guild = *book.named("Far Meadow");
+        for (sandbox::GuildMember& member : guild.members) member.rank = sandbox::kMember;
+        guild.members.push_back({.uid = uid, .name = Game::kHeroName, .level = kLevelForAll, .rank = sandbox::kLeader});
+    });
+    game.wait(1);
+    shoot("city");
+}
+
+void Tour::visit(const std::vector<Stop>& stops) {
+    for (const Stop& stop : stops) {
+        SCOPED_TRACE(stop.name);
+        stop.open();
+        game.settle();
+        ASSERT_TRUE(game.waitUntil(stop.shown, 5)) << stop.name << " did not open; on screen:\n" << game.shownTexts();
+        game.wait(0.5);
+        shoot(stop.name);
+        stop.act();
+        game.settle();
+        if (stop.leave) {
+            stop.leave();
+        } else {
+            closeWithItsButton();
+        }
+        game.wait(0.5);
+        ASSERT_FALSE(stop.shown()) << stop.name << " was not left";
+    }
+}
+
+void Tour::shoot(std::string_view name) {
+    shootBothSizes(game, fmt::format("tour-{}-{:02}-{}", part_, ++shots_, name));
+}
+
+std::function<bool()> Tour::showsScreen(const ScreenSlot& slot) {
+    return [slot] { return findScreen(slot) != nullptr; };
+}
+
+// A panel opened beside another (the bag beside the spirit slots) is closed too.
+void Tour::closeWithItsButton() {
+    constexpr int kMostPanels = 4;
+    for (int taps = 0; taps < kMostPanels && game.findPicture(kCloseButton.normal); ++taps) {
+        game.tapPicture(kCloseButton.normal);
+        game.wait(0.3);
+    }
+}
+
+}  // namespace oblin::test

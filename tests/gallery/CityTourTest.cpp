@@ -1,11 +1,38 @@
 // Every screen that a button of the city's HUD opens, one after the other, each shot at both sizes into the gallery.
 #include "gallery/Tour.h"
+#include "screens/bag/GemsTab.h"
 #include "screens/city/FunctionRow.h"
+#include "screens/city/HudTag.h"
 #include "screens/common/Screens.h"
+#include "screens/contacts/ContactPlayerWidget.h"
+#include "screens/daily/DailyTasksPage.h"
+#include "screens/mail/EmailLookLayer.h"
+#include "screens/ranking/RankingListUILayer.h"
+#include "screens/system/SystemUiLayer_setting.h"
+#include "screens/team/PVE_MakeTeam_UILayer.h"
 #include "support/CitySteps.h"
+#include "ui/layout/Buttons.h"
+#include "ui/widgets/Button.h"
 
 namespace oblin::test {
 namespace {
+
+constexpr std::string_view kDetails = "9805063";
+constexpr std::string_view kTitlesButton = "98010057";
+constexpr std::string_view kDailyTab = "98010071";
+constexpr std::string_view kFindFriends = "9801012";
+constexpr std::string_view kWriteTab = "9805330";
+constexpr std::string_view kSettingsEntry = "13401029";
+constexpr std::string_view kNoticeEntry = "13401030";
+constexpr std::string_view kHunt = "9805294";
+constexpr std::string_view kGemsTab = "98010034";
+constexpr std::string_view kEnterActivity = "9805274";
+constexpr std::string_view kClickStonePlace = "13204304";
+constexpr std::string_view kGemDrawPlace = "13204306";
+constexpr std::string_view kTeamPlace = "13204305";
+constexpr std::string_view kMakeTeam = "9805228";
+constexpr std::string_view kCreateRoom = "9805235";
+constexpr std::string_view kChatButton = "10901003";
 
 class CityTour : public Tour {
 protected:
@@ -14,6 +41,44 @@ protected:
         std::string_view name, int function, const ScreenSlot& slot, std::function<void()> act = [] {}) {
         return {name, [this, function] { tapFunction(game, function); }, showsScreen(slot), std::move(act)};
     }
+    // One that a button of the function's screen opens.
+    Stop within(std::string_view name, int function, std::vector<std::string_view> buttons, const ScreenSlot& slot) {
+        return {name,
+                [this, function, buttons] {
+                    tapFunction(game, function);
+                    for (const std::string_view button : buttons) {
+                        game.wait(0.5);
+                        game.tapPicture(button);
+                    }
+                },
+                showsScreen(slot)};
+    }
+    // One that a HUD's button of that tag opens.
+    Stop byHudButton(std::string_view name, HudTag tag, const ScreenSlot& slot) {
+        return {name, [this, tag] { game.tap(&game.findTag<Button>(tag)->item()); }, showsScreen(slot)};
+    }
+    // One of the activity panel's places, and its way in.
+    Stop activity(std::string_view name, std::string_view place, const ScreenSlot& slot) {
+        return {name,
+                [this, place] {
+                    chooseActivity(place);
+                    game.tapPicture(kEnterActivity);
+                },
+                showsScreen(slot)};
+    }
+    // Its tile, by its name picture, scrolled into view.
+    void chooseActivity(std::string_view place) {
+        constexpr Vec2 kHigh{200, 150};
+        constexpr Vec2 kLow{200, 330};
+        constexpr int kMostDrags = 4;
+        tapFunction(game, func::kActivities);
+        game.wait(0.5);
+        const auto height = [&] { return game.findPicture(place)->toWorld({}).y; };
+        for (int drags = 0; drags < kMostDrags && height() < kHigh.y - 60; ++drags) game.drag(kHigh, kLow);
+        for (int drags = 0; drags < kMostDrags && height() > kLow.y + 70; ++drags) game.drag(kLow, kHigh);
+        game.tapPicture(place);
+    }
+    void pressGemsPanel(GemsTab::Tag panel) { game.tap(&game.findTag<Button>(panel)->item()); }
 };
 
 TEST_F(CityTour, EachButtonOfTheHudOpensItsScreenWhichItsCloseButtonLeaves) {
@@ -36,6 +101,88 @@ TEST_F(CityTour, EachButtonOfTheHudOpensItsScreenWhichItsCloseButtonLeaves) {
         byButton("schedule", func::kSchedule, screen::kSchedule),
         byButton("rankings", func::kRankings, screen::kRankings),
         byButton("gold-runes", func::kGoldRune, screen::kGoldRune),
+    });
+}
+
+TEST_F(CityTour, TheScreensWithinScreensOpenFromTheirButtons) {
+    enterCityReadyForAll();
+    visit({
+        within("attribute-detail", func::kAttributes, {kDetails}, screen::kAttributeDetail),
+        within("titles", func::kAttributes, {kDetails, kTitlesButton}, screen::kTitles),
+        {"daily-tasks",
+         [this] {
+             tapFunction(game, func::kTasks);
+             game.tapPicture(kDailyTab);
+         },
+         shows<DailyTasksPage>()},
+        within("friend-recommendations", func::kFriends, {kFindFriends}, screen::kFriendRecommendations),
+        {"mail-write",
+         [this] {
+             tapFunction(game, func::kMail);
+             game.tapPicture(kWriteTab);
+         },
+         shows<EmailLookLayer>()},
+        // To a player of the rankings, from the menu of his row.
+        {"contact-menu",
+         [this] {
+             tapFunction(game, func::kRankings);
+             game.tap(game.find<RankingListUILayer>()->list()->getItemObjectAtIndex(0));
+         },
+         shows<ContactPlayerWidget>()},
+        {"mail-window",
+         [this] {
+             tapFunction(game, func::kRankings);
+             game.tap(game.find<RankingListUILayer>()->list()->getItemObjectAtIndex(0));
+             game.wait(0.5);
+             game.tapText(text("FRIEND_MENU_WORD_SENDEMAIL"));
+         },
+         shows<EmailLookLayer>()},
+        {"settings",
+         [this] {
+             tapFunction(game, func::kSystem);
+             game.tapPicture(kSettingsEntry);
+         },
+         shows<SystemUiLayer_setting>()},
+        {"system-notice",
+         [this] {
+             tapFunction(game, func::kSystem);
+             game.tapPicture(kNoticeEntry);
+         },
+         showsScreen(screen::kSystemNotice), [] {}, [this] { game.tapPicture(kOkCaption); }},
+        within("spirit-house", func::kSpirits, {kHunt}, screen::kSpiritHouse),
+        {"rock-merge",
+         [this] {
+             tapFunction(game, func::kBag);
+             game.tapPicture(kGemsTab);
+             pressGemsPanel(GemsTab::Tag::Merge);
+         },
+         showsScreen(screen::kRockMerge)},
+        {"rock-fill-in",
+         [this] {
+             tapFunction(game, func::kBag);
+             game.tapPicture(kGemsTab);
+             pressGemsPanel(GemsTab::Tag::FillIn);
+         },
+         showsScreen(screen::kRockFillIn)},
+        activity("click-stone", kClickStonePlace, screen::kClickStone),
+        activity("gem-draw", kGemDrawPlace, screen::kGemDraw),
+        activity("team-lobby", kTeamPlace, screen::kTeamLobby),
+        {"team-room",
+         [this] {
+             chooseActivity(kTeamPlace);
+             game.tapPicture(kEnterActivity);
+             game.tapPicture(kMakeTeam);
+             game.tapPicture(kCreateRoom);
+             game.wait(1.1);
+         },
+         shows<PVE_MakeTeam_UILayer>()},
+        byHudButton("vip-viewer", HudTag::Vip, screen::kVipViewer),
+        byHudButton("first-recharge", HudTag::FirstRecharge, screen::kFirstRecharge),
+        byHudButton("funds", HudTag::Funds, screen::kFunds),
+        byHudButton("benefits", HudTag::Benefits, screen::kBenefits),
+        byHudButton("new-server-events", HudTag::NewServer, screen::kNewServerEvents),
+        byHudButton("vip-benefits", HudTag::VipBenefits, screen::kNewServerEvents),
+        {"chat-room", [this] { game.tapPicture(kChatButton); }, showsScreen(screen::kChatRoom)},
     });
 }
 

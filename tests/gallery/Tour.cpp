@@ -10,8 +10,8 @@ namespace {
 
 constexpr int kLevelForAll = 30;
 // Those of the menu and the top row, the rock panels, and the activity panel's places.
-constexpr int kFunctions[] = {4,   6,   12,  17,  20,  36,  42,  43,  44,  106, 109, 110, 112,
-                              113, 115, 119, 301, 302, 303, 304, 305, 306, 308, 310, 312, 316};
+constexpr int kFunctions[] = {4,   6,   12,  17,  20,  36,  42,  43,  44,  106, 109, 110, 112, 113,
+                              115, 119, 301, 309, 302, 303, 304, 305, 306, 308, 310, 312, 316};
 constexpr int kCopperToken = 1000021;
 constexpr int kIronOre = 1000003;
 constexpr int kWolfFang = 1000002;
@@ -70,11 +70,15 @@ std::function<bool()> Tour::showsScreen(const ScreenSlot& slot) {
     return [slot] { return findScreen(slot) != nullptr; };
 }
 
-// A panel opened beside another (the bag beside the spirit slots) is closed too.
+// A panel opened beside another (the bag beside the spirit slots) is closed too; a screen of the whole window is
+// left by its back button.
 void Tour::closeWithItsButton() {
     constexpr int kMostPanels = 4;
-    for (int taps = 0; taps < kMostPanels && game.findPicture(kCloseButton.normal); ++taps) {
-        game.tapPicture(kCloseButton.normal);
+    for (int taps = 0; taps < kMostPanels; ++taps) {
+        engine::Node* button = game.findPicture(kCloseButton.normal);
+        if (!button) button = game.findPicture(kBackButton.normal);
+        if (!button) return;
+        game.tap(button);
         game.wait(0.3);
     }
 }

@@ -16,7 +16,7 @@ namespace oblin::test {
 class Tour : public GameTest {
 protected:
     // One stop: how he gets there from where the last one left him, how it shows that it is up, what he does there,
-    // and how he leaves. Without `leave`, he taps the close buttons until none is left.
+    // and how he leaves. Without `leave`, he taps the close and back buttons until none is left.
     struct Stop {
         std::string_view name;
         std::function<void()> open;

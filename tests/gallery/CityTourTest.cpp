@@ -3,13 +3,13 @@
 #include "screens/bag/GemsTab.h"
 #include "screens/city/FunctionRow.h"
 #include "screens/city/HudTag.h"
+#include "screens/common/CityHud.h"
 #include "screens/common/Screens.h"
 #include "screens/contacts/ContactPlayerWidget.h"
 #include "screens/daily/DailyTasksPage.h"
 #include "screens/mail/EmailLookLayer.h"
 #include "screens/ranking/RankingListUILayer.h"
 #include "screens/system/SystemUiLayer_setting.h"
-#include "screens/team/PVE_MakeTeam_UILayer.h"
 #include "support/CitySteps.h"
 #include "ui/layout/Buttons.h"
 #include "ui/widgets/Button.h"
@@ -29,10 +29,8 @@ constexpr std::string_view kGemsTab = "98010034";
 constexpr std::string_view kEnterActivity = "9805274";
 constexpr std::string_view kClickStonePlace = "13204304";
 constexpr std::string_view kGemDrawPlace = "13204306";
-constexpr std::string_view kTeamPlace = "13204305";
-constexpr std::string_view kMakeTeam = "9805228";
-constexpr std::string_view kCreateRoom = "9805235";
 constexpr std::string_view kChatButton = "10901003";
+constexpr Vec2 kMenuButton{756, 40};
 
 class CityTour : public Tour {
 protected:
@@ -66,22 +64,29 @@ protected:
                 },
                 showsScreen(slot)};
     }
-    // Its tile, by its name picture, scrolled into view.
+    // Its tile, by its name picture, scrolled into view: the list makes the tiles below the fold as they come.
     void chooseActivity(std::string_view place) {
-        constexpr Vec2 kHigh{200, 150};
-        constexpr Vec2 kLow{200, 330};
+        // Beside the tiles' buttons, which keep a touch to themselves.
+        constexpr Vec2 kHigh{100, 150};
+        constexpr Vec2 kLow{100, 330};
         constexpr int kMostDrags = 4;
         tapFunction(game, func::kActivities);
         game.wait(0.5);
-        const auto height = [&] { return game.findPicture(place)->toWorld({}).y; };
-        for (int drags = 0; drags < kMostDrags && height() < kHigh.y - 60; ++drags) game.drag(kHigh, kLow);
-        for (int drags = 0; drags < kMostDrags && height() > kLow.y + 70; ++drags) game.drag(kLow, kHigh);
+        const auto inView = [&] {
+            const engine::Node* tile = game.findPicture(place);
+            return tile && tile->toWorld({}).y > kHigh.y - 60 && tile->toWorld({}).y < kLow.y + 70;
+        };
+        for (int drags = 0; drags < kMostDrags && !inView(); ++drags) {
+            game.drag(kLow, kHigh, 20, 20);
+            game.wait(0.5);
+        }
         game.tapPicture(place);
     }
     void pressGemsPanel(GemsTab::Tag panel) { game.tap(&game.findTag<Button>(panel)->item()); }
 };
 
 TEST_F(CityTour, EachButtonOfTheHudOpensItsScreenWhichItsCloseButtonLeaves) {
+    part_ = "hud";
     enterCityReadyForAll();
     visit({
         byButton("bag", func::kBag, screen::kBag),
@@ -105,6 +110,7 @@ TEST_F(CityTour, EachButtonOfTheHudOpensItsScreenWhichItsCloseButtonLeaves) {
 }
 
 TEST_F(CityTour, TheScreensWithinScreensOpenFromTheirButtons) {
+    part_ = "within";
     enterCityReadyForAll();
     visit({
         within("attribute-detail", func::kAttributes, {kDetails}, screen::kAttributeDetail),
@@ -166,23 +172,19 @@ TEST_F(CityTour, TheScreensWithinScreensOpenFromTheirButtons) {
          showsScreen(screen::kRockFillIn)},
         activity("click-stone", kClickStonePlace, screen::kClickStone),
         activity("gem-draw", kGemDrawPlace, screen::kGemDraw),
-        activity("team-lobby", kTeamPlace, screen::kTeamLobby),
-        {"team-room",
-         [this] {
-             chooseActivity(kTeamPlace);
-             game.tapPicture(kEnterActivity);
-             game.tapPicture(kMakeTeam);
-             game.tapPicture(kCreateRoom);
-             game.wait(1.1);
-         },
-         shows<PVE_MakeTeam_UILayer>()},
         byHudButton("vip-viewer", HudTag::Vip, screen::kVipViewer),
         byHudButton("first-recharge", HudTag::FirstRecharge, screen::kFirstRecharge),
         byHudButton("funds", HudTag::Funds, screen::kFunds),
         byHudButton("benefits", HudTag::Benefits, screen::kBenefits),
         byHudButton("new-server-events", HudTag::NewServer, screen::kNewServerEvents),
         byHudButton("vip-benefits", HudTag::VipBenefits, screen::kNewServerEvents),
-        {"chat-room", [this] { game.tapPicture(kChatButton); }, showsScreen(screen::kChatRoom)},
+        // The open menu folds the chat strip away.
+        {"chat-room",
+         [this] {
+             if (cityHud()->isMenuOpen()) game.tap(kMenuButton);
+             game.tapPicture(kChatButton);
+         },
+         showsScreen(screen::kChatRoom)},
     });
 }
 

@@ -47,7 +47,10 @@ void Tour::visit(const std::vector<Stop>& stops) {
         SCOPED_TRACE(stop.name);
         stop.open();
         game.settle();
-        ASSERT_TRUE(game.waitUntil(stop.shown, 5)) << stop.name << " did not open; on screen:\n" << game.shownTexts();
+        if (!game.waitUntil(stop.shown, 5)) {
+            game.screenshot(fmt::format("tour-{}-{}-not-opened", part_, stop.name));
+            FAIL() << stop.name << " did not open; on screen:\n" << game.shownTexts();
+        }
         game.wait(0.5);
         shoot(stop.name);
         stop.act();

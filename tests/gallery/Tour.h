@@ -42,6 +42,7 @@ protected:
     }
     void closeWithItsButton();
 
+    // Which part of the game the shots' names say.
     std::string_view part_ = "city";
 
 private:

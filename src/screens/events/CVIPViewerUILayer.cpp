@@ -39,7 +39,11 @@ constexpr int kAwardType = 0;
 constexpr Size kTable{569, 230};
 constexpr Size kAwardRow{569, 81};
 constexpr Size kRightRow{569, 25};
-constexpr Vec2 kBarAt{306, 355};
+// The rows under the frame's top edge: the level beside the medal, the bar, and what the next level costs, beside the
+// tabs.
+constexpr float kLevelRow = 357;
+constexpr Vec2 kBarAt{306, 333};
+constexpr Vec2 kShortfallAt{240, 309};
 
 TextStyle viewerText(float size, Color color) {
     return bold(size, color);
@@ -122,7 +126,7 @@ void CVIPViewerUILayer::initBG() {
     place(picture("12801001"), {84, 352});
     place(picture("12801024"), {7, 356});
     place(picture("12801024"), {612, 356});
-    place(label(text("VIP_VIEWER_LEVEL_TITLE"), viewerText(17, kCream)), {158, 380}).anchor(kLeftMiddle);
+    place(label(text("VIP_VIEWER_LEVEL_TITLE"), viewerText(17, kCream)), {158, kLevelRow}).anchor(kLeftMiddle);
 }
 
 void CVIPViewerUILayer::initExt() {
@@ -168,17 +172,18 @@ void CVIPViewerUILayer::initInfo() {
     place(Progress::create(full, now, "12801003", kBarAt, "12801002", kBarAt), {}, Bar).with([](Progress& bar) {
         bar.fillFromLeft();
     });
-    place(label(formatText("VIP%d%s", vip.level, text("VIP_VIEWER_VIP")), viewerText(17, kYellow)), {261, 380}, Level)
+    place(label(formatText("VIP%d%s", vip.level, text("VIP_VIEWER_VIP")), viewerText(17, kYellow)), {261, kLevelRow},
+          Level)
         .anchor(kLeftMiddle);
     if (!topLevel && vip.nextLevelYuanbao - vip.rechargedYuanbao > 0) {
         engine::Label* shortfall =
             place(label(formatText("%s%d%s", text("VIP_VIEWER_MORE"), vip.nextLevelYuanbao - vip.rechargedYuanbao,
                                    text("VIP_VIEWER_YB")),
                         viewerText(17, {255, 160, 0})),
-                  {158, 330}, Shortfall)
+                  kShortfallAt, Shortfall)
                 .anchor(kLeftMiddle);
-        place(label(formatText("VIP%d", vip.level + 1), viewerText(17, kRed)), {158 + shortfall->width(), 330},
-              NextLevel)
+        place(label(formatText("VIP%d", vip.level + 1), viewerText(17, kRed)),
+              kShortfallAt + Vec2{shortfall->width(), 0}, NextLevel)
             .anchor(kLeftMiddle);
         place(label(formatText("%d/%d", vip.rechargedYuanbao, vip.nextLevelYuanbao), viewerText(15, kCream)), kBarAt,
               Figures);

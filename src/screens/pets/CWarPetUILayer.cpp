@@ -46,11 +46,11 @@ constexpr Caption kCaptions[] = {
     {"WAR_PET_MAGIC_UP", {305, 243}, kCaptionColour}, {"WAR_PET_ATT_DETAIL", {305, 190}, kDetailColour},
     {"WAR_PET_FORCE", {305, 168}, kCaptionColour},    {"WAR_PET_STUNT", {305, 145}, kCaptionColour},
     {"WAR_PET_MAGIC", {305, 122}, kCaptionColour},    {"WAR_PET_QUALITY", {11, 68}, kCaptionColour},
-    {"WAR_PET_FIVE", {188, 68}, kCaptionColour}};
+    {"WAR_PET_FIVE", {166, 68}, kCaptionColour}};
 
 enum Value { kForceGrowth = 8, kStuntGrowth, kMagicGrowth, kForce, kStunt, kMagic, kQuality, kElement };
 constexpr Vec2 kValuePlaces[] = {{380, 289}, {380, 266}, {380, 243}, {347, 168},
-                                 {347, 145}, {347, 122}, {53, 68},   {230, 68}};
+                                 {347, 145}, {347, 122}, {53, 68},   {208, 68}};
 
 struct StatusButton {
     int tag;

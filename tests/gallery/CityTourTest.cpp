@@ -10,6 +10,7 @@
 #include "screens/mail/EmailLookLayer.h"
 #include "screens/ranking/RankingListUILayer.h"
 #include "screens/system/SystemUiLayer_setting.h"
+#include "screens/team/PVE_MakeTeam_UILayer.h"
 #include "support/CitySteps.h"
 #include "ui/layout/Buttons.h"
 #include "ui/widgets/Button.h"
@@ -29,6 +30,10 @@ constexpr std::string_view kGemsTab = "98010034";
 constexpr std::string_view kEnterActivity = "9805274";
 constexpr std::string_view kClickStonePlace = "13204304";
 constexpr std::string_view kGemDrawPlace = "13204306";
+constexpr std::string_view kTeamPlace = "13204305";
+constexpr std::string_view kGuildWarPlace = "13204308";
+constexpr std::string_view kMakeTeam = "9805228";
+constexpr std::string_view kCreateRoom = "9805235";
 constexpr std::string_view kChatButton = "10901003";
 constexpr Vec2 kMenuButton{756, 40};
 
@@ -66,18 +71,17 @@ protected:
     }
     // Its tile, by its name picture, scrolled into view: the list makes the tiles below the fold as they come.
     void chooseActivity(std::string_view place) {
-        // Beside the tiles' buttons, which keep a touch to themselves.
-        constexpr Vec2 kHigh{100, 150};
-        constexpr Vec2 kLow{100, 330};
+        constexpr Vec2 kNearBottom{150, 150};
+        constexpr Vec2 kNearTop{150, 330};
         constexpr int kMostDrags = 4;
         tapFunction(game, func::kActivities);
         game.wait(0.5);
         const auto inView = [&] {
             const engine::Node* tile = game.findPicture(place);
-            return tile && tile->toWorld({}).y > kHigh.y - 60 && tile->toWorld({}).y < kLow.y + 70;
+            return tile && tile->toWorld({}).y > kNearBottom.y - 60 && tile->toWorld({}).y < kNearTop.y + 70;
         };
         for (int drags = 0; drags < kMostDrags && !inView(); ++drags) {
-            game.drag(kLow, kHigh, 20, 20);
+            game.drag(kNearBottom, kNearTop);
             game.wait(0.5);
         }
         game.tapPicture(place);
@@ -172,6 +176,17 @@ TEST_F(CityTour, TheScreensWithinScreensOpenFromTheirButtons) {
          showsScreen(screen::kRockFillIn)},
         activity("click-stone", kClickStonePlace, screen::kClickStone),
         activity("gem-draw", kGemDrawPlace, screen::kGemDraw),
+        activity("team-lobby", kTeamPlace, screen::kTeamLobby),
+        {"team-room",
+         [this] {
+             chooseActivity(kTeamPlace);
+             game.tapPicture(kEnterActivity);
+             game.tapPicture(kMakeTeam);
+             game.tapPicture(kCreateRoom);
+             game.wait(1.1);
+         },
+         shows<PVE_MakeTeam_UILayer>()},
+        activity("guild-war-map", kGuildWarPlace, screen::kGuildWarMap),
         byHudButton("vip-viewer", HudTag::Vip, screen::kVipViewer),
         byHudButton("first-recharge", HudTag::FirstRecharge, screen::kFirstRecharge),
         byHudButton("funds", HudTag::Funds, screen::kFunds),

@@ -16,6 +16,8 @@ constexpr int kCopperToken = 1000021;
 constexpr int kIronOre = 1000003;
 constexpr int kWolfFang = 1000002;
 constexpr int kMoss = 1000001;
+// The close button of a panel, and the back buttons of the screens that fill the window.
+constexpr std::string_view kLeavingButtons[] = {kCloseButton.normal, kBackButton.normal, "9905116"};
 
 }  // namespace
 
@@ -78,9 +80,10 @@ std::function<bool()> Tour::showsScreen(const ScreenSlot& slot) {
 void Tour::closeWithItsButton() {
     constexpr int kMostPanels = 4;
     for (int taps = 0; taps < kMostPanels; ++taps) {
-        engine::Node* button = game.findPicture(kCloseButton.normal);
-        if (!button) button = game.findPicture(kBackButton.normal);
-        if (!button) return;
+        const auto shown = std::ranges::find_if(
+            kLeavingButtons, [&](std::string_view name) { return game.findPicture(name) != nullptr; });
+        if (shown == std::end(kLeavingButtons)) return;
+        engine::Node* button = game.findPicture(*shown);
         game.tap(button);
         game.wait(0.3);
     }

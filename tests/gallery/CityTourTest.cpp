@@ -27,11 +27,6 @@ constexpr std::string_view kSettingsEntry = "13401029";
 constexpr std::string_view kNoticeEntry = "13401030";
 constexpr std::string_view kHunt = "9805294";
 constexpr std::string_view kGemsTab = "98010034";
-constexpr std::string_view kEnterActivity = "9805274";
-constexpr std::string_view kClickStonePlace = "13204304";
-constexpr std::string_view kGemDrawPlace = "13204306";
-constexpr std::string_view kTeamPlace = "13204305";
-constexpr std::string_view kGuildWarPlace = "13204308";
 constexpr std::string_view kMakeTeam = "9805228";
 constexpr std::string_view kCreateRoom = "9805235";
 constexpr std::string_view kChatButton = "10901003";
@@ -59,32 +54,6 @@ protected:
     // One that a HUD's button of that tag opens.
     Stop byHudButton(std::string_view name, HudTag tag, const ScreenSlot& slot) {
         return {name, [this, tag] { game.tap(&game.findTag<Button>(tag)->item()); }, showsScreen(slot)};
-    }
-    // One of the activity panel's places, and its way in.
-    Stop activity(std::string_view name, std::string_view place, const ScreenSlot& slot) {
-        return {name,
-                [this, place] {
-                    chooseActivity(place);
-                    game.tapPicture(kEnterActivity);
-                },
-                showsScreen(slot)};
-    }
-    // Its tile, by its name picture, scrolled into view: the list makes the tiles below the fold as they come.
-    void chooseActivity(std::string_view place) {
-        constexpr Vec2 kNearBottom{150, 150};
-        constexpr Vec2 kNearTop{150, 330};
-        constexpr int kMostDrags = 4;
-        tapFunction(game, func::kActivities);
-        game.wait(0.5);
-        const auto inView = [&] {
-            const engine::Node* tile = game.findPicture(place);
-            return tile && tile->toWorld({}).y > kNearBottom.y - 60 && tile->toWorld({}).y < kNearTop.y + 70;
-        };
-        for (int drags = 0; drags < kMostDrags && !inView(); ++drags) {
-            game.drag(kNearBottom, kNearTop);
-            game.wait(0.5);
-        }
-        game.tapPicture(place);
     }
     void pressGemsPanel(GemsTab::Tag panel) { game.tap(&game.findTag<Button>(panel)->item()); }
 };
@@ -174,9 +143,9 @@ TEST_F(CityTour, TheScreensWithinScreensOpenFromTheirButtons) {
              pressGemsPanel(GemsTab::Tag::FillIn);
          },
          showsScreen(screen::kRockFillIn)},
-        activity("click-stone", kClickStonePlace, screen::kClickStone),
-        activity("gem-draw", kGemDrawPlace, screen::kGemDraw),
-        activity("team-lobby", kTeamPlace, screen::kTeamLobby),
+        activity("click-stone", kClickStonePlace, showsScreen(screen::kClickStone)),
+        activity("gem-draw", kGemDrawPlace, showsScreen(screen::kGemDraw)),
+        activity("team-lobby", kTeamPlace, showsScreen(screen::kTeamLobby)),
         {"team-room",
          [this] {
              chooseActivity(kTeamPlace);
@@ -186,7 +155,7 @@ TEST_F(CityTour, TheScreensWithinScreensOpenFromTheirButtons) {
              game.wait(1.1);
          },
          shows<PVE_MakeTeam_UILayer>()},
-        activity("guild-war-map", kGuildWarPlace, screen::kGuildWarMap),
+        activity("guild-war-map", kGuildWarPlace, showsScreen(screen::kGuildWarMap)),
         byHudButton("vip-viewer", HudTag::Vip, screen::kVipViewer),
         byHudButton("first-recharge", HudTag::FirstRecharge, screen::kFirstRecharge),
         byHudButton("funds", HudTag::Funds, screen::kFunds),

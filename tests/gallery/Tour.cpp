@@ -2,6 +2,8 @@
 
 #include "model/player/CPersonalInfo.h"
 #include "sandbox/features/Bag.h"
+#include "screens/city/FunctionRow.h"
+#include "support/CitySteps.h"
 #include "support/Gallery.h"
 #include "ui/layout/Buttons.h"
 
@@ -16,8 +18,8 @@ constexpr int kCopperToken = 1000021;
 constexpr int kIronOre = 1000003;
 constexpr int kWolfFang = 1000002;
 constexpr int kMoss = 1000001;
-// The close button of a panel, and the back buttons of the screens that fill the window.
-constexpr std::string_view kLeavingButtons[] = {kCloseButton.normal, kBackButton.normal, "9905116"};
+// The close button of a panel, and the back and leave buttons of the screens that fill the window.
+constexpr std::string_view kLeavingButtons[] = {kCloseButton.normal, kBackButton.normal, "9905116", "9805220"};
 
 }  // namespace
 
@@ -87,6 +89,47 @@ void Tour::closeWithItsButton() {
         game.tap(button);
         game.wait(0.3);
     }
+}
+
+Tour::Stop Tour::activity(std::string_view name, std::string_view place, std::function<bool()> shown) {
+    return {name,
+            [this, place] {
+                chooseActivity(place);
+                game.tapPicture(kEnterActivity);
+            },
+            std::move(shown)};
+}
+
+// The list makes the tiles below the fold as they come.
+void Tour::chooseActivity(std::string_view place) {
+    constexpr Vec2 kNearBottom{150, 150};
+    constexpr Vec2 kNearTop{150, 330};
+    constexpr int kMostDrags = 4;
+    tapFunction(game, func::kActivities);
+    game.wait(0.5);
+    const auto inView = [&] {
+        const engine::Node* tile = game.findPicture(place);
+        return tile && tile->toWorld({}).y > kNearBottom.y - 60 && tile->toWorld({}).y < kNearTop.y + 70;
+    };
+    for (int drags = 0; drags < kMostDrags && !inView(); ++drags) {
+        game.drag(kNearBottom, kNearTop);
+        game.wait(0.5);
+    }
+    game.tapPicture(place);
+}
+
+Tour::Stop Tour::scene(std::string_view name, std::function<void()> open, SceneType type, std::function<void()> act) {
+    return {name,
+            [this, open = std::move(open), type] {
+                open();
+                game.awaitScene(type);
+                game.wait(1);
+            },
+            [this, type] { return game.isIn(type); }, std::move(act),
+            [this] {
+                closeWithItsButton();
+                game.awaitScene(SceneType::MainCity);
+            }};
 }
 
 }  // namespace oblin::test

@@ -13,6 +13,17 @@
 
 namespace oblin::test {
 
+// The activity panel's places, by the pictures of their names, and its way in.
+inline constexpr std::string_view kDuelPlace = "13204301";
+inline constexpr std::string_view kTownDemonPlace = "13204302";
+inline constexpr std::string_view kArenaPlace = "13204303";
+inline constexpr std::string_view kClickStonePlace = "13204304";
+inline constexpr std::string_view kTeamPlace = "13204305";
+inline constexpr std::string_view kGemDrawPlace = "13204306";
+inline constexpr std::string_view kGuildWarPlace = "13204308";
+inline constexpr std::string_view kTowerPlace = "13204316";
+inline constexpr std::string_view kEnterActivity = "9805274";
+
 class Tour : public GameTest {
 protected:
     // One stop: how he gets there from where the last one left him, how it shows that it is up, what he does there,
@@ -41,6 +52,14 @@ protected:
         return [this] { return game.find<T>() != nullptr; };
     }
     void closeWithItsButton();
+
+    // One of the activity panel's places, and its way in.
+    Stop activity(std::string_view name, std::string_view place, std::function<bool()> shown);
+    // Opens the panel and taps the place's tile, scrolled into view.
+    void chooseActivity(std::string_view place);
+    // A scene of its own, left by its back button for the city.
+    Stop scene(
+        std::string_view name, std::function<void()> open, SceneType type, std::function<void()> act = [] {});
 
     // Which part of the game the shots' names say.
     std::string_view part_ = "city";

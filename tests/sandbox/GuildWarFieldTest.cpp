@@ -5,6 +5,7 @@
 #include "sandbox/GuildWar.h"
 #include "sandbox/features/GuildWar.h"
 
+#include <functional>
 #include <thread>
 
 namespace oblin::test {
@@ -117,6 +118,36 @@ TEST_F(WarField, OnlyTheSidesEnteredMembersStepOnTheAreaWhichBecomesNobodysCity)
     EXPECT_TRUE(heard("Cy", kMove).empty());
     EXPECT_EQ(sandbox->hero("Ann").x, cityX) << "his place in the city is kept";
     EXPECT_TRUE(heard("Cy", kPresence).empty());
+}
+
+// An entry once made does not open the field for good: whoever is put out, has no lives left, or comes once the war is
+// over is refused the switch, stays in his city and is on no field.
+TEST_F(WarField, AnEnteredMemberIsRefusedTheFieldOncePutOutLifelessOrLate) {
+    struct Case {
+        std::string_view why;
+        std::function<void(sandbox::WarFighter&)> change;
+        int phase;
+    };
+    const Case cases[] = {
+        {"put out", [](sandbox::WarFighter& fighter) { fighter.putOut = true; }, sandbox::kWarPreparation},
+        {"no lives", [](sandbox::WarFighter& fighter) { fighter.lives = 0; }, sandbox::kWarFight},
+        {"the war is over", [](sandbox::WarFighter&) {}, sandbox::kWarEnded},
+    };
+    for (const Case& refusal : cases) {
+        SCOPED_TRACE(refusal.why);
+        sandbox->setWarPhase(kValley, sandbox::kWarBidding);  // a new war, which forgets the last one's entries
+        startWar(sandbox::kWarPreparation);
+        stepOn("Bo");
+        ASSERT_EQ(client("Ann").ask(kEnter, {{"ID", kValley}})["RES"], 0);
+        const int ann = uids["Ann"];
+        sandbox->alterGuilds([&](sandbox::GuildBook& book) { refusal.change(*book.wars[kValley].fighter(ann)); });
+        if (refusal.phase != sandbox::kWarPreparation) sandbox->setWarPhase(kValley, refusal.phase);
+
+        EXPECT_EQ(switchTo("Ann", kValley), 1);
+        EXPECT_EQ(sandbox->hero("Ann").city, kCity);
+        EXPECT_TRUE(ask("Bo", kEnemies)["EL"].empty()) << "Ann is on no field";
+        EXPECT_EQ(switchTo("Bo", kCity), 0);
+    }
 }
 
 TEST_F(WarField, TheGuildHearsWhoComesAndGoesAndEachSideCountsItsLives) {

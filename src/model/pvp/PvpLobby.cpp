@@ -53,7 +53,7 @@ PvpLobby::Count PvpLobby::tickPreFight() {
     return count;
 }
 
-void PvpLobby::switchRefused() {
+void PvpLobby::idleAgain() {
     state_ = State::Idle;
     timeLeft_ = kMatchingSeconds;
     count_ = kPreFightCount;

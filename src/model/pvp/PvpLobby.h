@@ -46,8 +46,8 @@ public:
         bool switchNow;
     };
     Count tickPreFight();
-    // The server kept him in the city: idle again, with the search and the count afresh.
-    void switchRefused();
+    // The server kept him in the city, or the line was lost: idle again, with the search and the count afresh.
+    void idleAgain();
 
     // The picture index that the silhouettes cycle through, shared by every lobby of the run.
     static int nextSilhouette();

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kWaitingZ = 2;
 constexpr float kCloseDelay = 3;
+constexpr float kInfoPatience = Helper::WAITING_TEN_S / 1000.0f;
 constexpr float kSketchPeriod = 0.15f;
 constexpr std::string_view kUnknown = "???";
 constexpr TextStyle kValue = rounded(16);
@@ -89,9 +90,12 @@ bool PVPUILayer::init() {
     observe(kPvpFightBought, &PVPUILayer::buy_online_pvp_count);
     observe(kPvpMatchFound, &PVPUILayer::handle_online_pvp_match);
     observe(kMapSwitchAnswered, &PVPUILayer::onSwitchRefused);
+    observe(kConnectionLost, &PVPUILayer::onLineLost);
     PvpCommands::setPushOnlinePvp();
 
+    // A line lost before the lobby stood may never be heard of here, and then no answer comes: the wait gives up.
     showWaiting(text("REQUEST_TEXT"));
+    scheduleOnce(&PVPUILayer::infoTimedOut, kInfoPatience);
     PvpCommands::postGetOnlinePvpInfo();
     return true;
 }
@@ -181,18 +185,27 @@ void PVPUILayer::updateView(const Arena_OnlinePvpInfo& info) {
 // ---- Answers.
 
 void PVPUILayer::get_online_pvp_info(const NetworkState* state) {
+    if (rules_.state() != PvpLobby::State::Loading) return;
+    unschedule(&PVPUILayer::infoTimedOut);
     if (waiting_) waiting_->hide();
     const int code = state ? state->code : kAnyOtherCode;
-    if (code == 0) {
-        rules_.answered(store().fightsLeft);
-        updateView(store());
-        showRules();
-        if (rules_.fightsLeft() < 1) showTipOf("PVP_NO_FIGHT_COUNT");
-        return;
-    }
+    if (code != 0) return refuse(text(refusalKey(code, kInfoTips)));
+    rules_.answered(store().fightsLeft);
+    updateView(store());
+    showRules();
+    if (rules_.fightsLeft() < 1) showTipOf("PVP_NO_FIGHT_COUNT");
+}
+
+void PVPUILayer::infoTimedOut() {
+    if (waiting_) waiting_->hide();
+    refuse(text("TIP_ERROR_SERVER_TIMEOUT"));
+}
+
+// The words stand over the lobby until it closes.
+void PVPUILayer::refuse(std::string_view words) {
     rules_.refused();
     showRules();
-    showWaiting(text(refusalKey(code, kInfoTips)));
+    showWaiting(words);
     scheduleOnce(&PVPUILayer::closeForm, kCloseDelay);
 }
 
@@ -224,10 +237,27 @@ void PVPUILayer::handle_online_pvp_match() {
 void PVPUILayer::onSwitchRefused(const NetworkState* answer) {
     if (rules_.state() != PvpLobby::State::Switching || (answer && answer->ok())) return;
     showResultTip(answer ? answer->code : kAnyOtherCode, kSwitchTips);
-    rules_.switchRefused();
-    unschedule(&PVPUILayer::reciprocalTime);
+    showIdleAgain();
+}
+
+// The server has taken him out of the queue and out of his match. The lobby's question for a new login is all that
+// is left to answer: nothing under it waits, counts or closes any more.
+void PVPUILayer::onLineLost() {
+    unschedule(&PVPUILayer::infoTimedOut);
+    unschedule(&PVPUILayer::closeForm);
+    if (waiting_) waiting_->hide();
+    if (rules_.state() == PvpLobby::State::Matching || rules_.state() == PvpLobby::State::Matched ||
+        rules_.state() == PvpLobby::State::Switching)
+        showIdleAgain();
+}
+
+void PVPUILayer::showIdleAgain() {
+    for (const auto timer : {&PVPUILayer::updateTime, &PVPUILayer::refreshSketch, &PVPUILayer::reciprocalTime})
+        unschedule(timer);
+    rules_.idleAgain();
     versus_->setVisible(true);
     count_->setText("");
+    countdown_->setText(computeTimeBySecs(rules_.timeLeft()));
     showOpponent(false);
     showRules();
 }

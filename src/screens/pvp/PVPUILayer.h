@@ -41,6 +41,9 @@ private:
     void buy_online_pvp_count(const NetworkState* state);
     void handle_online_pvp_match();
     void onSwitchRefused(const NetworkState* answer);
+    void onLineLost();
+    void refuse(std::string_view words);
+    void showIdleAgain();
 
     void startOrCancel();
     void select_buy_button();
@@ -51,6 +54,7 @@ private:
     void updateTime();
     void refreshSketch();
     void reciprocalTime();
+    void infoTimedOut();
     void closeForm();
     void showSilhouette(int index);
     void showOpponent(bool known);

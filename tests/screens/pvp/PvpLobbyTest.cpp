@@ -10,6 +10,7 @@
 #include "support/Game.h"
 #include "ui/CWarningBoxUILayer.h"
 #include "ui/Helper.h"
+#include "ui/WaittingLayer.h"
 #include "ui/layout/Buttons.h"
 #include "ui/layout/Pictures.h"
 #include "ui/widgets/Button.h"
@@ -111,20 +112,37 @@ TEST_F(PvpLobby, ShowsTheHerosRecordAndRefusalsCloseItAfterThreeSeconds) {
         EXPECT_TRUE(game.shows(shown)) << shown;
     game.screenshot("pvp-lobby");
 
-    const std::pair<int, std::string_view> refusals[] = {
-        {1, "PVP_TIP_START_NEED_TO_WAIT"}, {2, "PVP_TIP_START_FAIL"}, {3, "PVP_TIP_INVALID"}, {7, "REQUEST_DOWN"}};
-    for (const auto& [code, key] : refusals) {
-        SCOPED_TRACE(code);
-        game.sandbox->answerNext(5000, fmt::format(R"({{"RES":{}}})", code));
+    // Refusals by their codes, and an answer that never comes.
+    struct Refusal {
+        std::string answer;
+        std::string_view key;
+        double patience = 0;
+    };
+    const Refusal refusals[] = {{R"({"RES":1})", "PVP_TIP_START_NEED_TO_WAIT"},
+                                {R"({"RES":2})", "PVP_TIP_START_FAIL"},
+                                {R"({"RES":3})", "PVP_TIP_INVALID"},
+                                {R"({"RES":7})", "REQUEST_DOWN"},
+                                {"", "TIP_ERROR_SERVER_TIMEOUT", 10}};
+    for (const auto& [answer, key, patience] : refusals) {
+        SCOPED_TRACE(key);
+        game.sandbox->answerNext(5000, answer);
+        game.holdsClock = patience == 0;
         scenes().showScene(SceneType::OnlinePvpLobby);
         ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby));
         game.settle();
+        if (patience > 0) {
+            EXPECT_TRUE(game.find<WaittingLayer>()) << "it waits for the answer";
+            game.wait(patience - 0.05);
+            EXPECT_FALSE(game.shows(text(key)));
+            game.wait(0.1);
+        }
         EXPECT_TRUE(game.shows(text(key)));
         EXPECT_FALSE(button(Tag::Start)->isEnable());
-        if (code == 1) game.screenshot("pvp-lobby-refused");
+        if (key == "PVP_TIP_START_NEED_TO_WAIT") game.screenshot("pvp-lobby-refused");
         game.wait(2.9);
         EXPECT_TRUE(game.isIn(SceneType::OnlinePvpLobby));
         EXPECT_TRUE(game.awaitScene(SceneType::MainCity));
+        game.holdsClock = true;
     }
 }
 
@@ -287,23 +305,37 @@ TEST_F(PvpLobby, ReturningLeavesThePushesBehindAndANewLobbyHearsThemAgain) {
     EXPECT_EQ(Arena_OnlinePvpInfo::getInstance()->opponents.size(), 1u);
 }
 
-TEST_F(PvpLobby, ALostLineWhileMatchingOffersANewLoginAndTheButtonsWaitForIt) {
+// The server takes a player whose line is lost out of the queue and out of his match, and so the lobby stops seeking
+// or counting: under the question it is idle, and its buttons only log in again.
+class PvpLobbyLineLost : public PvpLobby, public testing::WithParamInterface<bool> {};
+
+TEST_P(PvpLobbyLineLost, EndsTheSearchOrTheMatchAndOffersANewLogin) {
+    const bool matched = GetParam();
     open();
     press(Tag::Start);
     ASSERT_EQ(steps(1), std::vector{0});
+    if (matched) pushMatch();
     game.holdsClock = false;
     game.sandbox->cutConnections();
     ASSERT_TRUE(game.awaitText(text("TIP_CONNECTION_LOST")));
     game.holdsClock = true;
-    game.screenshot("pvp-lobby-line-lost");
-    press(Tag::Cancel);
-    EXPECT_TRUE(game.findTag<Button>(Tag::Cancel)) << "the search goes on under the question";
+    if (!matched) game.screenshot("pvp-lobby-line-lost");
+    EXPECT_FALSE(button(Tag::Cancel));
+    EXPECT_FALSE(game.shows(oblin::PVPUILayer::computeTimeBySecs(119)));
+    EXPECT_TRUE(game.shows("???"));
+    game.wait(5);
+    EXPECT_EQ(lobby()->rules().state(), oblin::PvpLobby::State::Idle) << "nothing counts on into a switch";
+    press(Tag::Start);
     EXPECT_TRUE(game.isIn(SceneType::OnlinePvpLobby));
+    EXPECT_EQ(lobby()->rules().state(), oblin::PvpLobby::State::Idle) << "a new login is asked for instead";
 
     game.tapPicture(kCancelCaption);
     ASSERT_TRUE(game.awaitScene(SceneType::Login));
     game.awaitServerList();
 }
+
+INSTANTIATE_TEST_SUITE_P(, PvpLobbyLineLost, testing::Bool(),
+                         [](const auto& matched) { return matched.param ? "Matched" : "Seeking"; });
 
 }  // namespace
 }  // namespace oblin::test

@@ -1,13 +1,15 @@
-// Seeded chaos over the login, the city, the battle, the social screens and the duel lobby with a partner: taps
-// anywhere and on whatever is shown, drags, long presses, typing, the back key, trips to the background, cut
-// connections and servers that go down for a while, until so many frames have passed. A run fails when the game
-// crashes, leaks, logs a fault, gets stuck on a screen that nothing leaves, or goes round among a few screens that no
-// tap leads out of; the social run fails too when it has not reached and left each of its screens. Its first line names
-// the seed that replays it:
+// Seeded chaos over the login, the city, the battle, the tower, the arena, the duel lobby with a partner, and the
+// screens of the social life, the hero, the events and the day's errands: taps anywhere and on whatever is shown,
+// drags, long presses, typing, the back key, trips to the background, cut connections and servers that go down for a
+// while, until so many frames have passed. A run fails when the game crashes, leaks, logs a fault, gets stuck on a
+// screen that nothing leaves, or goes round among a few screens that no tap leads out of; a run that is sent to a
+// list of screens fails too when it has not reached and left each of them, and every run when it never reached the
+// scenes and screens it was sent to. Its last lines name the scene types and the registered screens that it reached
+// and missed. Its first line names the seed that replays it:
 //
 //     OBLIN_MONKEY_SEED=7 OBLIN_MONKEY_FRAMES=100000 build/sanitize/tests/monkey_tests --gtest_filter=*City*
 //
-// tests/monkey/run spreads a long run over many seeds and processes.
+// tests/monkey/run spreads a long run over many seeds and processes, and sums up what they reached.
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -17,6 +19,7 @@
 
 #include <fmt/ranges.h>
 
+#include "Reach.h"
 #include "app/Entries.h"
 #include "core/notify/NotificationCenterEx.h"
 #include "engine/scene/Layer.h"
@@ -29,20 +32,16 @@
 #include "screens/battle/PVPAwardUILayer.h"
 #include "screens/battle/result/InstAwardEndLayer.h"
 #include "screens/chat/ChatCenter.h"
-#include "screens/chat/ChatRoomUILayer.h"
+#include "screens/city/FunctionRow.h"
+#include "screens/city/HudTag.h"
 #include "screens/city/MainGameUILayer.h"
 #include "screens/common/Screens.h"
 #include "screens/contacts/ContactPlayerWidget.h"
-#include "screens/friends/FriendsRecommendUILayer.h"
-#include "screens/friends/FriendsUILayer.h"
-#include "screens/guildwar/FactionChoseUiLayer.h"
 #include "screens/guildwar/FactionFightingUiLayer_Contest.h"
-#include "screens/mail/EmailLaer.h"
-#include "screens/mail/EmailLookLayer.h"
+#include "screens/hero/PlayerAttributeUILayer.h"
 #include "screens/pvp/PVPUILayer.h"
 #include "screens/ranking/RankListBoxWidget.h"
 #include "screens/ranking/RankingListUILayer.h"
-#include "screens/shop/BusinessmanUILayer.h"
 #include "support/CitySteps.h"
 #include "support/FightBot.h"
 #include "support/Peer.h"
@@ -55,7 +54,7 @@ namespace {
 
 using engine::Node;
 
-enum class Place { Login, City, Battle, Tower, Arena, Social, Duel };
+enum class Place { Login, City, Battle, Tower, Arena, Social, Duel, Hero, Events, Errands };
 
 constexpr int kDefaultFrames = 3000;
 constexpr int kDefaultSeed = 1;
@@ -81,11 +80,6 @@ constexpr int kLongestOutage = 30 * 60;
 // to log in to again.
 constexpr int kCutOverAResult = 2;
 constexpr Vec2 kEnterInstance{624, 52};
-// Those that the last line names when they were met.
-constexpr SceneType kScenesOfNote[] = {
-    SceneType::MainCity,           SceneType::InstanceFight,     SceneType::ClimbingTower,
-    SceneType::ClimbingTowerFight, SceneType::OfflineArenaLobby, SceneType::OfflineArenaFight,
-    SceneType::OnlinePvpLobby,     SceneType::OnlinePvpFight,    SceneType::GuildWarPreparation};
 // The level at which the tower opens.
 constexpr int kTowerLevel = 28;
 // How often the duel's partner is looked at and steered.
@@ -95,6 +89,26 @@ constexpr auto kPartnersPace = std::chrono::milliseconds(20);
 constexpr int kFramesOnAVisit = 20 * 60;
 // However long the run, he has given up on the screens not yet visited by then.
 constexpr int kLastFrameOfTheVisits = 3 * 60 * 60 * 60;
+// What the hero of the visits has: every function that has a screen, an instance cleared that he can sweep, a sword
+// and rocks in the bag, and pets.
+constexpr int kFirstInstance = 101;
+constexpr int kSword = 1100011;
+constexpr int kVisitorsLevel = 30;
+constexpr int kVisitorsFunctions[] = {1,   4,   6,   12,  17,  20,  36,  42,  43,  44,  106,
+                                      109, 110, 112, 113, 115, 119, 301, 304, 306, 310, 312};
+
+void prepareForTheVisits(Sandbox::Hero& hero) {
+    static constexpr int kCopperToken = 1000021;
+    static constexpr int kIronOre = 1000003;
+    hero.level = kVisitorsLevel;
+    hero.functions.insert(std::begin(kVisitorsFunctions), std::end(kVisitorsFunctions));
+    hero.stars[kFirstInstance] = 3;
+    hero.stamina = 1000;
+    hero.pets = {{.uid = 1, .id = 5000001}, {.uid = 2, .id = 5000003}};
+    hero.petUids = 2;
+    for (const auto& [goods, count] : {std::pair{kCopperToken, 5}, {kIronOre, 6}, {kSword, 1}})
+        sandbox::putIntoBag(hero, goods, count);
+}
 
 int fromEnvironment(const char* name, int fallback) {
     const char* value = std::getenv(name);
@@ -102,7 +116,8 @@ int fromEnvironment(const char* name, int fallback) {
 }
 
 std::string nameOf(Place place) {
-    constexpr const char* kNames[] = {"Login", "City", "Battle", "Tower", "Arena", "Social", "Duel"};
+    constexpr const char* kNames[] = {"Login",  "City", "Battle", "Tower",  "Arena",
+                                      "Social", "Duel", "Hero",   "Events", "Errands"};
     return kNames[static_cast<int>(place)];
 }
 
@@ -128,7 +143,13 @@ protected:
                     hero.friends = {901, 903};
                 });
                 joinTheGuildWar();
-                visits_ = socialVisits().size();
+                visits_ = visits().size();
+                return;
+            case Place::Hero:
+            case Place::Events:
+            case Place::Errands:
+                game.startInCity(prepareForTheVisits);
+                visits_ = visits().size();
                 return;
             case Place::Duel:
                 // A second player in a process of his own, who queues whenever the monkey does.
@@ -143,14 +164,34 @@ protected:
     // The screens that the social monkey is sent to, one after the other, each as a player gets there. He plays on
     // each until he has left it, or until some tap must lead out of it.
     struct Visit {
-        std::string_view name;
+        std::string name;
         std::function<void()> open;
         std::function<bool()> shows;
         bool ownScene = false;  ///< It replaces the city rather than standing on it.
+        // The registered screen or the scene type that it is, which the run must reach; none for a part of one.
+        std::optional<Sight> target;
     };
     template <class Screen>
     std::function<bool()> shown() {
         return [this] { return game.find<Screen>() != nullptr; };
+    }
+    std::function<bool()> shown(const Sight& sight) {
+        return [this, sight] {
+            Reach now;
+            now.look(game);
+            return now.has(sight);
+        };
+    }
+    // A registered screen over the city, and the way into it.
+    Visit to(const ScreenSlot& slot, std::function<void()> open) {
+        const Sight sight = Sight::of(slot.name);
+        return {std::string(slot.name), std::move(open), shown(sight), false, sight};
+    }
+    Visit to(const ScreenSlot& slot, const std::function<void(MainGameUILayer&)>& opener) {
+        return to(slot, [=, this] { onHud(opener); });
+    }
+    void tapTag(engine::Tag tag) {
+        if (const Button* button = game.findTag<Button>(tag)) tap(button->item().worldBox().center());
     }
     // Each opener finds the HUD anew, since the time that a tap takes may have seen the city built again.
     void onHud(const std::function<void(MainGameUILayer&)>& opener) {
@@ -159,36 +200,64 @@ protected:
     void tapPicture(std::string_view name) {
         if (const Node* found = game.findPicture(name)) tap(found->worldBox().center());
     }
+    // The scenes that each run is sent to, and the screens of its visits. The fights that lie a tap further on, and the
+    // city after them, are counted in the sum of a long run.
+    std::vector<Sight> goals() {
+        static const std::map<Place, std::vector<SceneType>> kScenes{
+            {Place::Login, {SceneType::Login}},
+            {Place::City, {SceneType::MainCity}},
+            {Place::Battle, {SceneType::InstanceFight}},
+            {Place::Tower, {SceneType::ClimbingTower}},
+            {Place::Arena, {SceneType::OfflineArenaLobby}},
+            {Place::Duel, {SceneType::OnlinePvpLobby}},
+        };
+        std::vector<Sight> goals;
+        if (const auto scenesOfThePlace = kScenes.find(GetParam()); scenesOfThePlace != kScenes.end()) {
+            for (const SceneType type : scenesOfThePlace->second) goals.push_back(Sight::of(type));
+        }
+        for (const Visit& visit : visits()) {
+            if (visit.target) goals.push_back(*visit.target);
+        }
+        return goals;
+    }
+
     // First the screen that leads there.
     void within(const std::function<void(MainGameUILayer&)>& opener) {
         onHud(opener);
         pass(kFramesToReact);
     }
+    std::vector<Visit> visits() {
+        switch (GetParam()) {
+            case Place::Social: return socialVisits();
+            case Place::Hero: return heroVisits();
+            case Place::Events: return eventVisits();
+            case Place::Errands: return errandVisits();
+            default: return {};
+        }
+    }
     std::vector<Visit> socialVisits() {
         const auto mail = [](MainGameUILayer& hud) { hud.openEMail(); };
         const auto friends = [](MainGameUILayer& hud) { hud.showFriendsSys(); };
         const auto rankings = [](MainGameUILayer& hud) { hud.openRankingList(); };
+        const auto warMap = [](MainGameUILayer& hud) { hud.openFactionBattleMap(); };
         return {
-            {"chat room",
-             [this] {
-                 if (ChatCenter* hub = game.find<ChatCenter>()) hub->showChatRoom(true);
-             },
-             shown<ChatRoomUILayer>()},
-            {"mail box", [=, this] { onHud(mail); }, shown<EmailLaer>()},
-            {"mail window",
-             [=, this] {
-                 within(mail);
-                 tapPicture("9805330");  // write
-             },
-             shown<EmailLookLayer>()},
-            {"friend list", [=, this] { onHud(friends); }, shown<FriendsUILayer>()},
-            {"recommendations",
-             [=, this] {
-                 within(friends);
-                 tapPicture("9801012");  // find friends
-             },
-             shown<FriendsRecommendUILayer>()},
-            {"rankings", [=, this] { onHud(rankings); }, shown<RankingListUILayer>()},
+            to(screen::kChatRoom,
+               [this] {
+                   if (ChatCenter* hub = game.find<ChatCenter>()) hub->showChatRoom(true);
+               }),
+            to(screen::kMail, mail),
+            to(screen::kMailWindow,
+               [=, this] {
+                   within(mail);
+                   tapPicture("9805330");  // write
+               }),
+            to(screen::kFriends, friends),
+            to(screen::kFriendRecommendations,
+               [=, this] {
+                   within(friends);
+                   tapPicture("9801012");  // find friends
+               }),
+            to(screen::kRankings, rankings),
             {"contact menu",
              [=, this] {
                  within(rankings);
@@ -198,26 +267,117 @@ protected:
              },
              shown<ContactPlayerWidget>()},
             // As the activity panel's guild war does. The first card is the area where the hero's guild gathers.
-            {"guild-war lobby", [this] { onHud([](MainGameUILayer&) { openScreen(screen::kGuildWarMap); }); },
-             shown<FactionChoseUiLayer>()},
+            to(screen::kGuildWarMap, warMap),
             {"guild-war contest",
-             [this] {
-                 within([](MainGameUILayer&) { openScreen(screen::kGuildWarMap); });
+             [=, this] {
+                 within(warMap);
                  tap({115, 240});
              },
              shown<FactionFightingUiLayer_Contest>()},
             {"guild-war battlefield",
-             [this] {
+             [=, this] {
                  joinTheGuildWar();
-                 within([](MainGameUILayer&) { openScreen(screen::kGuildWarMap); });
+                 within(warMap);
                  tap({115, 240});
                  pass(kFramesToReact);
                  tapPicture("9805222");  // enter
              },
-             [this] { return game.isIn(SceneType::GuildWarPreparation); }, true},
+             shown(Sight::of(SceneType::GuildWarPreparation)), true, Sight::of(SceneType::GuildWarPreparation)},
             // As Pippa's talk does.
-            {"merchant", [this] { onHud([](MainGameUILayer& hud) { hud.openBusinessUI(TradeKind::Goods); }); },
-             shown<BusinessmanUILayer>()},
+            to(screen::kMerchant, [](MainGameUILayer& hud) { hud.openBusinessUI(TradeKind::Goods); }),
+        };
+    }
+
+    // Each screen of the hero by its button on the HUD, or by the screen that leads there.
+    std::vector<Visit> heroVisits() {
+        const auto attributes = [](MainGameUILayer& hud) { hud.openPlayerAttUILayer(); };
+        return {
+            to(screen::kBag, [](MainGameUILayer& hud) { hud.openPlayBagUI(BagArgs::kItems); }),
+            to(screen::kAttributes, attributes),
+            to(screen::kAttributeDetail,
+               [=, this] {
+                   within(attributes);
+                   tapTag(PlayerAttributeUILayer::Tag::Details);
+               }),
+            to(screen::kSkills, [](MainGameUILayer& hud) { hud.openSkillUILayer(); }),
+            to(screen::kReinforce, [](MainGameUILayer& hud) { hud.openReinforceUI(); }),
+            to(screen::kRockFillIn, [](MainGameUILayer& hud) { hud.openRockFillInUILayer(); }),
+            to(screen::kRockMerge, [](MainGameUILayer& hud) { hud.openRockMergeUILayer(); }),
+            to(screen::kGemDraw, [](MainGameUILayer&) { openScreen(screen::kGemDraw); }),
+            to(screen::kSpiritSlots, [](MainGameUILayer& hud) { hud.openSpiritLoader(); }),
+            to(screen::kSpiritHouse, [](MainGameUILayer& hud) { hud.openSpiritHouse(); }),
+            to(screen::kWarPets, [](MainGameUILayer& hud) { hud.openWarPetUILayer(); }),
+            to(screen::kTitles, [](MainGameUILayer& hud) { hud.openTitleUI(); }),
+            to(screen::kReputation, [](MainGameUILayer& hud) { hud.openXianZhi(); }),
+        };
+    }
+
+    // The day's events and awards, by the HUD's buttons and the activity panel's shortcuts.
+    std::vector<Visit> eventVisits() {
+        const auto button = [this](HudTag tag) { return [this, tag] { tapTag(tag); }; };
+        return {
+            to(screen::kActivities, [](MainGameUILayer& hud) { hud.openActivity(); }),
+            to(screen::kSchedule, [this] { tapTag(HudTag::FightPower); }),
+            to(screen::kAwardCentre, [](MainGameUILayer& hud) { hud.openDailyAward(); }),
+            to(screen::kClickStone, [](MainGameUILayer&) { openScreen(screen::kClickStone); }),
+            to(screen::kGoldRune, [](MainGameUILayer& hud) { hud.openGoldRune(); }),
+            to(screen::kVipViewer, button(HudTag::Vip)),
+            to(screen::kFirstRecharge, button(HudTag::FirstRecharge)),
+            to(screen::kNewServerEvents, button(HudTag::NewServer)),
+            to(screen::kBenefits, button(HudTag::Benefits)),
+            to(screen::kFunds, button(HudTag::Funds)),
+            // As the online-time award's button does, which shows only while an award waits.
+            to(screen::kOnlineAwardPopUp, [](MainGameUILayer& hud) { hud.openOnLineAwardUILayer(); }),
+        };
+    }
+
+    // The tasks and the instances, the system's screens, the team lobby and the pop-ups of good news.
+    std::vector<Visit> errandVisits() {
+        const auto taskList = [](MainGameUILayer& hud) { hud.openTaskList(); };
+        const auto instances = [](MainGameUILayer& hud) { hud.openMissionUI(false); };
+        const auto systemMenu = [](MainGameUILayer& hud) { hud.openSystemSetting(); };
+        const auto teamLobby = [](MainGameUILayer& hud) { hud.StartUP_PVEUi(); };
+        return {
+            to(screen::kTaskList, taskList),
+            to(screen::kDailyTasks,
+               [=, this] {
+                   within(taskList);
+                   tapPicture("98010071");  // the daily tab
+               }),
+            to(screen::kNpcTalk, [](MainGameUILayer& hud) { hud.openNPCTalkLayer(); }),
+            to(screen::kInstanceSelection, instances),
+            to(screen::kSweep,
+               [=, this] {
+                   within(instances);
+                   openScreen(screen::kSweep, {.instanceId = kFirstInstance, .taskId = -1});
+               }),
+            to(screen::kWorldMap, [](MainGameUILayer& hud) { hud.openWorldMap(); }),
+            to(screen::kCampChoice, [](MainGameUILayer&) { openScreen(screen::kCampChoice); }),
+            to(screen::kSystemMenu, systemMenu),
+            to(screen::kSettings,
+               [=, this] {
+                   within(systemMenu);
+                   tapPicture("13401029");
+               }),
+            to(screen::kSystemNotice,
+               [=, this] {
+                   within(systemMenu);
+                   tapPicture("13401030");
+               }),
+            to(screen::kTeamLobby, teamLobby),
+            to(screen::kTeamRoom,
+               [=, this] {
+                   within(teamLobby);
+                   tapPicture("9805228");  // make a team
+                   pass(kFramesToReact);
+                   tapPicture("9805235");  // create a room
+               }),
+            to(screen::kFunctionPopUp,
+               [](MainGameUILayer& hud) { hud.openFuncOpenUILayer({.functionId = func::kMail}); }),
+            to(screen::kGoodsPopUp, [](MainGameUILayer& hud) { hud.openShowEquipmentUILayer(kSword, 0); }),
+            to(screen::kGetStrongerPopUp, [](MainGameUILayer& hud) { hud.openMoreStrongUILayer(); }),
+            {"town demon", [this] { onHud([](MainGameUILayer& hud) { hud.openTownDemonUI(); }); },
+             shown(Sight::of(SceneType::TownDemon)), true, Sight::of(SceneType::TownDemon)},
         };
     }
 
@@ -324,10 +484,8 @@ protected:
                     std::this_thread::sleep_for(kPartnersPace);
             }
             if (game.find<PVPAwardUILayer>()) duelPanelShown_ = true;
-            if (GetParam() == Place::Social && !followTheVisits()) break;
-            for (const SceneType scene : kScenesOfNote) {
-                if (game.isIn(scene)) scenesMet_.insert(scene);
-            }
+            reach_.look(game);
+            if (visits_ > 0 && !followTheVisits()) break;
             if (const std::string_view round = goesRound(); !round.empty()) {
                 reportDeadEnd(seen, round);
                 break;
@@ -355,15 +513,17 @@ protected:
             }
         }
         bringServersBack();
-        std::string met;
-        for (const SceneType scene : scenesMet_) met += fmt::format(" {}", static_cast<int>(scene));
-        fmt::print(stderr, "monkey: met the scenes{}\n", met);
+        for (const std::string& line : reach_.report()) fmt::print(stderr, "monkey: {}\n", line);
+        EXPECT_EQ(fmt::format("{}", fmt::join(Reach::unknownScreens(), ", ")), "")
+            << "the monkey cannot tell these screens";
+        for (const Sight& goal : goals()) EXPECT_TRUE(reach_.has(goal)) << "he was sent to the " << goal.name;
         if (partner_)
             fmt::print(stderr, "monkey: the duel's award panel {}\n", duelPanelShown_ ? "shown" : "never shown");
-        if (GetParam() == Place::Social) {
+        if (visits_ > 0) {
             fmt::print(stderr, "monkey: reached and left {}\n", fmt::join(left_, ", "));
-            EXPECT_EQ(left_.size(), visits_)
-                << "he never reached and left the " << nextVisitName() << ", and stands on " << signature();
+            EXPECT_EQ(left_.size(), visits_) << "he never reached and left the " << nextVisitName()
+                                             << ", and stands on " << signature() << "\nwhich shows:\n"
+                                             << game.shownTexts();
         }
         if (!game.hasEnded() && !testing::Test::HasFailure() && !canLeave())
             reportDeadEnd(signature(), "no tap on anything shown leads anywhere");
@@ -443,11 +603,11 @@ private:
         return game.sandbox.isRunning() && game.isIn(SceneType::MainCity) && !game.find<BaseGameUILayer>() &&
                !game.find<DialogWidget>() && !game.find<WaittingLayer>();
     }
-    std::string nextVisitName() { return visit_ < visits_ ? std::string(socialVisits().at(visit_).name) : ""; }
+    std::string nextVisitName() { return visit_ < visits_ ? visits().at(visit_).name : ""; }
     // False at a dead end.
     bool followTheVisits() {
         if (!visitsDue()) return true;
-        const Visit visit = socialVisits().at(visit_);
+        const Visit visit = visits().at(visit_);
         const bool inCity = game.isIn(SceneType::MainCity);
         const bool shows = (inCity || visit.ownScene) && visit.shows();
         if (!inCity && !shows) visitReached_ = false;
@@ -477,11 +637,24 @@ private:
             }
         }
         if (atTheGate()) {
+            if (GetParam() != Place::Social && !hasWhatTheVisitsNeed()) return true;
             if (tracing_) fmt::print(stderr, "monkey: frame {}: to the {}\n", frames_, visit.name);
             openedAt_ = frames_;
             visit.open();
         }
         return true;
+    }
+
+    // A new role that he made at the login is given what the visits need while his line is cut, so that he has it
+    // all at once when he logs in again, rather than each function as news.
+    bool hasWhatTheVisitsNeed() {
+        const CRoleInfo* hero = player().mainHero();
+        if (!hero || hero->level >= kVisitorsLevel) return true;
+        if (!readied_.insert(hero->name).second) return false;
+        if (tracing_) fmt::print(stderr, "monkey: frame {}: {} is made ready for the visits\n", frames_, hero->name);
+        game.sandbox->cutConnections();
+        game.sandbox->alterHero(hero->name, prepareForTheVisits);
+        return false;
     }
 
     // Either the connections end and the servers still answer a new one, or the servers go down for a while.
@@ -690,7 +863,7 @@ private:
     std::set<std::string> screens_;
     // By where he stood, the last frame he stood there.
     std::map<std::string, int> lastStood_;
-    std::set<SceneType> scenesMet_;
+    Reach reach_;
     int loopCheckedAt_ = 0;
     int serversBackAt_ = 0;
     bool longOutage_ = false;
@@ -706,11 +879,13 @@ private:
     int openedAt_ = -kFramesOnAVisit;
     bool visitReached_ = false;
     std::vector<std::string> left_;
+    // The roles given what the visits need.
+    std::set<std::string> readied_;
 };
 
 INSTANTIATE_TEST_SUITE_P(, Monkey,
                          testing::Values(Place::Login, Place::City, Place::Battle, Place::Tower, Place::Arena,
-                                         Place::Social, Place::Duel),
+                                         Place::Social, Place::Duel, Place::Hero, Place::Events, Place::Errands),
                          [](const auto& place) { return nameOf(place.param); });
 
 TEST_P(Monkey, TouchesEverything) {

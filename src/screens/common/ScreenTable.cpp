@@ -37,6 +37,12 @@ engine::Node* ScreenTable::open(engine::Node* host, const ScreenSlot& slot, Reco
     return screen->parent() ? screen.get() : nullptr;
 }
 
+std::vector<std::string_view> ScreenTable::names() const {
+    std::vector<std::string_view> names;
+    for (const auto& [name, factory] : factories_) names.push_back(name);
+    return names;
+}
+
 engine::Node* screenHost() {
     return globals().getMainGameUILayer();
 }

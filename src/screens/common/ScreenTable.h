@@ -10,6 +10,7 @@
 #include <map>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "base/Singleton.h"
 #include "core/Ladder.h"
@@ -56,6 +57,8 @@ public:
         };
     }
     bool has(const ScreenSlot& slot) const { return factories_.contains(slot.name); }
+    // Of every screen registered, in the order of their names.
+    std::vector<std::string_view> names() const;
 
     engine::Node* open(engine::Node* host, const ScreenSlot& slot, RecordView args) const;
 

@@ -18,6 +18,7 @@ public:
     // The hint on getting stronger.
     bool init();
 
+    PopupKind kind() const { return kind_; }
     int announcedId() const override { return id_; }
     std::string getIconID() const override { return iconId_; }
     void removeIcon() override;

@@ -268,11 +268,33 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
         std::istringstream(rest) >> area >> side;
         return enterBattlefield(client, area, side) ? "ok" : "refused";
     }
+    // The contest screen of an area: opened from the city through the lobby, its buttons by tag, the amount typed.
+    if (command == "contest") return openContest(client, std::stoi(rest)) ? "ok" : "missing";
+    if (command == "press") {
+        return pressContest(client, static_cast<FactionFightingUiLayer_Contest::Tag>(std::stoi(rest))) ? "ok"
+                                                                                                       : "missing";
+    }
+    if (command == "amount") return typeAmount(client, rest) ? "ok" : "missing";
+    // The lives left on the battlefield's HUD, his own side's first: "9 8"; given such a line, once it shows.
+    if (command == "warLives") {
+        const auto shown = [&client] {
+            const auto* hud = client.find<FactionFightingPreparationFightUiLayer>();
+            if (!hud) return std::string("none");
+            return std::to_string(hud->shownLives().ownLeft) + " " + std::to_string(hud->shownLives().enemyLeft);
+        };
+        if (!rest.empty()) client.await([&] { return shown() == rest; });
+        return shown();
+    }
     if (command == "figure") return describeFigure(std::stoi(rest));
     if (command == "walk" || command == "walkInto") return walkOnField(client, command, rest);
+    // The fire walls' sprites; given a count, once it shows.
     if (command == "walls") {
-        const auto* field = client.find<FactionFightingPreparationFightLayer>();
-        return field ? std::to_string(field->wallSprites()) : "none";
+        const auto shown = [&client] {
+            const auto* field = client.find<FactionFightingPreparationFightLayer>();
+            return field ? std::to_string(field->wallSprites()) : "none";
+        };
+        if (!rest.empty()) client.await([&] { return shown() == rest; });
+        return shown();
     }
     // Whether the end of the war counts down on the battlefield's HUD.
     if (command == "endclock") {

@@ -7,12 +7,76 @@
 #include "model/guildwar/GuildWar.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/commands/GuildWarCommands.h"
+#include "screens/common/Screens.h"
+#include "screens/guildwar/AuctionQueryDialog.h"
+#include "screens/guildwar/FactionChoseUiLayer.h"
+#include "screens/guildwar/FactionMainItemUiLayer.h"
 #include "ui/animation/FrameAnimationUnit.h"
+#include "ui/kit/UiListBox.h"
+#include "ui/widgets/Button.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
 #include "world/entity/feedback/PlayerNameInfoWidget.h"
 
 namespace oblin::test {
+
+FactionMainItemUiLayer* warCard(GameClient& client, int area) {
+    const auto* lobby = client.find<FactionChoseUiLayer>();
+    com::tavelin::UiListBox* list = lobby ? lobby->areas() : nullptr;
+    for (int index = 0; list && index < list->getItemCount(); ++index) {
+        auto* each = dynamic_cast<FactionMainItemUiLayer*>(list->getItemObjectAtIndex(index));
+        if (each && each->area().areaId == area) return each;
+    }
+    return nullptr;
+}
+
+bool tapWarCard(GameClient& client, int area) {
+    if (!warCard(client, area)) return false;
+    const auto rightEdge = [&] { return warCard(client, area)->toWorld({}).x + FactionMainItemUiLayer::kSize.width; };
+    for (int drags = 0; drags < 4 && rightEdge() > Phone::kScreen.width; ++drags) {
+        client.drag({600, 240}, {300, 240});
+        client.wait(0.5);
+    }
+    client.tap(warCard(client, area)->toWorld(FactionMainItemUiLayer::kSize.center()));
+    client.settle();
+    return true;
+}
+
+bool openContest(GameClient& client, int area) {
+    // One already open is closed first, so that the area is seen as it stands now.
+    pressContest(client, FactionFightingUiLayer_Contest::Tag::Close);
+    if (!client.find<FactionChoseUiLayer>()) {
+        openScreen(screen::kGuildWarMap);
+        client.settle();
+    }
+    return tapWarCard(client, area) && client.find<FactionFightingUiLayer_Contest>() != nullptr;
+}
+
+Button* contestButton(GameClient& client, FactionFightingUiLayer_Contest::Tag tag) {
+    auto* contest = client.find<FactionFightingUiLayer_Contest>();
+    auto* found = contest ? contest->childByTag<Button>(tag) : nullptr;
+    return found && found->isVisible() ? found : nullptr;
+}
+
+bool pressContest(GameClient& client, FactionFightingUiLayer_Contest::Tag tag) {
+    Button* found = contestButton(client, tag);
+    if (!found) return false;
+    client.tap(&found->item());
+    client.settle();
+    return true;
+}
+
+bool typeAmount(GameClient& client, std::string_view typed) {
+    const auto* dialog = client.find<AuctionQueryDialog>();
+    if (!dialog) return false;
+    const Size size = AuctionQueryDialog::kSize;
+    client.tap(dialog->toWorld({size.width / 2, size.height * 0.6f}));
+    client.backspace(12);
+    client.type(typed);
+    client.tap(dialog->toWorld({size.width / 2, size.height * 0.3f}));
+    client.settle();
+    return true;
+}
 
 bool enterBattlefield(GameClient& client, int area, int side) {
     Subscriptions answers;

@@ -3,9 +3,28 @@
 
 #include <string>
 
+#include "screens/guildwar/FactionFightingUiLayer_Contest.h"
 #include "support/Game.h"
 
+namespace oblin {
+class FactionMainItemUiLayer;
+}
+
 namespace oblin::test {
+
+/// The lobby's card of that area, null while the lobby or the card is not shown.
+FactionMainItemUiLayer* warCard(GameClient& client, int area);
+/// Taps the card in the lobby, first dragging the list until the card stands whole. False without the card.
+bool tapWarCard(GameClient& client, int area);
+/// From the city, as the activity panel leads there, into the lobby, and by touch on the area's card onto its contest
+/// screen, which an open one first closes for. False when the screen does not show.
+bool openContest(GameClient& client, int area);
+/// The contest screen's button of that tag, null while it is hidden.
+Button* contestButton(GameClient& client, FactionFightingUiLayer_Contest::Tag tag);
+/// Presses it; false when it is not shown.
+bool pressContest(GameClient& client, FactionFightingUiLayer_Contest::Tag tag);
+/// Types into the open amount dialog, over whatever it held, and presses its OK. False without the dialog.
+bool typeAmount(GameClient& client, std::string_view typed);
 
 /// Onto the area's battlefield the way the contest screen leads there: the entry, then the switch to the area's map.
 /// False, with the player still in the city, when the server refuses either.

@@ -20,25 +20,12 @@ constexpr int kWealth = 1;
 
 class GuildWarContest : public GuildWarTest {
 protected:
-    Button* button(Tag tag) {
-        auto* found = contest() ? contest()->childByTag<Button>(tag) : nullptr;
-        return found && found->isVisible() ? found : nullptr;
-    }
+    Button* button(Tag tag) { return contestButton(game, tag); }
     void press(Tag tag) {
-        ASSERT_TRUE(button(tag)) << "button " << static_cast<int>(tag) << " is not shown";
-        game.tap(&button(tag)->item());
-        game.settle();
+        ASSERT_TRUE(pressContest(game, tag)) << "button " << static_cast<int>(tag) << " is not shown";
     }
     AuctionQueryDialog* dialog() { return game.find<AuctionQueryDialog>(); }
-    // Types into the amount dialog and presses its OK.
-    void typeAmount(std::string_view typed) {
-        ASSERT_TRUE(dialog());
-        game.tap(dialog()->toWorld({AuctionQueryDialog::kSize.width / 2, AuctionQueryDialog::kSize.height * 0.6f}));
-        game.backspace(12);
-        game.type(typed);
-        game.tap(dialog()->toWorld({AuctionQueryDialog::kSize.width / 2, AuctionQueryDialog::kSize.height * 0.3f}));
-        game.settle();
-    }
+    void typeAmount(std::string_view typed) { ASSERT_TRUE(oblin::test::typeAmount(game, typed)); }
     std::size_t bidsSent() { return game.sandbox->requests(3201).size(); }
     int messageRows() { return contest()->messages() ? contest()->messages()->getItemCount() : -1; }
     void otherBids(std::initializer_list<std::pair<std::string, int>> bidders) {

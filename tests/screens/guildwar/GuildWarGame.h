@@ -8,7 +8,7 @@
 #include "screens/guildwar/FactionChoseUiLayer.h"
 #include "screens/guildwar/FactionFightingUiLayer_Contest.h"
 #include "screens/guildwar/FactionMainItemUiLayer.h"
-#include "ui/kit/UiListBox.h"
+#include "support/WarSteps.h"
 
 namespace oblin::test {
 
@@ -41,30 +41,9 @@ protected:
         game.settle();
         ASSERT_TRUE(lobby());
     }
-    FactionMainItemUiLayer* card(int area) {
-        com::tavelin::UiListBox* list = lobby() ? lobby()->areas() : nullptr;
-        for (int index = 0; list && index < list->getItemCount(); ++index) {
-            auto* each = dynamic_cast<FactionMainItemUiLayer*>(list->getItemObjectAtIndex(index));
-            if (each && each->area().areaId == area) return each;
-        }
-        return nullptr;
-    }
-    // Drags the list until the card stands whole on the screen, and taps it.
-    void tapCard(int area) {
-        ASSERT_TRUE(card(area)) << area;
-        for (int drags = 0; drags < 4 && card(area)->toWorld({}).x + FactionMainItemUiLayer::kSize.width > 800;
-             ++drags) {
-            game.drag({600, 240}, {300, 240});
-            game.wait(0.5);
-        }
-        game.tap(card(area)->toWorld(FactionMainItemUiLayer::kSize.center()));
-        game.settle();
-    }
-    void openContest(int area) {
-        openLobby();
-        tapCard(area);
-        ASSERT_TRUE(contest());
-    }
+    FactionMainItemUiLayer* card(int area) { return warCard(game, area); }
+    void tapCard(int area) { ASSERT_TRUE(tapWarCard(game, area)) << area; }
+    void openContest(int area) { ASSERT_TRUE(oblin::test::openContest(game, area)) << area; }
     std::string textOf(FactionMainItemUiLayer* card, FactionMainItemUiLayer::Tag tag) {
         auto* words = card ? card->childByTag<engine::Label>(tag) : nullptr;
         return words && words->isVisible() ? words->text() : "<hidden>";

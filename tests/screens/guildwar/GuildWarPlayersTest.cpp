@@ -1,14 +1,18 @@
-// The guild war with several real clients against one sandbox: two guilds of two on one battlefield, a member who
-// leaves while they gather, two duels at once, a line lost in mid-duel, the war ending in mid-duel, and a line cut on
-// the field.
+// The guild war with several real clients against one sandbox: two guilds of three from their bids to the war's end;
+// two of two on one battlefield, a member who leaves while they gather, two duels at once, a line lost in mid-duel,
+// the war ending in mid-duel, and a line cut on the field.
+#include <span>
+
 #include "core/GlobalManager.h"
 #include "model/guildwar/CurFacFightingInfo.h"
 #include "sandbox/features/GuildWar.h"
 #include "screens/battle/PVPAwardUILayer.h"
 #include "screens/battle/PvpFightingUILayer.h"
 #include "screens/guildwar/FactionFightingPreparationFightUiLayer.h"
+#include "screens/guildwar/GuildWarGame.h"
 #include "support/FightBot.h"
 #include "support/Peer.h"
+#include "support/PlayersTest.h"
 #include "support/TeamSteps.h"
 #include "support/WarSteps.h"
 #include "ui/layout/Buttons.h"
@@ -21,41 +25,68 @@ namespace oblin::test {
 namespace {
 
 using Hud = FactionFightingPreparationFightUiLayer;
+using ContestTag = FactionFightingUiLayer_Contest::Tag;
 
-constexpr int kValley = 9101;
 constexpr int kLives = 3;
 
-// The test's own hero leads side 1 with Bea; Cid leads side 2 with Dan.
-class WarPlayers : public GameTest {
-protected:
-    WarPlayers()
-        : bea_(std::make_unique<Peer>(game, "Bea")),
-          cid_(std::make_unique<Peer>(game, "Cid")),
-          dan_(std::make_unique<Peer>(game, "Dan")) {}
+// Who plays beside the test's own hero, in the order they join: he leads side 1, the first of side 2 leads it.
+struct Fighter {
+    std::string_view name;
+    int side = 1;
+};
+constexpr Fighter kFighters[] = {{"Bea", 1}, {"Cid", 2}, {"Dan", 2}, {"Eve", 1}, {"Fay", 2}};
+constexpr std::string_view kGuilds[] = {"Far Meadow", "Fox Tail"};
+constexpr int kWealth = 2000;
 
-    void gather() {
-        game.startInCity([](Sandbox::Hero& hero) { hero.level = 10; });
-        for (Peer* peer : {&bea(), &cid(), &dan()}) ASSERT_TRUE(peer->enterCity()) << peer->name();
+// Two guilds of so many a side, each player the real client in a process of his own.
+class WarPlayers : public PlayersTest<GuildWarTest> {
+protected:
+    explicit WarPlayers(int perSide = 2) {
+        for (const Fighter& fighter : std::span(kFighters).first(2 * perSide - 1)) {
+            peers_.push_back(std::make_unique<Peer>(game, std::string(fighter.name), 1,
+                                                    [](Sandbox::Hero& hero) { hero.yuanbao = 1000; }));
+            sides_.push_back(fighter.side);
+        }
+    }
+
+    /// Everyone in the city, and in his side's guild, which has the wealth to bid; the guilds' old members stay, as
+    /// plain members who never come.
+    void formGuilds() {
+        enterWarCity();
+        for (Peer* peer : others()) ASSERT_TRUE(peer->enterCity()) << peer->name();
         const int me = game.sandbox->hero(Game::kHeroName).uid;
-        const int ids[] = {bea().uid(), cid().uid(), dan().uid()};
+        game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
+            std::array<sandbox::Guild*, 2> guilds{};
+            for (std::size_t side = 0; side < guilds.size(); ++side) {
+                guilds[side] = book.named(std::string(kGuilds[side]));
+                guilds[side]->wealth = kWealth;
+                for (sandbox::GuildMember& member : guilds[side]->members) member.rank = sandbox::kMember;
+            }
+            guilds[0]->members.push_back({.uid = me, .name = Game::kHeroName, .level = 12, .rank = sandbox::kLeader});
+            for (std::size_t at = 0; at < peers_.size(); ++at) {
+                if (!peers_[at]) continue;
+                const bool leads = &peer(at) == &cid();
+                guilds[sides_[at] - 1]->members.push_back({.uid = peer(at).uid(),
+                                                           .name = peer(at).name(),
+                                                           .rank = leads ? sandbox::kLeader : sandbox::kMember});
+            }
+        });
+    }
+    /// On the battlefield in its preparation, the short way: the two guilds are the sides.
+    void gather() {
+        formGuilds();
         game.sandbox->setWarPhase(kValley, sandbox::kWarPreparation);
         game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
-            sandbox::Guild& first = *book.named("Far Meadow");
-            sandbox::Guild& second = *book.named("Fox Tail");
-            book.wars[kValley].sides = {first.id, second.id};
-            for (sandbox::Guild* guild : {&first, &second}) {
-                for (sandbox::GuildMember& member : guild->members) member.rank = sandbox::kMember;
-            }
-            first.members.push_back({.uid = me, .name = Game::kHeroName, .level = 10, .rank = sandbox::kLeader});
-            first.members.push_back({.uid = ids[0], .name = "Bea", .rank = sandbox::kMember});
-            second.members.push_back({.uid = ids[1], .name = "Cid", .rank = sandbox::kLeader});
-            second.members.push_back({.uid = ids[2], .name = "Dan", .rank = sandbox::kMember});
+            book.wars[kValley].sides = {book.named(std::string(kGuilds[0]))->id,
+                                        book.named(std::string(kGuilds[1]))->id};
         });
         ASSERT_TRUE(enterBattlefield(game, kValley, 1));
-        for (const auto& [peer, side] : {std::pair{&bea(), 1}, {&cid(), 2}, {&dan(), 2}}) {
-            ASSERT_EQ(peer->ask("battlefield " + std::to_string(kValley) + " " + std::to_string(side)), "ok");
+        for (std::size_t at = 0; at < peers_.size(); ++at) {
+            ASSERT_EQ(peer(at).ask("battlefield " + std::to_string(kValley) + " " + std::to_string(sides_[at])), "ok");
         }
-        for (const int id : ids) ASSERT_TRUE(game.await([&] { return describeFigure(id) != "none"; })) << id;
+        for (Peer* peer : others()) {
+            ASSERT_TRUE(game.await([&] { return describeFigure(peer->uid()) != "none"; })) << peer->name();
+        }
     }
     /// The fight begins: the walls fall on every client.
     void startFight() {
@@ -77,19 +108,48 @@ protected:
     }
     int livesOf(int uid) { return game.sandbox->guilds().wars[kValley].fighter(uid)->lives; }
     int livesOf(const std::string& name) { return livesOf(game.sandbox->hero(name).uid); }
+    int sideLives(int side) { return game.sandbox->guilds().wars[kValley].livesOf(side); }
 
     Hud& hud() { return *game.find<Hud>(); }
     static CurFacFightingInfo& war() { return *CurFacFightingInfo::getInstance(); }
     static FactionFightingPreparationFightLayer& field() {
         return *dynamic_cast<FactionFightingPreparationFightLayer*>(globals().getCurrentBaseGameLayer());
     }
-    Peer& bea() { return *bea_; }
-    Peer& cid() { return *cid_; }
-    Peer& dan() { return *dan_; }
+    Peer& peer(std::size_t at) { return *peers_.at(at); }
+    Peer& bea() { return peer(0); }
+    Peer& cid() { return peer(1); }
+    Peer& dan() { return peer(2); }
+    Peer& eve() { return peer(3); }
+    Peer& fay() { return peer(4); }
+    int sideOf(const Peer& one) const {
+        for (std::size_t at = 0; at < peers_.size(); ++at) {
+            if (peers_[at].get() == &one) return sides_[at];
+        }
+        return 0;
+    }
+    /// The further players who are still there.
+    std::vector<Peer*> others() {
+        std::vector<Peer*> all;
+        for (const auto& each : peers_) {
+            if (each) all.push_back(each.get());
+        }
+        return all;
+    }
+    /// His line is gone, and his client with it.
+    void cutOff(Peer& gone) {
+        for (auto& each : peers_) {
+            if (each.get() == &gone) each.reset();
+        }
+    }
 
-    std::unique_ptr<Peer> bea_;
-    std::unique_ptr<Peer> cid_;
-    std::unique_ptr<Peer> dan_;
+    std::vector<std::unique_ptr<Peer>> peers_;
+    std::vector<int> sides_;
+};
+
+// Three a side: the war from the guilds' bids to its end.
+class ThreeASide : public WarPlayers {
+protected:
+    ThreeASide() : WarPlayers(3) {}
 };
 
 TEST_F(WarPlayers, AMemberWhoLeavesWhileTheyGatherGoesFromEveryFieldAndFromTheManagersCount) {
@@ -111,7 +171,7 @@ TEST_F(WarPlayers, TwoDuelsAtOncePairTheRightPlayersAndEndOnEveryClient) {
     // Dan steps aside, so that each duel has a figure of its own to walk into.
     ASSERT_EQ(dan().ask("walk 1300 60"), "ok");
     startFight();
-    for (Peer* peer : {&bea(), &cid(), &dan()}) EXPECT_EQ(peer->ask("walls"), "0") << peer->name();
+    for (Peer* peer : {&bea(), &cid(), &dan()}) EXPECT_EQ(peer->ask("walls 0"), "0") << peer->name();
 
     walkInto(cid().uid());
     ASSERT_TRUE(game.awaitScene(SceneType::GuildWarFight));
@@ -145,7 +205,7 @@ TEST_F(WarPlayers, ALineLostInMidDuelLosesAndTheWarEndingInMidDuelEndsItOnReturn
     ASSERT_TRUE(game.awaitScene(SceneType::GuildWarFight));
     ASSERT_EQ(cid().ask("awaitScene warduel"), "1");
     const int cidUid = cid().uid();
-    cid_.reset();  // his line is gone
+    cutOff(cid());
     ASSERT_TRUE(game.await([this] { return game.find<PVPAwardUILayer>() != nullptr; }));
     EXPECT_EQ(war().fightResult, GuildWarFightResult::Won);
     EXPECT_EQ(livesOf(cidUid), kLives - 1);
@@ -177,6 +237,158 @@ TEST_F(WarPlayers, AFighterWhoseLineIsCutIsOfferedANewLoginThatLeadsOffTheField)
     // No server answers the new login, and its wait ends on the server list.
     ASSERT_EQ(bea().ask("wait 11"), "ok");
     EXPECT_EQ(bea().ask("scene"), "other");
+}
+
+TEST_F(ThreeASide, AWarFromTheBidsToItsEndShowsEachClientWhatHeMustSee) {
+    formGuilds();
+    setPhase(kValley, sandbox::kWarBidding);
+    const std::string area = std::to_string(kValley);
+    const auto press = [](Peer& one, ContestTag tag) {
+        return one.ask("press " + std::to_string(static_cast<int>(tag)));
+    };
+
+    // The bidding: Dan waits for his leader; the leaders bid through the amount dialog, and then Dan adds yuanbao.
+    ASSERT_EQ(dan().ask("contest " + area), "ok");
+    EXPECT_TRUE(dan().awaitText(text("FACTIONFIGHTING_LEADER_NOT_BID")));
+    EXPECT_EQ(press(dan(), ContestTag::Bid), "missing") << "a plain member does not bid";
+    openContest(kValley);
+    ASSERT_TRUE(pressContest(game, ContestTag::Bid));
+    ASSERT_TRUE(typeAmount(game, "800"));
+    EXPECT_TRUE(game.shows(text("FACTIONFIGHTING_BID_SUCCESS")));
+    ASSERT_EQ(cid().ask("contest " + area), "ok");
+    ASSERT_EQ(press(cid(), ContestTag::Bid), "ok");
+    ASSERT_EQ(cid().ask("amount 600"), "ok");
+    EXPECT_TRUE(cid().awaitText(text("FACTIONFIGHTING_BID_SUCCESS")));
+    ASSERT_EQ(dan().ask("wait 10.5"), "ok") << "his screen asks again";
+    ASSERT_EQ(press(dan(), ContestTag::AddYuanbao), "ok");
+    ASSERT_EQ(dan().ask("amount 100"), "ok");
+    EXPECT_EQ(game.sandbox->hero("Dan").yuanbao, 1000 - 100);
+    // Every client shows both bids, Far Meadow's 800 ahead of Fox Tail's 700, and his own guild's bid messages
+    // only: a member's, Dan's, is Fox Tail's alone.
+    const std::string memberBid = text("FACTIONFIGHTING_POSITION_3");
+    openContest(kValley);
+    EXPECT_TRUE(game.shows("800") && game.shows("700"));
+    EXPECT_TRUE(game.shows(text("FACTIONFIGHTING_POSITION_1")));
+    EXPECT_FALSE(game.shows(memberBid));
+    for (Peer* one : others()) {
+        ASSERT_EQ(one->ask("contest " + area), "ok") << one->name();
+        EXPECT_TRUE(one->shows("800") && one->shows("700")) << one->name();
+        EXPECT_TRUE(one->shows(text("FACTIONFIGHTING_POSITION_1"))) << one->name() << " sees his leader's bid";
+        EXPECT_EQ(one->shows(memberBid), sideOf(*one) == 2) << one->name() << " sees Dan's";
+    }
+    // A third guild bids less, and faces nobody.
+    const std::int64_t now = game.sandbox->now();
+    game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
+        const sandbox::Guild& third = *book.named("Dawnwatch");
+        book.wars[kValley].bids.push_back({third.id, third.name, 300, now});
+    });
+
+    // The betting: the two best face each other on every client, and Eve and Fay each bet their chip on their own.
+    setPhase(kValley, sandbox::kWarBetting);
+    for (Peer* one : others()) {
+        ASSERT_EQ(one->ask("contest " + area), "ok") << one->name();
+        EXPECT_TRUE(one->shows("Far Meadow") && one->shows("Fox Tail")) << one->name();
+        EXPECT_FALSE(one->shows("Dawnwatch")) << one->name();
+    }
+    ASSERT_EQ(press(eve(), ContestTag::ChipBet1), "ok");
+    EXPECT_TRUE(eve().awaitText(text("FACTIONFIGHTING_BET_SUCCESS")));
+    ASSERT_EQ(press(fay(), ContestTag::ChipBet2), "ok");
+    EXPECT_TRUE(fay().awaitText(text("FACTIONFIGHTING_BET_SUCCESS")));
+    const sandbox::WarArea betting = game.sandbox->guilds().wars[kValley];
+    ASSERT_EQ(betting.bets.size(), 2u);
+    EXPECT_EQ(betting.bet(eve().uid())->side, 1);
+    EXPECT_EQ(betting.bet(fay().uid())->side, 2);
+
+    // The gathering: each enters by his contest screen's button onto his own half, and sees the five others arrive,
+    // the enemies' names red, behind the walls.
+    setPhase(kValley, sandbox::kWarPreparation);
+    openContest(kValley);
+    ASSERT_TRUE(pressContest(game, ContestTag::Enter));
+    ASSERT_TRUE(game.awaitScene(SceneType::GuildWarPreparation));
+    for (Peer* one : others()) {
+        ASSERT_EQ(one->ask("contest " + area), "ok") << one->name();
+        ASSERT_EQ(press(*one, ContestTag::Enter), "ok") << one->name();
+        ASSERT_TRUE(one->awaitScene("battlefield")) << one->name();
+    }
+    const int me = game.sandbox->hero(Game::kHeroName).uid;
+    const auto isRed = [](const std::string& figure) { return figure.find(" red") != std::string::npos; };
+    for (Peer* one : others()) {
+        const bool enemy = sideOf(*one) == 2;
+        EXPECT_TRUE(game.await([&] {
+            return describeFigure(one->uid()) != "none" && isRed(describeFigure(one->uid())) == enemy;
+        })) << one->name()
+            << ": " << describeFigure(one->uid());
+        EXPECT_NE(one->ask("walls"), "0") << one->name();
+        for (Peer* seen : others()) {
+            if (seen == one) continue;
+            const std::string figure = one->ask("figure " + std::to_string(seen->uid()));
+            EXPECT_NE(figure, "none") << one->name() << " sees " << seen->name();
+            EXPECT_EQ(isRed(figure), sideOf(*seen) != sideOf(*one)) << one->name() << " sees " << seen->name();
+        }
+        const std::string hero = one->ask("figure " + std::to_string(me));
+        EXPECT_EQ(isRed(hero), sideOf(*one) == 2) << one->name() << " sees the hero";
+    }
+    EXPECT_GT(field().wallSprites(), 0);
+    game.screenshot("guildwar-field-three-a-side");
+
+    // The collision countdown shows both sides' lives on every client.
+    setPhase(kValley, sandbox::kWarCountdown);
+    const std::string full = std::to_string(3 * kLives) + " " + std::to_string(3 * kLives);
+    EXPECT_TRUE(game.await([&] { return hud().shownLives() == FacFigUpdateLifes{3 * kLives, 3 * kLives}; }));
+    for (Peer* one : others()) EXPECT_EQ(one->ask("warLives " + full), full) << one->name();
+
+    // The fight: the walls fall everywhere. Dan and Fay step aside, so that each duel has a figure of its own to
+    // walk into; Eve and Fay look on.
+    ASSERT_EQ(dan().ask("walk 1300 60"), "ok");
+    ASSERT_EQ(fay().ask("walk 1500 150"), "ok");
+    ASSERT_EQ(eve().ask("walk 400 60"), "ok");
+    startFight();
+    for (Peer* one : others()) EXPECT_EQ(one->ask("walls 0"), "0") << one->name();
+    walkInto(cid().uid());
+    ASSERT_TRUE(game.awaitScene(SceneType::GuildWarFight));
+    ASSERT_TRUE(cid().awaitScene("warduel"));
+    ASSERT_EQ(bea().ask("walkInto " + std::to_string(dan().uid())), "ok");
+    ASSERT_TRUE(bea().awaitScene("warduel"));
+    ASSERT_TRUE(dan().awaitScene("warduel"));
+    EXPECT_TRUE(entities().getEntityFromTypeAndID<Player>(EntityType::PvpEnemy, cid().uid())) << "Cid, not Dan";
+    for (Peer* one : {&eve(), &fay()}) EXPECT_EQ(one->ask("scene"), "battlefield") << one->name() << " fights none";
+    for (Peer* one : {&bea(), &cid(), &dan()}) one->send("duel 120");
+    ASSERT_TRUE(fightToTheEnd());
+    for (Peer* one : {&bea(), &cid(), &dan()}) {
+        EXPECT_EQ(one->answer(), "panel") << one->name() << " sees the award panel";
+        one->closeAwardPanel();
+        EXPECT_TRUE(one->awaitScene("battlefield")) << one->name();
+    }
+    ASSERT_EQ(sideLives(1) + sideLives(2), 6 * kLives - 2) << "one life off each duel's loser";
+    // Every client, the duellists and those who looked on, shows the lives as the server counts them.
+    EXPECT_TRUE(game.await([&] { return hud().shownLives() == FacFigUpdateLifes{sideLives(1), sideLives(2)}; }));
+    for (Peer* one : others()) {
+        const int own = sideLives(sideOf(*one));
+        const int enemy = sideLives(3 - sideOf(*one));
+        const std::string lives = std::to_string(own) + " " + std::to_string(enemy);
+        EXPECT_EQ(one->ask("warLives " + lives), lives) << one->name();
+    }
+
+    // The war ends: every client counts down to the city, and the side with more lives left holds the area.
+    const int winner = sideLives(1) >= sideLives(2) ? 1 : 2;
+    setPhase(kValley, sandbox::kWarEnded);
+    ASSERT_TRUE(game.await([this] { return game.findTag<TimerWidget>(Hud::Tag::EndClock) != nullptr; }));
+    for (Peer* one : others()) EXPECT_EQ(one->ask("endclock"), "1") << one->name();
+    game.screenshot("guildwar-field-three-a-side-end");
+    EXPECT_TRUE(game.awaitScene(SceneType::MainCity));
+    for (Peer* one : others()) EXPECT_TRUE(one->awaitScene("city")) << one->name();
+    EXPECT_EQ(game.sandbox->guilds().wars[kValley].winner, winner);
+    const std::string holder(kGuilds[winner - 1]);
+    openLobby();
+    EXPECT_EQ(textOf(card(kValley), FactionMainItemUiLayer::Tag::Phase), text("FACTION_MAIN_ITEM_FIGHT_END"));
+    EXPECT_TRUE(game.shows(holder)) << "the lobby names the holder";
+    openContest(kValley);
+    EXPECT_TRUE(game.shows(text("FACTIONFIGHTING_TIPS_ACTIVITY_END")));
+    for (Peer* one : {&cid(), &eve()}) {
+        ASSERT_EQ(one->ask("contest " + area), "ok") << one->name();
+        EXPECT_TRUE(one->shows(holder)) << one->name() << " sees the winner";
+    }
+    game.screenshot("guildwar-contest-three-a-side-winner");
 }
 
 }  // namespace

@@ -3,8 +3,14 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <chrono>
+
 namespace sandbox {
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::chrono::milliseconds kLockPatience = 10s;
 
 int bindValue(sqlite3_stmt* statement, int index, const Json& value) {
     if (value.is_null()) return sqlite3_bind_null(statement, index);
@@ -30,6 +36,9 @@ Database::Database(const std::filesystem::path& file, Access access) : file_(fil
     const int result = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
     handle_.reset(handle);
     require(result == SQLITE_OK);
+    // Another process may read the data folder while the servers run, a tool or a test: a statement that meets its
+    // lock waits for it, rather than failing.
+    sqlite3_busy_timeout(handle, static_cast<int>(kLockPatience.count()));
 }
 
 Json Database::run(const std::string& sql, const Json& values) {

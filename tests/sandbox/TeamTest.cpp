@@ -8,6 +8,9 @@ namespace {
 constexpr int kSlimePits = 12101;
 constexpr int kOgreKitchen = 12103;  // for level 4
 constexpr int kFightMap = 12001;
+constexpr int kSync = 2217;
+constexpr int kSpawn = 1019;
+constexpr int kKill = 1020;
 
 class Team : public InCity {
 protected:
@@ -35,6 +38,19 @@ protected:
             member->tell(2215, {{"UIID", monsters["UIID"]}, {"INDEX", 1}});
         }
         return monsters;
+    }
+
+    // A member's fight records, less what the monsters do on their own, walk or strike, at each second of real time,
+    // which comes between the others whenever the second does.
+    static std::vector<Json> records(Client& member, const Json& monsters) {
+        std::set<int> ids;
+        for (const Json& monster : monsters["ML"]) ids.insert(monster["ID"].get<int>());
+        std::vector<Json> kept = member.pushes(kSync);
+        std::erase_if(kept, [&](const Json& record) {
+            const int code = record.contains("S") ? record["S"][0].value("SK", 0) : 0;
+            return ids.contains(record.value("ID", 0)) && code != kSpawn && code != kKill;
+        });
+        return kept;
     }
 
     std::vector<std::unique_ptr<Client>> others;
@@ -116,32 +132,32 @@ TEST_F(Team, AFightSpawnsOnceAllAreReadyRelaysApartKillsByDamageAndPaysOnce) {
     EXPECT_TRUE(first["ANTI_OB"].is_number_float());
     EXPECT_FALSE(first["SK"].empty());
     client.ask(2200);
-    EXPECT_TRUE(client.pushes(2217).empty()) << "Bea's client is still loading";
+    EXPECT_TRUE(client.pushes(kSync).empty()) << "Bea's client is still loading";
 
     EXPECT_EQ(bea.ask(6, {{"to", kFightMap}})["res"], 0);
     bea.tell(2215, {{"UIID", monsters["UIID"]}, {"INDEX", 1}});
     bea.ask(2200);
-    const std::vector<Json> spawned = bea.pushes(2217);
+    const std::vector<Json> spawned = records(bea, monsters);
     ASSERT_EQ(spawned.size(), 3u) << "the first wave";
-    EXPECT_EQ(spawned[0]["S"][0]["SK"], 1019);
+    EXPECT_EQ(spawned[0]["S"][0]["SK"], kSpawn);
     EXPECT_EQ(spawned[0]["ID"], first["ID"]);
     EXPECT_GE(spawned[0]["X"], 0);
 
     const Json move{{"X", 300}, {"Y", 90}, {"ID", uid}};
-    client.tell(2217, move);
-    client.tell(2217, {{"ID", first["ID"]}, {"S", {{{"SK", 1020}}}}});  // in a monster's name
+    client.tell(kSync, move);
+    client.tell(kSync, {{"ID", first["ID"]}, {"S", {{{"SK", kKill}}}}});  // in a monster's name
     const int life = first["LIFE"];
     const Json hit{{"ID", uid}, {"T", {{{"ID", first["ID"]}, {"H", {{{"SK", 1000}, {"C", life - 1}}}}}}}};
-    client.tell(2217, hit);
+    client.tell(kSync, hit);
     client.ask(2200);
-    client.pushes(2217);
+    client.pushes(kSync);
     bea.ask(2200);
-    EXPECT_EQ(bea.pushes(2217), (std::vector{move, hit})) << "as sent, in his own name only, and not back to him";
-    bea.tell(2217, {{"ID", uidOf("Bea")}, {"T", {{{"ID", first["ID"]}, {"H", {{{"SK", 1000}, {"C", 5}}}}}}}});
+    EXPECT_EQ(records(bea, monsters), (std::vector{move, hit})) << "as sent, in his own name only, and not back to him";
+    bea.tell(kSync, {{"ID", uidOf("Bea")}, {"T", {{{"ID", first["ID"]}, {"H", {{{"SK", 1000}, {"C", 5}}}}}}}});
     client.ask(2200);
-    const std::vector<Json> news = client.pushes(2217);
+    const std::vector<Json> news = records(client, monsters);
     ASSERT_EQ(news.size(), 2u);
-    EXPECT_EQ(news[1]["S"][0]["SK"], 1020);
+    EXPECT_EQ(news[1]["S"][0]["SK"], kKill);
     EXPECT_EQ(news[1]["ID"], first["ID"]);
 
     const int coin = ann().coin;
@@ -168,17 +184,17 @@ TEST_F(Team, OneWhoLeavesIsReportedAndNoLongerAwaitedAndTwoFightsStayApart) {
     EXPECT_EQ(dan.ask(2213, {{"RID", other}, {"WS", 0}})["RES"], 0);
 
     client.ask(2200);
-    EXPECT_TRUE(client.pushes(2217).empty());
+    EXPECT_TRUE(client.pushes(kSync).empty());
     cid.tell(2219, {{"UIID", monsters["UIID"]}});
     bea.ask(2200);
     const std::vector<Json> presence = bea.pushes(8);
     EXPECT_EQ(std::ranges::count(presence, Json{{"type", 1}, {"userinfo", {{"id", uidOf("Cid")}}}}), 1);
-    EXPECT_EQ(bea.pushes(2217).size(), 3u) << "Cid was the one they waited for";
+    EXPECT_EQ(records(bea, monsters).size(), 3u) << "Cid was the one they waited for";
 
-    bea.tell(2217, {{"X", 10}, {"Y", 10}, {"ID", uidOf("Bea")}});
+    bea.tell(kSync, {{"X", 10}, {"Y", 10}, {"ID", uidOf("Bea")}});
     dan.ask(2200);
     eve.ask(2200);
-    EXPECT_TRUE(dan.pushes(2217).empty());
+    EXPECT_TRUE(dan.pushes(kSync).empty());
     EXPECT_TRUE(eve.pushes(8).empty());
 }
 

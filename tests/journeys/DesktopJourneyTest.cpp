@@ -1,5 +1,6 @@
 // The real programs, as a player starts them: the sandbox, and the game in a window of an X display, clicked through
 // to the role screen, where a click creates a hero.
+#include <functional>
 #include <thread>
 
 #include "core/ResourcePaths.h"
@@ -15,6 +16,24 @@ namespace fs = std::filesystem;
 constexpr Vec2 kGreenMeadow{250, 187};
 constexpr Vec2 kMainButton{400, 447};
 constexpr Vec2 kWarriorCard{200, 206};
+// The game takes its real time to get where a click counts, the more so on a loaded machine.
+constexpr auto kPatience = 120s;
+// Longer than the spinner over a request stays up: until then, the screen that the click led to may yet come.
+constexpr auto kAnswerPatience = 12s;
+
+// Clicks these places in turn until the condition holds, again whenever it has not held for the time an answer takes:
+// no click lands on the screen that the last one leads to, where it would mean something else.
+bool clickUntil(VirtualDisplay& display, std::initializer_list<Vec2> places, const std::function<bool()>& done) {
+    using Clock = std::chrono::steady_clock;
+    for (const auto deadline = Clock::now() + kPatience; Clock::now() < deadline;) {
+        for (const Vec2 place : places) display.click(place);
+        for (const auto given = Clock::now() + kAnswerPatience; Clock::now() < given;) {
+            if (done()) return true;
+            std::this_thread::sleep_for(100ms);
+        }
+    }
+    return done();
+}
 
 TEST(DesktopJourney, TheGameInItsWindowIsClickedThroughTheLoginAndCreatesAHero) {
     SandboxProgram sandbox;
@@ -28,12 +47,8 @@ TEST(DesktopJourney, TheGameInItsWindowIsClickedThroughTheLoginAndCreatesAHero) 
     // The splash, the copy of the resources and the server list take their real time; until the list is there, a
     // click changes nothing.
     const fs::path recent = fs::path(storage.path()) / kResourceFolderName / "oldlogin.ini";
-    for (int tries = 0; tries < 60 && !fs::exists(recent); ++tries) {
-        std::this_thread::sleep_for(500ms);
-        display.click(kGreenMeadow);
-        display.click(kMainButton);
-    }
-    ASSERT_TRUE(fs::exists(recent)) << "the server list never took the click";
+    ASSERT_TRUE(clickUntil(display, {kGreenMeadow, kMainButton}, [&] { return fs::exists(recent); }))
+        << "the server list never took the click";
 
     // The role screen slides in. Its creation view names a hero at random.
     std::this_thread::sleep_for(4s);
@@ -42,11 +57,7 @@ TEST(DesktopJourney, TheGameInItsWindowIsClickedThroughTheLoginAndCreatesAHero) 
     fs::create_directories(gallery);
     EXPECT_TRUE(roleScreen.savePng(gallery / "desktop-role-screen.png"));
     const auto heroes = [&] { return sandbox::Accounts(sandbox.data() / "accounts.db").heroesOf("player").size(); };
-    for (int tries = 0; tries < 30 && heroes() == 0; ++tries) {
-        display.click(kWarriorCard);
-        display.click(kMainButton);
-        std::this_thread::sleep_for(1s);
-    }
+    clickUntil(display, {kWarriorCard, kMainButton}, [&] { return heroes() > 0; });
     EXPECT_TRUE(game.isRunning());
     EXPECT_EQ(game.stop(), 0);
     EXPECT_EQ(sandbox.program().stop(), 0);

@@ -93,6 +93,8 @@ TEST_F(Bag, ALatePageReplyIsFiledUnderThePageThatAskedForIt) {
     game.wait(11);
     swipeToNextPage();
     ASSERT_EQ(bag()->currentPage(), 2);
+    // The reply is late only once the request has gone out, which the network's thread does in its own time.
+    ASSERT_TRUE(game.await([&] { return game.sandbox->requests(120).size() == 2; }));
     game.sandbox->push(120,
                        R"({"res":0,"page":2,"baginfo":[{"GID":17,"OPEN":true,"ITEMINFO":{"MID":1000001,"COUNT":7}}]})");
     EXPECT_TRUE(game.await([&] { return game.sandbox->requests(120).size() == 3; }));

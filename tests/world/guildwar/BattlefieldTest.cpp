@@ -164,6 +164,8 @@ TEST_F(Battlefield, AnEntryAtTheFightsStartFindsNoWalls) {
     enter(1, sandbox::kWarFight);
     EXPECT_EQ(field().wallSprites(), std::size_t{0});
     EXPECT_EQ(field().band().width, 1800);
+    game.settle();
+    EXPECT_EQ(game.sandbox->requests(3222).size(), 2u) << "once as the field is built, once as the walls are down";
 }
 
 TEST_F(Battlefield, ALoserWithLivesLeftIsAGhostForTwentySecondsAndThenWalksIntoAnEnemy) {

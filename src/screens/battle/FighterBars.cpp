@@ -22,7 +22,8 @@ void showOpponent(FighterPanel& panel, const DynamicEntityInfo& info) {
         const ArenaStrikeInfo& card = ArenaOfflineInfo::getInstance()->card;
         return panel.showPlayer(card.rivalOccupation, card.rivalLevel, card.rivalName);
     }
-    if (mode != FightMode::OnlinePvp) return panel.showPlayer(0, info.level, info.name);
+    // A guild war's duel is a live duel too: with a warrior's head for every class, a mage would face a warrior.
+    if (mode != FightMode::OnlinePvp && mode != FightMode::GuildWar) return panel.showPlayer(0, info.level, info.name);
 
     const auto enemies = entities().getEntitysFromType<DynamicEntity>(EntityType::PvpEnemy);
     const DynamicEntityInfo& named = enemies.empty() ? info : enemies.front()->getEntityInfo();

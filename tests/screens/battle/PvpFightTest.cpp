@@ -3,12 +3,14 @@
 // way out, and the guild war's branches of the same two classes.
 #include "core/GlobalManager.h"
 #include "core/SceneManager.h"
+#include "engine/draw/Sprite.h"
 #include "model/city/CPlayersInfo.h"
 #include "model/guildwar/CurFacFightingInfo.h"
 #include "model/guildwar/GuildWar.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/pvp/OnlinePvp.h"
 #include "sandbox/Json.h"
+#include "screens/battle/FighterPanel.h"
 #include "screens/battle/PVPAwardUILayer.h"
 #include "screens/battle/PvpFightingUILayer.h"
 #include "screens/battle/StartCountdown.h"
@@ -351,6 +353,20 @@ TEST_F(GuildWarFight, ItCannotBeLeftAndTheHeroKeepsHisLife) {
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_EQ(wins[0]["BL"], 123);
     EXPECT_EQ(wins[0]["ID"], 77);
+}
+
+TEST_F(GuildWarFight, TheOpponentsPanelShowsTheHeadOfHisOwnClass) {
+    ASSERT_NE(player().mainHero()->occupation, 1);
+    std::vector<const engine::Sprite*> heads;
+    game.settle();
+    game.findLast([&](engine::Node& node) {
+        if (dynamic_cast<FighterPanel*>(node.parent()) && node.tag() == FighterPanel::kHeadTag && node.isVisible())
+            heads.push_back(dynamic_cast<const engine::Sprite*>(&node));
+        return false;
+    });
+    ASSERT_EQ(heads.size(), 2u) << "the hero's and the rival's";
+    ASSERT_TRUE(heads[0] && heads[1]);
+    EXPECT_NE(heads[0]->texture(), heads[1]->texture()) << "a rival of another class shows another head";
 }
 
 TEST_F(GuildWarFight, ARefusedWinIsNoWinAndADefeatLeadsBackToThePreparation) {

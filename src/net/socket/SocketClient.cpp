@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "base/Clock.h"
+#include "core/SceneManager.h"
 #include "net/socket/NetworkThread.h"
 
 namespace oblin::tvel {
@@ -15,7 +16,7 @@ constexpr std::int64_t kLossQuietMilliseconds = 5000;
 
 }  // namespace
 
-SocketClient::SocketClient() : dispatcher_([this](float) { dispatchResponseCallbacks(); }) {
+SocketClient::SocketClient() : dispatcher_([this](float) { dispatchFrame(); }) {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     thread_ = std::make_unique<NetworkThread>();
 }
@@ -64,6 +65,12 @@ bool SocketClient::dispatchResponseCallbacks() {
         }
     }
     return false;
+}
+
+void SocketClient::dispatchFrame() {
+    for (int handled = 0; handled < kMostCallbacksPerFrame && dispatchResponseCallbacks(); ++handled) {
+        if (scenes().pendingType() != SceneType::NoSwitch) return;
+    }
 }
 
 std::multimap<int, CallBackInfo> SocketClient::handlers() const {

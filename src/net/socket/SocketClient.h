@@ -1,4 +1,4 @@
-// The one connection to a server, as the main thread sees it: requests go in, callbacks come out one per frame.
+// The one connection to a server, as the main thread sees it: requests go in, callbacks come out on the main thread.
 #pragma once
 
 #include <chrono>
@@ -46,8 +46,13 @@ public:
     void setConnectionLostCb(CallBackInfo callback);
 
     /// Runs the callback of the oldest response that has one, and tells whether there was any.
-    /// The client schedules this for every frame by itself.
     bool dispatchResponseCallbacks();
+    /// What the client schedules for every frame by itself: the callbacks of the responses that have come, oldest
+    /// first, so that a burst of pushes is not handled a frame apart and late. A callback that switches the scene
+    /// leaves the rest to the frames after, for the new scene to take.
+    void dispatchFrame();
+    /// So that a flood still leaves the frame its drawing.
+    static constexpr int kMostCallbacksPerFrame = 32;
 
     /// The callbacks of all unanswered requests and all push registrations, by command, for feeding them directly.
     std::multimap<int, CallBackInfo> handlers() const;

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "base/Clock.h"
+#include "core/SceneManager.h"
 #include "net/Command.h"
 #include "net/socket/FrameSplitter.h"
 #include "support/net/PeerTest.h"
@@ -89,22 +90,39 @@ TEST_F(Socket, ARequestWithoutAHandlerHoldsNothingUpAndItsAnswerIsAPush) {
     EXPECT_EQ(calls, Words{"push1"});
 }
 
-TEST_F(Socket, TheSchedulerRunsOneCallbackAFrame) {
+// A burst of pushes is handled in the frame it came in, up to a limit; a callback that switches the scene leaves the
+// rest to the frames after, for the new scene to take.
+TEST_F(Socket, TheSchedulerRunsTheCallbacksThatHaveComeInOneFrameUntilOneSwitchesTheScene) {
     registerPush(4, note(""));
+    registerPush(5, [this](const Reply&) {
+        calls.push_back("switch");
+        scenes().showScene(SceneType::MainCity);
+    });
     postProtocol(6, {}, note(""));
     expectRequest(6, kNoBody);
-    Frame glued;
-    for (const Frame& frame : {replyFrame(4, "{'N':1}"), replyFrame(4, "{'N':2}"), replyFrame(6, "{'N':3}")}) {
-        glued.insert(glued.end(), frame.begin(), frame.end());
-    }
-    peer.send(glued);
+    const auto glue = [](const std::vector<Frame>& frames) {
+        Frame glued;
+        for (const Frame& frame : frames) glued.insert(glued.end(), frame.begin(), frame.end());
+        return glued;
+    };
+    peer.send(glue({replyFrame(4, "{'N':1}"), replyFrame(4, "{'N':2}"), replyFrame(6, "{'N':3}")}));
     ASSERT_TRUE(client().waitUntilIdle(10s));
-
-    for (std::size_t frames = 1; frames <= 3; ++frames) {
-        engine::Scheduler::step(0.01f);
-        EXPECT_EQ(calls.size(), frames);
-    }
+    engine::Scheduler::step(0.01f);
     EXPECT_EQ(calls, (Words{"1", "2", "3"}));
+
+    // The answer comes last, so that everything has come once it is in.
+    postProtocol(7, {}, note(""));
+    expectRequest(7, kNoBody);
+    std::vector<Frame> flood(tvel::SocketClient::kMostCallbacksPerFrame + 1, replyFrame(4, "{'N':4}"));
+    flood.push_back(replyFrame(5, "{}"));
+    flood.push_back(replyFrame(4, "{'N':5}"));
+    flood.push_back(replyFrame(7, "{'N':6}"));
+    peer.send(glue(flood));
+    ASSERT_TRUE(client().waitUntilIdle(10s));
+    for (std::size_t handled : {35u, 37u, 38u, 39u}) {
+        engine::Scheduler::step(0.01f);
+        EXPECT_EQ(calls.size(), handled);
+    }
 }
 
 TEST_F(Socket, TrickledCompressedShortAndCorruptFramesLeaveTheStreamInStep) {

@@ -46,8 +46,10 @@ TEST_F(FirstRecharge, TheGiftWaitsForTheFirstTopUpAndIsTakenOnce) {
     ASSERT_TRUE(game.find<ClaimButton>());
     game.screenshot("first-recharge-after");
     const int coins = hero().coin;
-    game.Driver::tap(game.findPicture(kClaimCaption));
-    game.Driver::tap(game.findPicture(kClaimCaption));
+    // Twice at once: the answer, handled as soon as it comes, may have closed the panel before the second.
+    const Vec2 claim = game.findPicture(kClaimCaption)->worldBox().center();
+    game.Driver::tap(claim);
+    game.Driver::tap(claim);
     game.settle();
     EXPECT_EQ(game.sandbox->requests(kClaim).size(), 1u);
     EXPECT_EQ(hero().coin, coins + 10000);

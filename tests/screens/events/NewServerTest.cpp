@@ -74,8 +74,10 @@ TEST_F(NewServer, ARowThatIsReachedIsClaimedAndItsKindStopsGlowing) {
     EXPECT_TRUE(claims()[0]->isEnabled() && claims()[1]->isEnabled());
     EXPECT_FALSE(claims()[2]->isEnabled());
     const int coins = hero().coin;
-    game.Driver::tap(claims()[0]->pressable());
-    game.Driver::tap(claims()[0]->pressable());
+    // Twice at once: the answer, handled as soon as it comes, may have renewed the row before the second.
+    const Vec2 claim = claims()[0]->pressable()->worldBox().center();
+    game.Driver::tap(claim);
+    game.Driver::tap(claim);
     game.settle();
     EXPECT_EQ(game.sandbox->requests(kClaim).size(), 2u);
     EXPECT_EQ(hero().coin, coins + 1500);

@@ -230,13 +230,15 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
                : client.isIn(SceneType::OnlinePvpLobby)      ? "duels"
                : client.isIn(SceneType::GuildWarPreparation) ? "battlefield"
                : client.isIn(SceneType::GuildWarFight)       ? "warduel"
+               : client.isIn(SceneType::Login)               ? "login"
                                                              : "other";
     if (command == "awaitScene") {
         static const std::map<std::string, SceneType> kScenes{{"fight", SceneType::MultiPlayerInstance},
                                                               {"arena", SceneType::OnlinePvpFight},
                                                               {"battlefield", SceneType::GuildWarPreparation},
                                                               {"warduel", SceneType::GuildWarFight},
-                                                              {"duels", SceneType::OnlinePvpLobby}};
+                                                              {"duels", SceneType::OnlinePvpLobby},
+                                                              {"login", SceneType::Login}};
         const auto found = kScenes.find(rest);
         const SceneType type = found == kScenes.end() ? SceneType::MainCity : found->second;
         return client.awaitScene(type) ? "1" : "0";

@@ -1,5 +1,7 @@
 #include "support/Peer.h"
 
+#include "support/BadLine.h"
+
 namespace oblin::test {
 namespace {
 
@@ -8,7 +10,14 @@ constexpr std::string_view kAnswer = "= ";
 
 }  // namespace
 
-Peer::Peer(Game& game, const std::string& name, int occupation, const std::function<void(Sandbox::Hero&)>& prepare)
+Peer::Peer(Game& game, const std::string& name, int occupation, const Prepare& prepare)
+    : Peer(game, game.sandbox.packageFolder(), name, occupation, prepare) {}
+
+Peer::Peer(Game& game, const BadLine& line, const std::string& name, int occupation, const Prepare& prepare)
+    : Peer(game, line.packageFolder(), name, occupation, prepare) {}
+
+Peer::Peer(Game& game, const std::filesystem::path& package, const std::string& name, int occupation,
+           const Prepare& prepare)
     : name_(name) {
     uid_ = game.sandbox->createHero(name, name, occupation);
     game.sandbox->alterHero(name, [&](Sandbox::Hero& hero) {
@@ -16,10 +25,9 @@ Peer::Peer(Game& game, const std::string& name, int occupation, const std::funct
         hero.guides.insert(kFirstGuide);
         if (prepare) prepare(hero);
     });
-    program_.emplace(
-        programPath("oblin-peer"),
-        std::vector<std::string>{"--package", game.sandbox.packageFolder().string(), "--ca-file",
-                                 game.sandbox.caFile().string(), "--account", name, "--uid", std::to_string(uid_)});
+    program_.emplace(programPath("oblin-peer"), std::vector<std::string>{"--package", package.string(), "--ca-file",
+                                                                         game.sandbox.caFile().string(), "--account",
+                                                                         name, "--uid", std::to_string(uid_)});
     if (program_->awaitLine("ready").empty()) ADD_FAILURE() << "the peer " << name << " did not start";
 }
 

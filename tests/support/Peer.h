@@ -7,6 +7,7 @@
 //   EXPECT_EQ(bea.ask("scene"), "fight");
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,11 +17,16 @@
 
 namespace oblin::test {
 
+class BadLine;
+
 class Peer {
 public:
+    using Prepare = std::function<void(Sandbox::Hero&)>;
+
     // His hero is made now, of his own account, at level 2 and past the first guide, then changed by `prepare`.
-    Peer(Game& game, const std::string& name, int occupation = 1,
-         const std::function<void(Sandbox::Hero&)>& prepare = {});
+    Peer(Game& game, const std::string& name, int occupation = 1, const Prepare& prepare = {});
+    // The same, with his client's line to the servers passing through that bad line.
+    Peer(Game& game, const BadLine& line, const std::string& name, int occupation = 1, const Prepare& prepare = {});
 
     const std::string& name() const { return name_; }
     int uid() const { return uid_; }
@@ -50,6 +56,9 @@ public:
     }
 
 private:
+    Peer(Game& game, const std::filesystem::path& package, const std::string& name, int occupation,
+         const Prepare& prepare);
+
     std::string name_;
     int uid_ = 0;
     std::optional<Program> program_;

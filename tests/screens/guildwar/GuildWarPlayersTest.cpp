@@ -236,7 +236,7 @@ TEST_F(WarPlayers, AFighterWhoseLineIsCutIsOfferedANewLoginThatLeadsOffTheField)
     ASSERT_TRUE(bea().tapPicture(kOkCaption));
     // No server answers the new login, and its wait ends on the server list.
     ASSERT_EQ(bea().ask("wait 11"), "ok");
-    EXPECT_EQ(bea().ask("scene"), "other");
+    EXPECT_EQ(bea().ask("scene"), "login");
 }
 
 TEST_F(ThreeASide, AWarFromTheBidsToItsEndShowsEachClientWhatHeMustSee) {

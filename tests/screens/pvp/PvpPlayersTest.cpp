@@ -10,10 +10,12 @@
 #include "screens/battle/PVPAwardUILayer.h"
 #include "screens/battle/PvpFightingUILayer.h"
 #include "screens/pvp/PVPUILayer.h"
+#include "support/BadLine.h"
 #include "support/CitySteps.h"
 #include "support/FightBot.h"
 #include "support/Peer.h"
 #include "support/TeamSteps.h"
+#include "ui/layout/Buttons.h"
 #include "ui/widgets/Button.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
@@ -184,6 +186,52 @@ TEST_F(PvpPlayers, BothLoseWhenTheTimeRunsOut) {
     EXPECT_TRUE(game.awaitText(text("LOSE")));
     EXPECT_TRUE(bea.awaitText(text("LOSE")));
     EXPECT_EQ(game.sandbox->hero("Bea").honour, 5);
+}
+
+// Bea plays over a line slow both ways. The duel is fought to its verdict on both screens; in the next, her line
+// drops: she is offered a new login, and he wins by her absence.
+TEST_F(PvpPlayers, OverASlowLineADuelIsFoughtToItsVerdictAndOneWhoseLineDropsIsOfferedANewLogin) {
+    BadLine line(game.sandbox);
+    line.delay(150ms);
+    Peer bea(game, line, "Bea", 0, duelist);
+    meet(bea);
+    ASSERT_EQ(line.gameConnections(), 1) << "Bea plays through the bad line";
+    bea.send("duel 90");
+    FightBot bot(game);
+    bot.stepFrame = [this] { pacedStep(game); };
+    ASSERT_TRUE(bot.playUntil([this] { return panel() != nullptr; }, 90));
+    EXPECT_EQ(bea.answer(), "panel");
+    // Their last blows may cross on the slow line, each landing first on its own striker's screen; the server takes
+    // the first word of a win, and each screen shows its own hero as the verdict has him.
+    const bool won = game.shows(text("WIN"));
+    EXPECT_NE(won, bea.shows(text("WIN"))) << "one wins, the other loses";
+    EXPECT_EQ(bea.shows(text("LOSE")), won);
+    const int mine = duelLives().front();
+    const int hers = livesOf(bea).front();
+    EXPECT_TRUE(won ? mine > 0 : mine == 0) << mine;
+    EXPECT_TRUE(won ? hers == 0 : hers > 0) << hers;
+    closePanel();
+    closePeerPanel(bea);
+    ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby));
+    ASSERT_EQ(bea.ask("awaitScene duels"), "1");
+
+    pressStart();
+    ASSERT_TRUE(bea.tapButton(static_cast<int>(Tag::Start)));
+    ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpFight));
+    ASSERT_EQ(bea.ask("awaitScene arena"), "1");
+    bea.send("duel 2");
+    EXPECT_FALSE(bot.playUntil([this] { return panel() != nullptr; }, 2));
+    EXPECT_EQ(bea.answer(), "none") << "no end yet";
+    line.cut();
+    EXPECT_EQ(bea.ask("await " + text("TIP_CONNECTION_LOST")), "1");
+    bea.screenshot("pvp-line-lost");
+    EXPECT_TRUE(game.awaitText(text("WIN")));
+    EXPECT_FALSE(opponent()) << "her figure has left his map";
+    ASSERT_TRUE(bea.tapPicture(kOkCaption));
+    EXPECT_EQ(bea.ask("awaitScene login"), "1") << "the new login ends on the server list";
+    closePanel();
+    EXPECT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby));
+    EXPECT_EQ(game.sandbox->hero(Game::kHeroName).duels.fought, 2);
 }
 
 }  // namespace

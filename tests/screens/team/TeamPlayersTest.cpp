@@ -6,9 +6,11 @@
 #include "screens/city/MainGameUILayer.h"
 #include "screens/team/PVEUILayer.h"
 #include "screens/team/PVE_Touch_Image.h"
+#include "support/BadLine.h"
 #include "support/FightBot.h"
 #include "support/PlayersTest.h"
 #include "support/TeamSteps.h"
+#include "ui/layout/Buttons.h"
 #include "world/battle/FightingGameLayer.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
@@ -29,6 +31,8 @@ constexpr std::string_view kInvitation = "13401040";
 
 // When the team is well into its first wave.
 constexpr int kPictureFrame = 150;
+// A slow line both ways, as a crowded mobile network has.
+constexpr auto kSlowLine = std::chrono::milliseconds(150);
 // The failure screen's revive button.
 constexpr std::string_view kRevive = "9805052";
 
@@ -256,6 +260,40 @@ TEST_F(TeamPlayers, OneWhoLeavesMidFightGoesFromTheOthersWhoFinish) {
     bea.send("win 300");
     EXPECT_TRUE(winHere());
     EXPECT_EQ(bea.answer(180s), "won");
+}
+
+// Bea's line is slow both ways and drops once in the second wave: she is offered a new login, which takes her back to
+// the server list, while the two others win without her.
+TEST_F(TeamPlayers, OneWhoseSlowLineDropsIsOfferedANewLoginWhileTheOthersWin) {
+    BadLine line(game.sandbox);
+    line.delay(kSlowLine);
+    Peer bea(game, line, "Bea"), cid(game, "Cid", 2);
+    gather({&bea, &cid});
+    startTheFight({&bea, &cid});
+    ASSERT_EQ(line.gameConnections(), 1) << "Bea plays through the bad line";
+
+    // The first wave falls to all three, and Bea's client sees it fall as the others do.
+    bea.send("clear 1");
+    cid.send("clear 1");
+    FightBot bot(game);
+    bot.stepFrame = [this] { pacedStep(game); };
+    ASSERT_TRUE(bot.playUntil([] { return runningBattle()->waves().currentWave() >= 1; }, 120));
+    EXPECT_EQ(bea.answer(120s), "cleared");
+    EXPECT_EQ(cid.answer(120s), "cleared");
+    const std::string killed = "killed=" + std::to_string(runningBattle()->waves().killed());
+    EXPECT_TRUE(pacedUntil([&] { return bea.ask("fight").find(killed) != std::string::npos; }, 10))
+        << "the same deaths on Bea's screen: " << bea.ask("fight");
+
+    line.cut();
+    EXPECT_EQ(bea.ask("await " + text("TIP_CONNECTION_LOST")), "1");
+    bea.screenshot("team-fight-line-lost");
+    EXPECT_TRUE(pacedUntil([] { return mates().size() == 1; }, 20)) << "Bea's figure has gone from the others' fight";
+    for (const auto& [peer, said] : together({&cid}, "win 300", [this] { EXPECT_TRUE(winHere()); })) {
+        EXPECT_EQ(said, "won") << peer->name();
+    }
+    ASSERT_TRUE(bea.tapPicture(kOkCaption));
+    EXPECT_EQ(bea.ask("awaitScene login"), "1") << "the new login ends on the server list";
+    EXPECT_EQ(line.gameConnections(), 2) << "through the line again";
 }
 
 }  // namespace

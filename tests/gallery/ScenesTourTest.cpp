@@ -4,6 +4,7 @@
 #include "screens/arena/ArenaEnemyWidgetLayer.h"
 #include "screens/arena/ArenaOfflineLayer.h"
 #include "screens/battle/PVPAwardUILayer.h"
+#include "screens/common/Screens.h"
 #include "screens/tower/CClimbingTowerUILayer.h"
 #include "screens/tower/RankingListUILayerExt.h"
 #include "ui/layout/Buttons.h"
@@ -11,6 +12,8 @@
 
 namespace oblin::test {
 namespace {
+
+constexpr std::string_view kPopUpOk = "13801004";
 
 class ScenesTour : public Tour {
 protected:
@@ -36,15 +39,18 @@ protected:
         ASSERT_TRUE(game.awaitScene(SceneType::OfflineArenaLobby));
     }
 
+    engine::Node* towerButton(CClimbingTowerUILayer::Tag tag) {
+        auto* tower = game.find<CClimbingTowerUILayer>();
+        return tower ? tower->childByTag<engine::Node>(tag) : nullptr;
+    }
     // Its ranking, and a practice climb, left by the fight's own way out.
     void climbTheTower() {
-        auto* tower = game.find<CClimbingTowerUILayer>();
-        press(tower->childByTag<engine::Node>(CClimbingTowerUILayer::Tag::Ranking));
+        press(towerButton(CClimbingTowerUILayer::Tag::Ranking));
         ASSERT_TRUE(game.waitUntil([&] { return game.find<RankingListUILayerExt>() != nullptr; }, 3));
         shoot("tower-ranking");
-        closeWithItsButton();
+        game.tapPicture(kCloseButton.normal);
         ASSERT_FALSE(game.find<RankingListUILayerExt>());
-        press(game.find<CClimbingTowerUILayer>()->childByTag<engine::Node>(CClimbingTowerUILayer::Tag::PracticeClimb));
+        press(towerButton(CClimbingTowerUILayer::Tag::PracticeClimb));
         ASSERT_TRUE(game.awaitScene(SceneType::ClimbingTowerFight));
         game.wait(5);
         shoot("tower-fight");
@@ -58,14 +64,12 @@ TEST_F(ScenesTour, TheActivityPanelLeadsIntoEachPastimesSceneAndBack) {
     part_ = "pastimes";
     enterCityReadyForAll();
     visit({
-        scene(
-            "town-demons", [this] { activity("", kTownDemonPlace, {}).open(); }, SceneType::TownDemon),
-        scene(
-            "arena-lobby", [this] { activity("", kArenaPlace, {}).open(); }, SceneType::OfflineArenaLobby),
-        scene(
-            "tower", [this] { activity("", kTowerPlace, {}).open(); }, SceneType::ClimbingTower),
-        scene(
-            "duel-lobby", [this] { activity("", kDuelPlace, {}).open(); }, SceneType::OnlinePvpLobby),
+        scene("town-demons", byActivity(kTownDemonPlace), SceneType::TownDemon),
+        scene("arena-lobby", byActivity(kArenaPlace), SceneType::OfflineArenaLobby, [this] { challengeInTheArena(); }),
+        // A lost challenge brings it up in the city by itself.
+        {"get-stronger", [] {}, showsScreen(screen::kGetStrongerPopUp), [] {}, [this] { game.tapPicture(kPopUpOk); }},
+        scene("tower", byActivity(kTowerPlace), SceneType::ClimbingTower, [this] { climbTheTower(); }),
+        scene("duel-lobby", byActivity(kDuelPlace), SceneType::OnlinePvpLobby),
     });
 }
 

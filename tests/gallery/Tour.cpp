@@ -92,12 +92,14 @@ void Tour::closeWithItsButton() {
 }
 
 Tour::Stop Tour::activity(std::string_view name, std::string_view place, std::function<bool()> shown) {
-    return {name,
-            [this, place] {
-                chooseActivity(place);
-                game.tapPicture(kEnterActivity);
-            },
-            std::move(shown)};
+    return {name, byActivity(place), std::move(shown)};
+}
+
+std::function<void()> Tour::byActivity(std::string_view place) {
+    return [this, place] {
+        chooseActivity(place);
+        game.tapPicture(kEnterActivity);
+    };
 }
 
 // The list makes the tiles below the fold as they come.

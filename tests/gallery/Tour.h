@@ -57,6 +57,8 @@ protected:
     Stop activity(std::string_view name, std::string_view place, std::function<bool()> shown);
     // Opens the panel and taps the place's tile, scrolled into view.
     void chooseActivity(std::string_view place);
+    // That, and its way in.
+    std::function<void()> byActivity(std::string_view place);
     // A scene of its own, left by its back button for the city.
     Stop scene(
         std::string_view name, std::function<void()> open, SceneType type, std::function<void()> act = [] {});

@@ -12,8 +12,8 @@ namespace {
 
 constexpr int kLevelForAll = 30;
 // Those of the menu and the top row, the rock panels, and the activity panel's places.
-constexpr int kFunctions[] = {4,   6,   12,  17,  20,  36,  42,  43,  44,  106, 109, 110, 112, 113,
-                              115, 119, 301, 309, 302, 303, 304, 305, 306, 308, 310, 312, 316};
+constexpr int kFunctions[] = {4,   6,   13,  12,  17,  20,  36,  42,  43,  44,  106, 109, 110, 112,
+                              113, 115, 119, 301, 309, 302, 303, 304, 305, 306, 308, 310, 312, 316};
 constexpr int kCopperToken = 1000021;
 constexpr int kIronOre = 1000003;
 constexpr int kWolfFang = 1000002;

@@ -193,9 +193,10 @@ int Program::stop() {
 
 // ---- SandboxProgram
 
-SandboxProgram::SandboxProgram() {
+SandboxProgram::SandboxProgram(const std::function<void(const fs::path&)>& prepare) {
     const int first = freePorts();
     linkPackage(package(), {first, first + 1, first + 2, first + 3});
+    if (prepare) prepare(data());
     program_.emplace(programPath("oblin-sandbox"),
                      std::vector<std::string>{"--data", data().string(), "--port", std::to_string(first)});
     if (program_->awaitLine("ready").empty()) throw std::runtime_error("the sandbox did not start");

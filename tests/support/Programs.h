@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,8 @@ private:
 // The sandbox program on ports of its own, and a package whose settings name them.
 class SandboxProgram {
 public:
-    SandboxProgram();
+    // `prepare` may fill the data folder, given as its argument, before the servers start.
+    explicit SandboxProgram(const std::function<void(const std::filesystem::path&)>& prepare = {});
 
     std::filesystem::path package() const { return folder_ / "package"; }
     std::filesystem::path data() const { return folder_ / "data"; }

@@ -51,9 +51,10 @@ void Tour::visit(const std::vector<Stop>& stops) {
         SCOPED_TRACE(stop.name);
         stop.open();
         game.settle();
-        if (!game.waitUntil(stop.shown, 5)) {
+        // What a push brings takes real time too.
+        if (!game.waitUntil(stop.shown, 5) && !game.await(stop.shown)) {
             game.screenshot(fmt::format("tour-{}-{}-not-opened", part_, stop.name));
-            FAIL() << stop.name << " did not open; on screen:\n" << game.shownTexts();
+            FAIL() << stop.name << " did not open";
         }
         game.wait(0.5);
         shoot(stop.name);

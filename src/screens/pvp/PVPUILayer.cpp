@@ -28,7 +28,7 @@ constexpr Vec2 kStartAt{491, 79};
 constexpr float kCountdownRise = 40;
 constexpr float kFigureWidth = 176;
 // From the end of its caption to the plate's right edge.
-constexpr float kOpponentNameWidth = 120;
+constexpr float kOpponentNameWidth = 110;
 // The silhouettes of the three classes, which are also their portraits.
 constexpr std::string_view kPortraits[] = {"901601", "901602", "901603"};
 constexpr std::string_view kHeads[] = {"901504", "901506", "901505"};
@@ -142,7 +142,8 @@ void PVPUILayer::buildOwnSide() {
 void PVPUILayer::buildOpponentSide() {
     engine::Node* plate = place(picture("11501001"), {634, 398});
     const auto line = [&](std::string_view key, float y) {
-        const Vec2 inPlate{14, y - plate->y() + plate->height() / 2};
+        // Clear of the plate's pointed ends.
+        const Vec2 inPlate{24, y - plate->y() + plate->height() / 2};
         engine::Node* caption = place(plate, label(text(key), kCaption), inPlate).anchor(kLeftMiddle);
         return place(plate, label(kUnknown, kValue), inPlate + Vec2{caption->width() + 4, 0}).anchor(kLeftMiddle).get();
     };

@@ -170,7 +170,7 @@ TEST_F(ScenesTour, TheTownspeopleAndTheGatesLeadToTheirScreensAndTheFirstInstanc
 
 // The hero's guild, Far Meadow, and another have won the bidding for the valley, whose fight is being prepared.
 TEST_F(ScenesTour, TheGuildWarsBattlefieldIsEnteredFromItsContest) {
-    part_ = "together";
+    part_ = "war";
     enterCityReadyForAll();
     game.sandbox->alterGuilds([](sandbox::GuildBook& book) {
         sandbox::WarArea& war = book.wars[kValley];

@@ -1,0 +1,67 @@
+// The team keep, which takes a second player: the real client in a process of its own, who joins the room that the
+// touring hero made from the activity panel, and fights the pits beside him.
+#include "core/notify/Observing.h"
+#include "gallery/Tour.h"
+#include "model/battle/BattleTopics.h"
+#include "screens/team/PVE_Touch_Image.h"
+#include "support/FightBot.h"
+#include "support/PlayersTest.h"
+#include "support/TeamSteps.h"
+
+namespace oblin::test {
+namespace {
+
+constexpr std::string_view kMakeTeam = "9805228";
+constexpr std::string_view kCreate = "9805235";
+constexpr std::string_view kEnter = "9805216";
+constexpr std::string_view kStart = "9805222";
+constexpr int kLongestFight = 300;
+
+class TogetherTour : public PlayersTest<Tour> {};
+
+TEST_F(TogetherTour, ASecondPlayerJoinsTheRoomOfThePitsAndTheTeamWinsItsFight) {
+    part_ = "together";
+    Peer bea(game, "Bea");
+    enterCityReadyForAll();
+    enterCity({&bea});
+    visit({scene(
+        "team-keep",
+        [&] {
+            chooseActivity(kTeamPlace);
+            game.tapPicture(kEnterActivity);
+            game.tap(lobbySlot(*game.find<PVE_Touch_Image>(), 0));
+            game.tapPicture(kMakeTeam);
+            game.tapPicture(kCreate);
+            game.wait(1.1);
+            ASSERT_EQ(bea.ask("lobby"), "ok");
+            ASSERT_EQ(bea.ask("slot 0"), "ok");
+            ASSERT_TRUE(bea.tapPicture(kMakeTeam));
+            ASSERT_TRUE(bea.awaitText(Game::kHeroName)) << "the room is listed";
+            ASSERT_TRUE(bea.tapText(Game::kHeroName));
+            ASSERT_TRUE(bea.tapPicture(kEnter));
+            ASSERT_TRUE(game.awaitText("2/4")) << "Bea joined";
+            shoot("team-room-of-two");
+            game.tapPicture(kStart);
+        },
+        SceneType::MultiPlayerInstance,
+        [&] {
+            bool won = false;
+            Subscriptions result;
+            result.observe(kFightWon, [&won] { won = true; });
+            bea.send("win 300");
+            FightBot bot(game);
+            int frames = 0;
+            bot.stepFrame = [&] {
+                pacedStep(game);
+                if (++frames == 150) shoot("team-keep-fight");
+            };
+            EXPECT_TRUE(bot.playUntil([&] { return won; }, kLongestFight));
+            EXPECT_EQ(bea.answer(180s), "won");
+            game.wait(8);
+            shoot("team-keep-result");
+            leaveResultScreen(game);
+        })});
+}
+
+}  // namespace
+}  // namespace oblin::test

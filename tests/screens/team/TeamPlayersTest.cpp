@@ -287,7 +287,9 @@ TEST_F(TeamPlayers, OneWhoseSlowLineDropsIsOfferedANewLoginWhileTheOthersWin) {
     line.cut();
     EXPECT_EQ(bea.ask("await " + text("TIP_CONNECTION_LOST")), "1");
     bea.screenshot("team-fight-line-lost");
-    EXPECT_TRUE(pacedUntil([] { return mates().size() == 1; }, 20)) << "Bea's figure has gone from the others' fight";
+    const std::string beasFigure = "mate " + std::to_string(bea.uid());
+    EXPECT_TRUE(pacedUntil([&] { return mates().size() == 1 && cid.ask(beasFigure) == "none"; }, 20))
+        << "Bea's figure has gone from the others' fight";
     for (const auto& [peer, said] : together({&cid}, "win 300", [this] { EXPECT_TRUE(winHere()); })) {
         EXPECT_EQ(said, "won") << peer->name();
     }

@@ -29,7 +29,7 @@ bool ComboCounter::init() {
     return true;
 }
 
-void ComboCounter::show(int hits) {
+void ComboCounter::onUpdateSeriesAttack(int hits) {
     if (!check(hits >= 0, "a negative combo")) return;
     highest_ = std::max(highest_, hits);
     splash_->setVisible(hits > 0);

@@ -12,7 +12,7 @@ public:
     bool init();
 
     // 0 hides the counter.
-    void show(int hits);
+    void onUpdateSeriesAttack(int hits);
     int highest() const { return highest_; }
 
 private:

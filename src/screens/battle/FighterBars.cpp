@@ -56,8 +56,16 @@ void FighterBars::updateEntityInfo(const DynamicEntityInfo& info) {
 }
 
 void FighterBars::showPlayerBar(const DynamicEntityInfo& info) {
-    if (info.lastLifeChange != 0) showBarChange(hero_->life(), info.life, info.maxLife, info.lastLifeChange);
-    if (info.lastMoraleChange != 0) showBarChange(hero_->morale(), info.morale, info.maxMorale, info.lastMoraleChange);
+    if (info.lastLifeChange != 0) updateHP(info);
+    if (info.lastMoraleChange != 0) updateSP(info);
+}
+
+void FighterBars::updateHP(const DynamicEntityInfo& hero) {
+    showBarChange(hero_->life(), hero.life, hero.maxLife, hero.lastLifeChange);
+}
+
+void FighterBars::updateSP(const DynamicEntityInfo& hero) {
+    showBarChange(hero_->morale(), hero.morale, hero.maxMorale, hero.lastMoraleChange);
 }
 
 void FighterBars::showEnemyPlayerBar(const DynamicEntityInfo& info) {
@@ -83,7 +91,11 @@ void FighterBars::showBossMonsterBar(const DynamicEntityInfo& info) {
 }
 
 void FighterBars::showEnemyLife(FighterPanel& panel, const DynamicEntityInfo& info) {
-    for (Node* enemy : {monster_, boss_}) enemy->setVisible(enemy == &panel);
+    if (&panel == boss_)
+        hideNormalMonsterBar();
+    else
+        hideBossMonsterBar();
+    panel.setVisible(true);
     showBarChange(panel.life(), info.life, info.maxLife, info.lastLifeChange);
     // The panel of a living enemy must not go because the one before it fell.
     unschedule(&FighterBars::hideNormalMonsterBar);
@@ -92,6 +104,10 @@ void FighterBars::showEnemyLife(FighterPanel& panel, const DynamicEntityInfo& in
 
 void FighterBars::hideNormalMonsterBar() {
     monster_->setVisible(false);
+}
+
+void FighterBars::hideBossMonsterBar() {
+    boss_->setVisible(false);
 }
 
 }  // namespace oblin

@@ -22,11 +22,15 @@ public:
 
 private:
     void showPlayerBar(const DynamicEntityInfo& info);
+    // The hero's life and morale bars, by the record's last change.
+    void updateHP(const DynamicEntityInfo& hero);
+    void updateSP(const DynamicEntityInfo& hero);
     void showEnemyPlayerBar(const DynamicEntityInfo& info);
     void showNormalMonsterBar(const DynamicEntityInfo& info);
     void showBossMonsterBar(const DynamicEntityInfo& info);
     void showEnemyLife(FighterPanel& panel, const DynamicEntityInfo& info);
     void hideNormalMonsterBar();
+    void hideBossMonsterBar();
 
     FighterPanel* hero_ = nullptr;
     FighterPanel* monster_ = nullptr;

@@ -33,9 +33,15 @@ constexpr float kCaptionRoom = 170;
 // By occupation.
 constexpr std::string_view kPlayerHeads[] = {"902150", "902148", "902149"};
 
-ProgressEx* placeBar(engine::Node* panel, const BarLook& look) {
+// A panel's life bar, of the look of its kind.
+ProgressEx* createHP(engine::Node* panel, const BarLook& look) {
     const auto full = [](std::string_view name) { return progressBar(name, {}, 100); };
     return place(panel, ProgressEx::creat(full(look.front), full(look.trail), nullptr, picture(look.gloss)), look.at);
+}
+
+// The hero's morale bar.
+ProgressEx* createSP(engine::Node* panel) {
+    return createHP(panel, kMoraleBar);
 }
 
 }  // namespace
@@ -61,8 +67,8 @@ bool FighterPanel::init(Kind kind) {
     setAnchor(kMiddle);
     setPosition(look.at);
     headAt_ = look.headAt;
-    if (kind == Kind::Hero) morale_ = placeBar(this, kMoraleBar);
-    life_ = placeBar(this, look.life);
+    if (kind == Kind::Hero) morale_ = createSP(this);
+    life_ = createHP(this, look.life);
     caption_ = place(label("", rounded(15)), look.captionAt);
     return true;
 }

@@ -77,7 +77,7 @@ bool FightingUILayer::init() {
     exitButton_ = place(button(kBackButton), {56, 370}, Tag::Exit).visible(mayExit).enabled(mayExit);
 
     observe(kBattleEvent, &FightingUILayer::notifyCenterCallBack);
-    observe(kEndTextsDue, [this] { place(engine::create<EndTextLayer>()).z(1); });
+    observe(kEndTextsDue, &FightingUILayer::showAwardEndStart);
     observe(kFightWon, &FightingUILayer::onShowInstSuccess);
     observe(kFightAwardsArrived, &FightingUILayer::onGetInsAwardCompleted);
     observe(kFightLost, &FightingUILayer::onShowInstFailed);
@@ -114,16 +114,23 @@ void FightingUILayer::createAttackButton() {
 }
 
 void FightingUILayer::createSkillButtons() {
-    skillBar_ = addChild(engine::create<SkillUI>());
-    skillBar_->setDelegate(this);
     for (const auto& [id, learnt] : player().skills) {
         if (id <= kLastSkillWithoutButton || learnt.slot < 0 || learnt.slot >= std::ssize(kSkillButtonPlaces)) continue;
         SkillInfo skill;
         Skills::getSkillInfoByID(id, &skill);
         if (!check(!skill.icon.empty(), "an equipped skill is not in the table")) continue;
-        skillBar_->addskillButton(learnt.slot, id, kSkillButtonPlaces[learnt.slot],
-                                  kSkillIconFolder + skill.icon + "_1.png", skill.coolDown, "11701005");
+        addSkill(learnt.slot, id, kSkillButtonPlaces[learnt.slot], kSkillIconFolder + skill.icon + "_1.png",
+                 skill.coolDown, "11701005");
     }
+}
+
+void FightingUILayer::addSkill(int slot, int skillId, Vec2 at, std::string_view pictureFile, float coolDown,
+                               std::string_view icon) {
+    if (!skillBar_) {
+        skillBar_ = addChild(engine::create<SkillUI>());
+        skillBar_->setDelegate(this);
+    }
+    skillBar_->addskillButton(slot, skillId, at, pictureFile, coolDown, icon);
 }
 
 void FightingUILayer::createGoAheadArrows() {
@@ -137,7 +144,7 @@ void FightingUILayer::createGoAheadArrows() {
 void FightingUILayer::setUITouchEnable(bool enabled) {
     joystick_->setVisible(enabled);
     if (exitComesWithControls()) exitButton_->setVisible(enabled);
-    skillBar_->setButtonsEnabled(enabled);
+    if (skillBar_) skillBar_->setButtonsEnabled(enabled);
     attackButton_->setEnable(enabled);
 }
 
@@ -196,7 +203,7 @@ void FightingUILayer::notifyCenterCallBack(const NotifyData* data) {
             if (const auto* message = recordOf<InstLogic2UIMsg>(*data)) post(kFightAwardsArrived, *message);
             break;
         case BattleEvent::Combo:
-            if (const auto* hits = recordOf<int>(*data)) combo_->show(*hits);
+            if (const auto* hits = recordOf<int>(*data)) combo_->onUpdateSeriesAttack(*hits);
             break;
         case BattleEvent::GoAheadArrow:
             if (const auto* shown = recordOf<bool>(*data)) onShowGoAhead(*shown);
@@ -209,6 +216,10 @@ void FightingUILayer::notifyCenterCallBack(const NotifyData* data) {
 
 int FightingUILayer::highestCombo() const {
     return combo_->highest();
+}
+
+void FightingUILayer::showAwardEndStart() {
+    place(engine::create<EndTextLayer>()).z(1);
 }
 
 void FightingUILayer::onShowGoAhead(bool shown) {

@@ -60,12 +60,15 @@ private:
     void preloadUIRes();
     void createJoystick();
     void createSkillButtons();
+    // The skill bar comes with the first skill.
+    void addSkill(int slot, int skillId, Vec2 at, std::string_view pictureFile, float coolDown, std::string_view icon);
     void createAttackButton();
     void createGoAheadArrows();
 
     void notifyCenterCallBack(const NotifyData* data);
     void onEnabelButtons(bool accepted);
     void onShowGoAhead(bool shown);
+    void showAwardEndStart();
     void closeWaitTime();
 
     void onShowInstSuccess();

@@ -4,9 +4,13 @@
 
 namespace oblin {
 
+std::string getPictureNoByNum(int digit) {
+    return "9801009" + std::to_string(digit);
+}
+
 bool RuleBoard::init() {
     for (std::size_t digit = 0; digit < digitFrames_.size(); ++digit) {
-        digitFrames_[digit] = pictureFrame("9801009" + std::to_string(digit));
+        digitFrames_[digit] = pictureFrame(getPictureNoByNum(static_cast<int>(digit)));
     }
 
     timePanel_ = place(engine::create<Node>(), {351, 400}).hidden();
@@ -22,12 +26,8 @@ bool RuleBoard::init() {
     target_ = placeDigits(killPanel_, 89, 104);
 
     observe(kFightRuleSet, &RuleBoard::onFightRuleInfo);
-    observe(kTimeLeftChanged, [this](const int* centiseconds) {
-        if (centiseconds) showLimtTime(*centiseconds);
-    });
-    observe(kKillCountChanged, [this](const KillCount* kills) {
-        if (kills) showKills(*kills);
-    });
+    observe(kTimeLeftChanged, &RuleBoard::updateLimtTime);
+    observe(kKillCountChanged, &RuleBoard::updateKillNum);
     return true;
 }
 
@@ -47,6 +47,14 @@ void RuleBoard::onFightRuleInfo(const FightRuleData* rule) {
     showLimtTime(rule->timeLimit);
     killPanel_->setVisible(rule->type == PassRule::KillCount);
     showKills({0, rule->killTarget});
+}
+
+void RuleBoard::updateLimtTime(const int* centiseconds) {
+    if (centiseconds) showLimtTime(*centiseconds);
+}
+
+void RuleBoard::updateKillNum(const KillCount* kills) {
+    if (kills) showKills(*kills);
 }
 
 void RuleBoard::showLimtTime(int centiseconds) {

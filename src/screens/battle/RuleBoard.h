@@ -16,6 +16,9 @@ constexpr std::array<int, 3> clockParts(int centiseconds) {
     return {seconds / 60, seconds % 60, left % kCentisecondsPerSecond};
 }
 
+// The picture of one digit of the clock and the kill count.
+std::string getPictureNoByNum(int digit);
+
 class RuleBoard : public Screen<engine::Node> {
 public:
     bool init();
@@ -27,6 +30,8 @@ private:
     void show(const TwoDigits& digits, int number);
 
     void onFightRuleInfo(const FightRuleData* rule);
+    void updateLimtTime(const int* centiseconds);
+    void updateKillNum(const KillCount* kills);
     void showLimtTime(int centiseconds);
     void showKills(const KillCount& kills);
 

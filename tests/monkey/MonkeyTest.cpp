@@ -1,11 +1,11 @@
-// Seeded chaos over the login, the city, the battle, the tower, the arena, the duel lobby with a partner, and the
-// screens of the social life, the hero, the events and the day's errands: taps anywhere and on whatever is shown,
-// drags, long presses, typing, the back key, trips to the background, cut connections and servers that go down for a
-// while, until so many frames have passed. A run fails when the game crashes, leaks, logs a fault, gets stuck on a
-// screen that nothing leaves, or goes round among a few screens that no tap leads out of; a run that is sent to a
-// list of screens fails too when it has not reached and left each of them, and every run when it never reached the
-// scenes and screens it was sent to. Its last lines name the scene types and the registered screens that it reached
-// and missed. Its first line names the seed that replays it:
+// Seeded chaos over the login, the city, the battle, the tower, the arena, the duel lobby with a partner, the guild war
+// with a partner to duel on its battlefield, and the screens of the social life, the hero, the events and the day's
+// errands: taps anywhere and on whatever is shown, drags, long presses, typing, the back key, trips to the background,
+// cut connections and servers that go down for a while, until so many frames have passed. A run fails when the game
+// crashes, leaks, logs a fault, gets stuck on a screen that nothing leaves, or goes round among a few screens that no
+// tap leads out of; a run that is sent to a list of screens fails too when it has not reached and left each of them,
+// and every run when it never reached the scenes and screens it was sent to. Its last lines name the scene types and
+// the registered screens that it reached and missed. Its first line names the seed that replays it:
 //
 //     OBLIN_MONKEY_SEED=7 OBLIN_MONKEY_FRAMES=100000 build/sanitize/tests/monkey_tests --gtest_filter=*City*
 //
@@ -38,6 +38,7 @@
 #include "screens/common/Screens.h"
 #include "screens/contacts/ContactPlayerWidget.h"
 #include "screens/guildwar/FactionFightingUiLayer_Contest.h"
+#include "screens/guildwar/FactionFightingUiLayer_MembersManager.h"
 #include "screens/hero/PlayerAttributeUILayer.h"
 #include "screens/pvp/PVPUILayer.h"
 #include "screens/ranking/RankListBoxWidget.h"
@@ -48,13 +49,16 @@
 #include "ui/BaseGameUILayer.h"
 #include "ui/WaittingLayer.h"
 #include "ui/widgets/DialogWidget.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/Player.h"
+#include "world/guildwar/FactionFightingPreparationFightLayer.h"
 
 namespace oblin::test {
 namespace {
 
 using engine::Node;
 
-enum class Place { Login, City, Battle, Tower, Arena, Social, Duel, Hero, Events, Errands };
+enum class Place { Login, City, Battle, Tower, Arena, Social, Duel, Hero, Events, Errands, War };
 
 constexpr int kDefaultFrames = 3000;
 constexpr int kDefaultSeed = 1;
@@ -85,6 +89,15 @@ constexpr int kTowerLevel = 28;
 // How often the duel's partner is looked at and steered.
 constexpr int kFramesBetweenLooksAtThePartner = 60;
 constexpr auto kPartnersPace = std::chrono::milliseconds(20);
+// The guild war's area, where the war run fights, and two who stand for the sides in its records but never come.
+constexpr int kWarArea = 9101;
+constexpr int kStandIns[] = {990001, 990002};
+// Longer than a ghost of a lost duel lasts, on the servers' clock.
+constexpr auto kGhostTime = std::chrono::seconds(21);
+// Longer than any duel's time limit.
+constexpr auto kLongerThanADuel = std::chrono::minutes(10);
+// How many seconds he walks towards his partner on the battlefield, sent on each second.
+constexpr int kStepsToThePartner = 8;
 // How long he plays on each screen that he is sent to before some tap must lead out of it.
 constexpr int kFramesOnAVisit = 20 * 60;
 // However long the run, he has given up on the screens not yet visited by then.
@@ -116,8 +129,8 @@ int fromEnvironment(const char* name, int fallback) {
 }
 
 std::string nameOf(Place place) {
-    constexpr const char* kNames[] = {"Login",  "City", "Battle", "Tower",  "Arena",
-                                      "Social", "Duel", "Hero",   "Events", "Errands"};
+    constexpr const char* kNames[] = {"Login", "City", "Battle", "Tower",   "Arena", "Social",
+                                      "Duel",  "Hero", "Events", "Errands", "War"};
     return kNames[static_cast<int>(place)];
 }
 
@@ -158,6 +171,16 @@ protected:
                 EXPECT_TRUE(partner_->enterCity());
                 EXPECT_EQ(partner_->ask("duels"), "ok");
                 return;
+            case Place::War:
+                // The first area's war is in its fight, and his partner, in a process of his own, stands on the
+                // other side's half to be walked into.
+                partner_ = std::make_unique<Peer>(game, "Bea", 0, [](Sandbox::Hero& hero) { hero.level = 12; });
+                game.startInCity([](Sandbox::Hero& hero) { hero.level = 12; });
+                EXPECT_TRUE(partner_->enterCity());
+                joinTheGuildWar();
+                EXPECT_EQ(partner_->ask(partnersEntry()), "ok");
+                visits_ = visits().size();
+                return;
         }
     }
 
@@ -170,6 +193,8 @@ protected:
         bool ownScene = false;  ///< It replaces the city rather than standing on it.
         // The registered screen or the scene type that it is, which the run must reach; none for a part of one.
         std::optional<Sight> target;
+        bool fromTheField = false;           ///< It is opened on the battlefield, and left back there or in the city.
+        bool endsOnTheServersClock = false;  ///< No tap leads out before the servers' time limit.
     };
     template <class Screen>
     std::function<bool()> shown() {
@@ -232,6 +257,7 @@ protected:
             case Place::Hero: return heroVisits();
             case Place::Events: return eventVisits();
             case Place::Errands: return errandVisits();
+            case Place::War: return warVisits();
             default: return {};
         }
     }
@@ -239,8 +265,7 @@ protected:
         const auto mail = [](MainGameUILayer& hud) { hud.openEMail(); };
         const auto friends = [](MainGameUILayer& hud) { hud.showFriendsSys(); };
         const auto rankings = [](MainGameUILayer& hud) { hud.openRankingList(); };
-        const auto warMap = [](MainGameUILayer& hud) { hud.openFactionBattleMap(); };
-        return {
+        std::vector<Visit> visits{
             to(screen::kChatRoom,
                [this] {
                    if (ChatCenter* hub = game.find<ChatCenter>()) hub->showChatRoom(true);
@@ -266,7 +291,19 @@ protected:
                      tap(row->worldBox().center());
              },
              shown<ContactPlayerWidget>()},
-            // As the activity panel's guild war does. The first card is the area where the hero's guild gathers.
+        };
+        const std::vector<Visit> war = guildWarVisits();
+        visits.insert(visits.end(), war.begin(), war.end());
+        // As Pippa's talk does.
+        visits.push_back(to(screen::kMerchant, [](MainGameUILayer& hud) { hud.openBusinessUI(TradeKind::Goods); }));
+        return visits;
+    }
+
+    // The war's screens, as the activity panel's guild war leads there. The first card is the area where the hero's
+    // guild gathers.
+    std::vector<Visit> guildWarVisits() {
+        const auto warMap = [](MainGameUILayer& hud) { hud.openFactionBattleMap(); };
+        return {
             to(screen::kGuildWarMap, warMap),
             {"guild-war contest",
              [=, this] {
@@ -274,18 +311,41 @@ protected:
                  tap({115, 240});
              },
              shown<FactionFightingUiLayer_Contest>()},
-            {"guild-war battlefield",
-             [=, this] {
-                 joinTheGuildWar();
-                 within(warMap);
-                 tap({115, 240});
-                 pass(kFramesToReact);
-                 tapPicture("9805222");  // enter
-             },
-             shown(Sight::of(SceneType::GuildWarPreparation)), true, Sight::of(SceneType::GuildWarPreparation)},
-            // As Pippa's talk does.
-            to(screen::kMerchant, [](MainGameUILayer& hud) { hud.openBusinessUI(TradeKind::Goods); }),
+            {"guild-war battlefield", [this] { goOntoTheField(); }, shown(Sight::of(SceneType::GuildWarPreparation)),
+             true, Sight::of(SceneType::GuildWarPreparation)},
         };
+    }
+    // The war run goes on from the battlefield to the members manager, and to a duel with his partner.
+    std::vector<Visit> warVisits() {
+        std::vector<Visit> visits = guildWarVisits();
+        visits.push_back({"guild-war members manager", [this] { onTheField([this] { tapPicture("9805447"); }); },
+                          shown<FactionFightingUiLayer_MembersManager>(), true, std::nullopt, true});
+        visits.push_back({"guild-war duel", [this] { onTheField([this] { walkIntoThePartner(); }); },
+                          shown(Sight::of(SceneType::GuildWarFight)), true, Sight::of(SceneType::GuildWarFight), true,
+                          true});
+        return visits;
+    }
+    void goOntoTheField() {
+        joinTheGuildWar();
+        within([](MainGameUILayer& hud) { hud.openFactionBattleMap(); });
+        tap({115, 240});
+        pass(kFramesToReact);
+        tapPicture("9805222");  // enter
+    }
+    // From the city he goes onto the battlefield first.
+    void onTheField(const std::function<void()>& action) {
+        if (game.isIn(SceneType::MainCity)) return goOntoTheField();
+        action();
+    }
+    // Until the two meet, or so many seconds have gone by; each second he is sent on to where the partner stands.
+    void walkIntoThePartner() {
+        for (int tries = 0; tries < kStepsToThePartner && game.isIn(SceneType::GuildWarPreparation); ++tries) {
+            const auto* field = game.find<FactionFightingPreparationFightLayer>();
+            const Player* partner = entities().getEntityFromTypeAndID<Player>(EntityType::OtherPlayer, partner_->uid());
+            if (!field || !partner) return;
+            tap(field->toWorld(partner->position()));
+            pass(60);
+        }
     }
 
     // Each screen of the hero by its button on the HUD, or by the screen that leads there.
@@ -382,27 +442,42 @@ protected:
     }
 
     // The first war area gathers its two guilds now, whenever it is called: the guild of the hero who plays (whom a
-    // new login may have made), or else Dawnwatch with him as a plain member, and another.
+    // new login may have made), or else Dawnwatch with him as a plain member, and another. The war run's is in its
+    // fight, with his partner on the other side and a stand-in of each side whose lives keep the war from ending; the
+    // lives that duels took are given back, and the ghosts of lost duels have had their time.
     void joinTheGuildWar() {
-        static constexpr int kValley = 9101;
         const int uid = player().uid;
-        game.sandbox->setWarPhase(kValley, sandbox::kWarBetting);
-        game.sandbox->alterGuilds([uid](sandbox::GuildBook& book) {
+        if (uid == 0) return;  // nobody has logged in since the servers came back
+        const bool fights = GetParam() == Place::War;
+        if (fights) game.sandbox->advanceClock(kGhostTime);
+        game.sandbox->setWarPhase(kWarArea, fights ? sandbox::kWarFight : sandbox::kWarBetting);
+        const int partner = partner_ ? partner_->uid() : 0;
+        game.sandbox->alterGuilds([uid, partner, fights](sandbox::GuildBook& book) {
             sandbox::Guild* own = book.guildOf(uid);
             if (!own) {
                 own = book.named("Dawnwatch");
                 own->members.push_back({.uid = uid, .level = 12});
             }
-            const sandbox::Guild* other = book.named(own->name == "Dawnwatch" ? "Iron Vanguard" : "Dawnwatch");
-            sandbox::WarArea& war = book.wars[kValley];
+            sandbox::Guild* other = book.named(own->name == "Dawnwatch" ? "Iron Vanguard" : "Dawnwatch");
+            if (partner && !book.guildOf(partner))
+                other->members.push_back({.uid = partner, .name = "Bea", .level = 12});
+            sandbox::WarArea& war = book.wars[kWarArea];
             war.bids.clear();
-            for (const sandbox::Guild* side : {static_cast<const sandbox::Guild*>(own), other}) {
+            for (const sandbox::Guild* side : {own, other}) {
                 war.bids.push_back({.guild = side->id, .name = side->name, .amount = 500, .at = 1});
             }
             war.sides = {own->id, other->id};
             war.winner = 0;
+            if (!fights) return;
+            for (sandbox::WarFighter& fighter : war.fighters) fighter.lives = sandbox::kWarLives;
+            for (const int side : {1, 2}) {
+                const int standIn = kStandIns[side - 1];
+                if (!war.fighter(standIn))
+                    war.fighters.push_back({.uid = standIn, .guild = war.sides[side - 1], .side = side});
+            }
         });
     }
+    std::string partnersEntry() const { return fmt::format("battlefield {} 2", kWarArea); }
 
     // The guild's screens are reached from the menu, and its manager's from the rank of leader. At level 12 the day's
     // pastimes are open too.
@@ -480,6 +555,7 @@ protected:
                 // Matching and the duel take real time, which the monkey's frames do not while he is queued or
                 // fights: there he plays at the partner's pace.
                 if (game.findTag<Button>(PVPUILayer::Tag::Cancel) || game.isIn(SceneType::OnlinePvpFight) ||
+                    game.isIn(SceneType::GuildWarFight) ||
                     (game.isIn(SceneType::OnlinePvpLobby) && game.shows(partner_->name())))
                     std::this_thread::sleep_for(kPartnersPace);
             }
@@ -604,14 +680,22 @@ private:
                !game.find<DialogWidget>() && !game.find<WaittingLayer>();
     }
     std::string nextVisitName() { return visit_ < visits_ ? visits().at(visit_).name : ""; }
+    // Where the visits from the battlefield begin: the field, with nothing over it.
+    bool onTheClearField() const {
+        return game.sandbox.isRunning() && game.isIn(SceneType::GuildWarPreparation) &&
+               scenes().pendingType() == SceneType::NoSwitch && !game.find<BaseGameUILayer>() &&
+               !game.find<DialogWidget>() && !game.find<WaittingLayer>();
+    }
     // False at a dead end.
     bool followTheVisits() {
         if (!visitsDue()) return true;
         const Visit visit = visits().at(visit_);
         const bool inCity = game.isIn(SceneType::MainCity);
+        // Where he comes back to once he has left it.
+        const bool atHome = inCity || (visit.fromTheField && game.isIn(SceneType::GuildWarPreparation));
         const bool shows = (inCity || visit.ownScene) && visit.shows();
-        if (!inCity && !shows) visitReached_ = false;
-        if (visitReached_ && !shows && inCity) {
+        if (!atHome && !shows) visitReached_ = false;
+        if (visitReached_ && !shows && atHome) {
             left_.emplace_back(visit.name);
             ++visit_;
             visitReached_ = false;
@@ -620,8 +704,10 @@ private:
         }
         visitReached_ = visitReached_ || shows;
         if (shows && frames_ - openedAt_ > kFramesOnAVisit) {
-            // He has had his time there; now some tap must lead out of it, with the servers up.
+            // He has had his time there; now some tap must lead out of it, with the servers up. A duel that neither
+            // fighter wins ends at its time limit, which the servers' clock, standing still, would never reach.
             bringServersBack();
+            if (visit.endsOnTheServersClock) game.sandbox->advanceClock(kLongerThanADuel);
             if (findsWayOut([&] { return !visit.shows(); })) return true;
             reportDeadEnd(signature(), fmt::format("no tap leads out of the {}", visit.name));
             return false;
@@ -636,8 +722,8 @@ private:
                 return false;
             }
         }
-        if (atTheGate()) {
-            if (GetParam() != Place::Social && !hasWhatTheVisitsNeed()) return true;
+        if (atTheGate() || (visit.fromTheField && onTheClearField())) {
+            if (GetParam() != Place::Social && GetParam() != Place::War && !hasWhatTheVisitsNeed()) return true;
             if (tracing_) fmt::print(stderr, "monkey: frame {}: to the {}\n", frames_, visit.name);
             openedAt_ = frames_;
             visit.open();
@@ -687,6 +773,7 @@ private:
         // A lost line, or any other question, he answers yes.
         if (partner_->tapButton(DialogWidget::kConfirmTag)) return;
         const std::string scene = partner_->ask("scene");
+        if (GetParam() == Place::War) return steerThePartnerInTheWar(scene);
         if (tracing_)
             fmt::print(stderr, "monkey: frame {}: the partner is in the {}, the monkey {}\n", frames_, scene,
                        game.findTag<Button>(PVPUILayer::Tag::Cancel) ? "queued" : "not queued");
@@ -706,6 +793,20 @@ private:
         } else if (scene == "city") {
             partner_->ask("duels");
         } else {
+            partner_->ask("city");
+        }
+    }
+    // In the war he stands on his side's half until the monkey walks into him, and fights the duel; from anywhere
+    // else he goes back onto the battlefield.
+    void steerThePartnerInTheWar(const std::string& scene) {
+        if (tracing_) fmt::print(stderr, "monkey: frame {}: the partner is in the {}\n", frames_, scene);
+        if (scene == "warduel") {
+            partner_->send("duel 60");
+            partnerFights_ = true;
+        } else if (scene == "city") {
+            joinTheGuildWar();
+            partner_->ask(partnersEntry());
+        } else if (scene != "battlefield") {
             partner_->ask("city");
         }
     }
@@ -885,7 +986,8 @@ private:
 
 INSTANTIATE_TEST_SUITE_P(, Monkey,
                          testing::Values(Place::Login, Place::City, Place::Battle, Place::Tower, Place::Arena,
-                                         Place::Social, Place::Duel, Place::Hero, Place::Events, Place::Errands),
+                                         Place::Social, Place::Duel, Place::Hero, Place::Events, Place::Errands,
+                                         Place::War),
                          [](const auto& place) { return nameOf(place.param); });
 
 TEST_P(Monkey, TouchesEverything) {

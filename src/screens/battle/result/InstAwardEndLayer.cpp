@@ -14,6 +14,9 @@
 #include "ui/ItemTips.h"
 #include "ui/Layout.h"
 #include "world/battle/FightModes.h"
+#include "world/entity/EntityManager.h"
+#include "world/entity/Player.h"
+#include "world/entity/feedback/PlayerNameInfoWidget.h"
 
 namespace oblin {
 namespace {
@@ -80,8 +83,18 @@ void InstAwardEndLayer::onButtondown(Node* button) {
 
 // ---- Victory.
 
+// The fighters stay in sight behind the tally, but not their name plates, which would read through its rows.
+void InstAwardEndLayer::hideNamePlates() {
+    for (const EntityType type : {EntityType::Me, EntityType::TeamMate, EntityType::OtherPlayer}) {
+        for (const engine::Ref<Player>& figure : entities().getEntitysFromType<Player>(type)) {
+            if (PlayerNameInfoWidget* plate = figure->getNameInfo()) plate->setVisible(false);
+        }
+    }
+}
+
 void InstAwardEndLayer::setSucceedUI() {
     place(engine::create<engine::ColorLayer>(kBlack.withAlpha(153)));
+    hideNamePlates();
     place(engine::create<HeroRings>([this] { tally_->showPassEvaluate(); }));
     place(nineSlice("10501033", {800, 55}), {400, 452});
     place(nineSlice("10501033", {800, 55}), {400, 27.5}).rotated(180);

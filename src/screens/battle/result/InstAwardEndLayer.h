@@ -23,6 +23,7 @@ public:
 
 private:
     void setSucceedUI();
+    void hideNamePlates();
     void allowGoingBack();
     void addBackArrow();
 

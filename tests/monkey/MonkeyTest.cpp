@@ -828,11 +828,17 @@ private:
         frames_ += 2;
     }
 
-    // The middles of the small things shown: buttons, icons, lines of text.
-    std::vector<Vec2> smallThings() const {
+    // The middles of the small things shown: buttons, icons, lines of text; only those of `within`, when given.
+    std::vector<Vec2> smallThings(const Node* within = nullptr) const {
+        const auto inside = [within](const Node* node) {
+            for (; node && node != within; node = node->parent()) {
+            }
+            return node == within;
+        };
         std::vector<Vec2> places;
         for (const Node* node : game.shownNodes()) {
             const Rect box = node->worldBox();
+            if (within && !inside(node)) continue;
             if (box.width > 0 && box.width < 300 && box.height > 0 && box.height < 200) places.push_back(box.center());
         }
         return places;
@@ -942,7 +948,11 @@ private:
         return game.hasEnded() || waitsAtTheLogin() || isOut();
     }
     std::vector<Vec2> tapPlaces() const {
-        std::vector<Vec2> places = smallThings();
+        // The things of the panel in front come first as well, since a player looks for its way out before he
+        // touches what lies beneath it, which may open a panel over it.
+        std::vector<Vec2> places;
+        if (const BaseGameUILayer* front = game.find<BaseGameUILayer>()) places = smallThings(front);
+        std::ranges::copy(smallThings(), std::back_inserter(places));
         for (float x = 80; x < Phone::kScreen.width; x += 160) {
             for (float y = 60; y < Phone::kScreen.height; y += 120) places.push_back({x, y});
         }

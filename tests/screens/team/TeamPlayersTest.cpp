@@ -187,10 +187,13 @@ TEST_F(TeamPlayers, ThreeStandApartWhereTheirOwnClientsPutThem) {
     std::vector<Rect> plates{plateOf(*entities().getMe())};
     for (const auto& figure : mates()) {
         Peer& own = figure->getID() == bea.uid() ? bea : cid;
-        const Vec2 here = figure->position();
-        EXPECT_EQ(own.ask("hero"),
-                  std::to_string(static_cast<int>(here.x)) + "," + std::to_string(static_cast<int>(here.y)))
-            << own.name() << " stands where his own client put him";
+        const auto shownHere = [&figure] {
+            const Vec2 here = figure->position();
+            return std::to_string(static_cast<int>(here.x)) + "," + std::to_string(static_cast<int>(here.y));
+        };
+        // His own client places him and tells the others, whose view follows once the move has come.
+        EXPECT_TRUE(pacedUntil([&] { return own.ask("hero") == shownHere(); }, 10))
+            << own.name() << " stands where his own client put him: " << own.ask("hero") << ", not " << shownHere();
         plates.push_back(plateOf(*figure));
     }
     for (std::size_t a = 0; a < plates.size(); ++a) {

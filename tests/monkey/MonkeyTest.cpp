@@ -4,7 +4,8 @@
 // cut connections and servers that go down for a while, until so many frames have passed. A run fails when the game
 // crashes, leaks, logs a fault, gets stuck on a screen that nothing leaves, or goes round among a few screens that no
 // tap leads out of; a run that is sent to a list of screens fails too when it has not reached and left each of them,
-// and every run when it never reached the scenes and screens it was sent to. Its last lines name the scene types and
+// the duel's run when it has not reached and left a duel's award panel, and every run when it never reached the
+// scenes and screens it was sent to. Its last lines name the scene types and
 // the registered screens that it reached and missed. Its first line names the seed that replays it:
 //
 //     OBLIN_MONKEY_SEED=7 OBLIN_MONKEY_FRAMES=100000 build/sanitize/tests/monkey_tests --gtest_filter=*City*
@@ -48,6 +49,7 @@
 #include "support/Peer.h"
 #include "ui/BaseGameUILayer.h"
 #include "ui/WaittingLayer.h"
+#include "ui/layout/Buttons.h"
 #include "ui/widgets/DialogWidget.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Player.h"
@@ -86,7 +88,7 @@ constexpr int kCutOverAResult = 2;
 constexpr Vec2 kEnterInstance{624, 52};
 // The level at which the tower opens.
 constexpr int kTowerLevel = 28;
-// How often the duel's partner is looked at and steered.
+// How often the duel's partner is looked at and steered, and how long he fights before he gives up.
 constexpr int kFramesBetweenLooksAtThePartner = 60;
 constexpr auto kPartnersPace = std::chrono::milliseconds(20);
 // The guild war's area, where the war run fights, and two who stand for the sides in its records but never come.
@@ -98,6 +100,7 @@ constexpr auto kGhostTime = std::chrono::seconds(21);
 constexpr auto kLongerThanADuel = std::chrono::minutes(10);
 // How many seconds he walks towards his partner on the battlefield, sent on each second.
 constexpr int kStepsToThePartner = 8;
+constexpr int kPartnersFightSeconds = 8;
 // How long he plays on each screen that he is sent to before some tap must lead out of it.
 constexpr int kFramesOnAVisit = 20 * 60;
 // However long the run, he has given up on the screens not yet visited by then.
@@ -168,6 +171,7 @@ protected:
                 // A second player in a process of his own, who queues whenever the monkey does.
                 partner_ = std::make_unique<Peer>(game, "Bea", 0, [](Sandbox::Hero& hero) { hero.level = 12; });
                 enterCityAsGuildLeader();
+                heroUid_ = game.sandbox->hero(Game::kHeroName).uid;
                 EXPECT_TRUE(partner_->enterCity());
                 EXPECT_EQ(partner_->ask("duels"), "ok");
                 return;
@@ -540,7 +544,7 @@ protected:
         std::string seen = signature();
         int unchangedSince = 0;
         int outOfTheFightSince = 0;
-        while ((frames_ < frames || longOutage_ || visitsDue()) && !testing::Test::HasFatalFailure()) {
+        while ((frames_ < frames || longOutage_ || visitsDue() || duelDue()) && !testing::Test::HasFatalFailure()) {
             act();
             // The player chose to leave, as the back key lets him.
             if (game.hasEnded()) break;
@@ -554,12 +558,11 @@ protected:
                 steerThePartner();
                 // Matching and the duel take real time, which the monkey's frames do not while he is queued or
                 // fights: there he plays at the partner's pace.
-                if (game.findTag<Button>(PVPUILayer::Tag::Cancel) || game.isIn(SceneType::OnlinePvpFight) ||
-                    game.isIn(SceneType::GuildWarFight) ||
+                if (queued() || game.isIn(SceneType::OnlinePvpFight) || game.isIn(SceneType::GuildWarFight) ||
                     (game.isIn(SceneType::OnlinePvpLobby) && game.shows(partner_->name())))
                     std::this_thread::sleep_for(kPartnersPace);
             }
-            if (game.find<PVPAwardUILayer>()) duelPanelShown_ = true;
+            followTheDuel();
             reach_.look(game);
             if (visits_ > 0 && !followTheVisits()) break;
             if (const std::string_view round = goesRound(); !round.empty()) {
@@ -580,10 +583,21 @@ protected:
             if (GetParam() == Place::Tower && game.isIn(SceneType::MainCity) && !game.find<DialogWidget>() &&
                 !game.find<WaittingLayer>()) {
                 if (frames_ - outOfTheFightSince > kFramesOutOfTheFight) enterTower();
-            } else if ((GetParam() == Place::Battle || GetParam() == Place::Arena) && !runningBattle() &&
-                       game.isIn(SceneType::MainCity) && !game.find<DialogWidget>() && !game.find<WaittingLayer>()) {
-                if (frames_ - outOfTheFightSince > kFramesOutOfTheFight)
-                    GetParam() == Place::Arena ? enterArena() : enterFight();
+            } else if ((GetParam() == Place::Battle || GetParam() == Place::Arena || GetParam() == Place::Duel) &&
+                       !runningBattle() && game.isIn(SceneType::MainCity) && !game.find<DialogWidget>() &&
+                       !game.find<WaittingLayer>()) {
+                if (frames_ - outOfTheFightSince > kFramesOutOfTheFight) {
+                    if (GetParam() == Place::Arena)
+                        enterArena();
+                    else if (GetParam() == Place::Duel)
+                        enterDuelLobby();
+                    else
+                        enterFight();
+                }
+            } else if (GetParam() == Place::Duel && game.sandbox.isRunning() && game.isIn(SceneType::Login) &&
+                       !game.find<WaittingLayer>()) {
+                // The server list is a long way round to the duels for the monkey: a player logs in from there.
+                if (frames_ - outOfTheFightSince > kFramesOutOfTheFight) logInAgain();
             } else {
                 outOfTheFightSince = frames_;
             }
@@ -593,8 +607,16 @@ protected:
         EXPECT_EQ(fmt::format("{}", fmt::join(Reach::unknownScreens(), ", ")), "")
             << "the monkey cannot tell these screens";
         for (const Sight& goal : goals()) EXPECT_TRUE(reach_.has(goal)) << "he was sent to the " << goal.name;
-        if (partner_)
-            fmt::print(stderr, "monkey: the duel's award panel {}\n", duelPanelShown_ ? "shown" : "never shown");
+        if (GetParam() == Place::Duel) {
+            fmt::print(stderr, "monkey: the duel's award panel was shown {} times and left {} times\n", duelPanels_,
+                       duelPanelsLeft_);
+            if (strayed_) {
+                fmt::print(stderr, "monkey: he made another hero, who has no duels\n");
+            } else {
+                EXPECT_GT(duelPanelsLeft_, 0)
+                    << "he never reached and left a duel's award panel, and stands on " << signature();
+            }
+        }
         if (visits_ > 0) {
             fmt::print(stderr, "monkey: reached and left {}\n", fmt::join(left_, ", "));
             EXPECT_EQ(left_.size(), visits_) << "he never reached and left the " << nextVisitName()
@@ -636,6 +658,28 @@ private:
         pass(kFramesToReact);
     }
 
+    void logInAgain() {
+        if (tracing_) fmt::print(stderr, "monkey: frame {}: he logs in again\n", frames_);
+        const bool heldClock = std::exchange(game.holdsClock, true);
+        game.logIn(heroUid_);
+        game.enterCity();
+        game.holdsClock = heldClock;
+        pass(kFramesToReact);
+    }
+    static bool playsHisOwnHero() {
+        const CRoleInfo* hero = player().mainHero();
+        return hero && hero->name == Game::kHeroName;
+    }
+    bool queued() const {
+        return game.isIn(SceneType::OnlinePvpLobby) && game.findTag<Button>(PVPUILayer::Tag::Cancel) != nullptr;
+    }
+
+    // As the activity panel does.
+    void enterDuelLobby() {
+        scenes().showScene(SceneType::OnlinePvpLobby);
+        pass(kFramesToReact);
+    }
+
     // As the activity panel does: the hero's fight values, then the lobby, where the heads of the rivals wait.
     void enterArena() {
         network().postUpdateRoleFightInfo(2);
@@ -647,11 +691,12 @@ private:
     void act() {
         if (GetParam() == Place::Battle) cutOverAResult();
         enum Action { TapAnywhere, TapSomething, Drag, Hold, Type, Erase, Back, Away, Cut, Rest };
-        // In tenths. The battle's monkey cuts the line less, or he would spend his time finding his way back in.
+        // In tenths. The battle's and the duel's monkeys cut the line less, or they would spend their time finding
+        // their way back in.
         static const std::discrete_distribution<int> kWeights{350, 300, 80, 40, 40, 30, 40, 20, 10, 90};
         static const std::discrete_distribution<int> kBattleWeights{350, 300, 80, 40, 40, 30, 40, 20, 2, 90};
-        const int action =
-            std::discrete_distribution<int>(GetParam() == Place::Battle ? kBattleWeights : kWeights)(random_);
+        const int action = std::discrete_distribution<int>(
+            GetParam() == Place::Battle || GetParam() == Place::Duel ? kBattleWeights : kWeights)(random_);
         if (tracing_) fmt::print(stderr, "monkey: frame {}: action {}\n", frames_, action);
         switch (action) {
             case TapAnywhere: tap(anywhere()); break;
@@ -674,6 +719,24 @@ private:
     }
 
     bool visitsDue() const { return visit_ < visits_ && frames_ < kLastFrameOfTheVisits; }
+    // A hero that he made by chance at the role screen has no duels, and the duel is no longer due.
+    bool duelDue() const {
+        return GetParam() == Place::Duel && duelPanelsLeft_ == 0 && !strayed_ && frames_ < kLastFrameOfTheVisits;
+    }
+    // A panel is left once it has gone and the fight with it.
+    void followTheDuel() {
+        if (game.isIn(SceneType::MainCity) && !playsHisOwnHero()) strayed_ = true;
+        const bool shown = game.find<PVPAwardUILayer>() != nullptr;
+        if (shown && !duelPanelShown_) {
+            ++duelPanels_;
+            if (tracing_) fmt::print(stderr, "monkey: frame {}: the duel's award panel\n", frames_);
+        }
+        if (duelPanelShown_ && !shown && !game.isIn(SceneType::OnlinePvpFight)) {
+            ++duelPanelsLeft_;
+            if (tracing_) fmt::print(stderr, "monkey: frame {}: out of the duel\n", frames_);
+        }
+        duelPanelShown_ = shown || (duelPanelShown_ && game.isIn(SceneType::OnlinePvpFight));
+    }
     // Where a player could open another screen: the city, with no panel, dialog or spinner over it.
     bool atTheGate() const {
         return game.sandbox.isRunning() && game.isIn(SceneType::MainCity) && !game.find<BaseGameUILayer>() &&
@@ -758,8 +821,9 @@ private:
         ++results_;
         if (game.sandbox.isRunning() && below(kCutOverAResult) == 0) takeServersDownForLong();
     }
-    // Between two looks the partner plays on his own: he queues in the lobby, fights a duel he is
-    // matched into until its award panel and closes it, and finds his way back to the lobby after a lost line.
+    // Between two looks the partner plays on his own: he queues in the lobby, fights a duel he is matched into for a
+    // while, gives up unless its award panel has come, closes the panel, and finds his way back to the lobby after a
+    // lost line.
     void steerThePartner() {
         if (frames_ - partnerLookedAt_ < kFramesBetweenLooksAtThePartner || !game.sandbox.isRunning()) return;
         partnerLookedAt_ = frames_;
@@ -767,18 +831,23 @@ private:
             const std::string ended = partner_->answer(0s);
             if (ended.empty()) return;
             partnerFights_ = false;
-            if (ended == "panel") partner_->closeAwardPanel();
+            // One who gives up is taken back to the lobby.
+            if (ended == "panel")
+                partner_->closeAwardPanel();
+            else
+                partner_->ask("exit");
+            if (tracing_) fmt::print(stderr, "monkey: frame {}: the partner's duel ends: {}\n", frames_, ended);
             return;
         }
         // A lost line, or any other question, he answers yes.
-        if (partner_->tapButton(DialogWidget::kConfirmTag)) return;
+        if (partner_->tapPicture(kOkCaption)) return;
         const std::string scene = partner_->ask("scene");
         if (GetParam() == Place::War) return steerThePartnerInTheWar(scene);
         if (tracing_)
             fmt::print(stderr, "monkey: frame {}: the partner is in the {}, the monkey {}\n", frames_, scene,
-                       game.findTag<Button>(PVPUILayer::Tag::Cancel) ? "queued" : "not queued");
+                       queued() ? "queued" : stand());
         if (scene == "arena") {
-            partner_->send("duel 60");
+            partner_->send(fmt::format("duel {}", kPartnersFightSeconds));
             partnerFights_ = true;
         } else if (scene == "duels") {
             // He waits in the queue, so that the monkey is matched as soon as he queues, and once matched he goes
@@ -984,6 +1053,10 @@ private:
     int partnerLookedAt_ = 0;
     bool partnerFights_ = false;
     bool duelPanelShown_ = false;
+    int heroUid_ = 0;
+    bool strayed_ = false;
+    int duelPanels_ = 0;
+    int duelPanelsLeft_ = 0;
     // The social screens: the one he is sent to, since when, whether it has shown, and those he reached and left.
     std::size_t visits_ = 0;
     std::size_t visit_ = 0;

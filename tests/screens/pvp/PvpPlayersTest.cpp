@@ -117,7 +117,9 @@ TEST_F(PvpPlayers, TwoHeroesMatchedByTouchFightToTheEndAndComeBackToTheirLobbies
     EXPECT_TRUE(game.shows(won ? "+20" : "+5"));
     game.screenshot(won ? "pvp-award-won" : "pvp-award-lost");
     // The winner's screen has the loser no more; the loser's has him fallen and the winner as the winner's has him,
-    // once the last blows on their way have landed.
+    // once the last blows on their way have landed. Blows that cross on the line can fell both: each screen then saw
+    // the other fall first, both clients claimed the win, and the server gave it to the first claim. The winner then
+    // lies fallen too, on both screens alike.
     game.wait(1);
     bea.ask("wait 1");
     const std::vector<int> mine = duelLives();
@@ -127,7 +129,7 @@ TEST_F(PvpPlayers, TwoHeroesMatchedByTouchFightToTheEndAndComeBackToTheirLobbies
     ASSERT_EQ(winners.size(), 1u);
     ASSERT_EQ(losers.size(), 2u);
     EXPECT_EQ(losers[0], 0);
-    EXPECT_GT(winners[0], 0);
+    EXPECT_GE(winners[0], 0);
     EXPECT_EQ(losers[1], winners[0]) << "the winner's life is the same on both screens";
     closePanel();
     closePeerPanel(bea);
@@ -139,6 +141,47 @@ TEST_F(PvpPlayers, TwoHeroesMatchedByTouchFightToTheEndAndComeBackToTheirLobbies
     EXPECT_EQ(game.sandbox->hero(Game::kHeroName).honour, won ? 20 : 5);
     EXPECT_TRUE(game.awaitText(won ? "20" : "5"));
     EXPECT_EQ(game.sandbox->hero(Game::kHeroName).duels.fought, 1);
+}
+
+// Blows have been traded when he leaves through the exit dialog: he loses with nothing and is back in his lobby with
+// a fight fewer, while she wins, sees his figure leave her map and closes her panel into her lobby with the victory
+// and the honour.
+TEST_F(PvpPlayers, OneWhoLeavesMidFightLosesWithNothingAndTheOtherWinsTheFight) {
+    Peer bea(game, "Bea", 0, duelist);
+    meet(bea);
+    const std::vector<int> atStart = duelLives();
+    ASSERT_EQ(atStart.size(), 2u);
+    bea.send("duel 60");
+    FightBot bot(game);
+    bot.stepFrame = [this] { pacedStep(game); };
+    const auto struck = [&] {
+        const std::vector<int> now = duelLives();
+        return now.size() == 2 && now[0] < atStart[0] && now[1] < atStart[1];
+    };
+    ASSERT_TRUE(bot.playUntil([&] { return struck() || panel(); }, 60));
+    ASSERT_FALSE(panel()) << "the fight ended before he could leave it";
+
+    game.tap(&game.findTag<Button>(FightingUILayer::Tag::Exit)->item());
+    ASSERT_TRUE(game.findTag<Button>(DialogWidget::kConfirmTag));
+    game.tap(&game.findTag<Button>(DialogWidget::kConfirmTag)->item());
+    ASSERT_TRUE(game.awaitText(text("LOSE")));
+    EXPECT_TRUE(game.shows("+0"));
+    ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby)) << "he goes back as he asked";
+    ASSERT_TRUE(game.await([this] { return game.find<PVPUILayer>()->rules().state() == PvpLobby::State::Idle; }));
+    EXPECT_EQ(game.find<PVPUILayer>()->rules().fightsLeft(), 4);
+
+    EXPECT_EQ(bea.answer(), "panel");
+    EXPECT_TRUE(bea.shows(text("WIN")));
+    EXPECT_TRUE(bea.shows("+20"));
+    EXPECT_EQ(livesOf(bea).size(), 1u) << "his figure has left her map";
+    closePeerPanel(bea);
+    ASSERT_EQ(bea.ask("awaitScene duels"), "1");
+    EXPECT_EQ(bea.ask("await 20"), "1") << "her honour";
+
+    const Sandbox::Hero leaver = game.sandbox->hero(Game::kHeroName);
+    const Sandbox::Hero winner = game.sandbox->hero("Bea");
+    EXPECT_EQ(std::tuple(leaver.duels.won, leaver.duels.fought, leaver.honour), std::tuple(0, 1, 0));
+    EXPECT_EQ(std::tuple(winner.duels.won, winner.duels.fought, winner.honour), std::tuple(1, 1, 20));
 }
 
 TEST_F(PvpPlayers, OneWhoGivesUpLosesAndLeavesTheOthersMap) {

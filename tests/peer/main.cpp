@@ -279,13 +279,11 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
     if (command == "amount") return typeAmount(client, rest) ? "ok" : "missing";
     // The lives left on the battlefield's HUD, his own side's first: "9 8"; given such a line, once it shows.
     if (command == "warLives") {
-        const auto shown = [&client] {
-            const auto* hud = client.find<FactionFightingPreparationFightUiLayer>();
-            if (!hud) return std::string("none");
-            return std::to_string(hud->shownLives().ownLeft) + " " + std::to_string(hud->shownLives().enemyLeft);
-        };
-        if (!rest.empty()) client.await([&] { return shown() == rest; });
-        return shown();
+        if (FacFigUpdateLifes wanted; std::istringstream(rest) >> wanted.ownLeft >> wanted.enemyLeft)
+            awaitWarLives(client, wanted);
+        const auto* hud = client.find<FactionFightingPreparationFightUiLayer>();
+        if (!hud) return "none";
+        return std::to_string(hud->shownLives().ownLeft) + " " + std::to_string(hud->shownLives().enemyLeft);
     }
     if (command == "figure") return describeFigure(std::stoi(rest));
     if (command == "walk" || command == "walkInto") return walkOnField(client, command, rest);

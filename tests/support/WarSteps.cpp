@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "base/Clock.h"
 #include "core/notify/Observing.h"
 #include "model/guildwar/CurFacFightingInfo.h"
 #include "model/guildwar/GuildWar.h"
@@ -10,6 +11,7 @@
 #include "screens/common/Screens.h"
 #include "screens/guildwar/AuctionQueryDialog.h"
 #include "screens/guildwar/FactionChoseUiLayer.h"
+#include "screens/guildwar/FactionFightingPreparationFightUiLayer.h"
 #include "screens/guildwar/FactionMainItemUiLayer.h"
 #include "ui/animation/FrameAnimationUnit.h"
 #include "ui/kit/UiListBox.h"
@@ -121,6 +123,21 @@ std::string describeFigure(int uid) {
     if (figure->getFrameAnimationUnit()->opacity() < 255) out << " ghost";
     if (figure->getFightingTimeState() == 1) out << " busy";
     return out.str();
+}
+
+bool awaitWarLives(GameClient& client, FacFigUpdateLifes lives) {
+    const auto shown = [&client, lives] {
+        const auto* hud = client.find<FactionFightingPreparationFightUiLayer>();
+        return hud && hud->shownLives() == lives;
+    };
+    const auto preparationLeft = [] {
+        const CurFacFightingInfo& war = *CurFacFightingInfo::getInstance();
+        return static_cast<double>(war.secondsToCollisions + war.entryTime - Clock::seconds());
+    };
+    if (!shown() && preparationLeft() > 0) {
+        static_cast<void>(client.waitUntil([&] { return shown() || preparationLeft() <= 0; }, preparationLeft() + 1));
+    }
+    return client.await(shown);
 }
 
 }  // namespace oblin::test

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/guildwar/GuildWar.h"
 #include "screens/guildwar/FactionFightingUiLayer_Contest.h"
 #include "support/Game.h"
 
@@ -33,5 +34,10 @@ bool enterBattlefield(GameClient& client, int area, int side);
 /// How another player shows on the battlefield: "x,y" and then " red" for an enemy's name, " ghost" for a ghost and
 /// " busy" for one who cannot be walked into; "none" without a figure.
 std::string describeFigure(int uid);
+
+/// Whether the battlefield's HUD comes to show these lives. They show only once the client's own preparation clock
+/// has run out, however soon the server's countdown began, so that much of the game's time is stepped through first,
+/// in frames and not against a real-time patience; the server's answer is then awaited in real time.
+bool awaitWarLives(GameClient& client, FacFigUpdateLifes lives);
 
 }  // namespace oblin::test

@@ -334,8 +334,9 @@ TEST_F(ThreeASide, AWarFromTheBidsToItsEndShowsEachClientWhatHeMustSee) {
     // The collision countdown shows both sides' lives on every client.
     setPhase(kValley, sandbox::kWarCountdown);
     const std::string full = std::to_string(3 * kLives) + " " + std::to_string(3 * kLives);
-    EXPECT_TRUE(game.await([&] { return hud().shownLives() == FacFigUpdateLifes{3 * kLives, 3 * kLives}; }));
-    for (Peer* one : others()) EXPECT_EQ(one->ask("warLives " + full), full) << one->name();
+    EXPECT_TRUE(awaitWarLives(game, {3 * kLives, 3 * kLives}));
+    // Each steps through what is left of his own preparation, in frames, before he answers.
+    for (Peer* one : others()) EXPECT_EQ(one->ask("warLives " + full, 180s), full) << one->name();
 
     // The fight: the walls fall everywhere. Dan and Fay step aside, so that each duel has a figure of its own to
     // walk into; Eve and Fay look on.

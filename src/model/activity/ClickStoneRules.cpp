@@ -14,23 +14,24 @@ constexpr int kStoneTypes = 5;
 
 }  // namespace
 
-int purchasesADay(int vipLevel) {
+int ReturnMaxCount(int vipLevel) {
     return db().first("SELECT * FROM tbl_vip_count_conf WHERE VIP=@AAA", vipLevel).getInt("TIME");
 }
 
-int nextPurchasePrice(int vipLevel, int purchasesLeft) {
-    const int perDay = purchasesADay(vipLevel);
+int ReturnCostByCount(int vipLevel, int purchasesLeft) {
+    const int perDay = ReturnMaxCount(vipLevel);
     if (perDay == 0) return 1;
     const auto row = db().first("SELECT * FROM tbl_money_form_count_conf WHERE NUM=@AAA", perDay - purchasesLeft + 1);
     return row ? row.getInt("YBCOST") : 1;
 }
 
-std::string priceText(std::string_view kind) {
-    return db().first("SELECT * FROM tbl_client_text_conf WHERE TIPNAME=@AAA", std::string(kind)).getText("CONTENT");
+std::string ReturnRefurbishByCost(int kind) {
+    const std::string name = kind == kRefreshKind ? "FRESH" : "FULL";
+    return db().first("SELECT * FROM tbl_client_text_conf WHERE TIPNAME=@AAA", name).getText("CONTENT");
 }
 
-int priceOf(std::string_view kind) {
-    const std::string price = priceText(kind);
+int priceOf(int kind) {
+    const std::string price = ReturnRefurbishByCost(kind);
     int value = 0;
     std::from_chars(price.data(), price.data() + price.size(), value);
     return value;

@@ -8,15 +8,19 @@
 namespace oblin::clickstone {
 
 inline constexpr int kTopStonePrice = 100;
+// The kinds of ReturnRefurbishByCost.
+inline constexpr int kRefreshKind = 1;
+inline constexpr int kTopStoneKind = 2;
 
-// "TIME" of the VIP level; 0 without a row.
-int purchasesADay(int vipLevel);
+// "TIME" of the VIP level: the purchases of magic a day; 0 without a row.
+int ReturnMaxCount(int vipLevel);
 // Of the purchase about to be made; 1 when there are none a day or its row is missing.
-int nextPurchasePrice(int vipLevel, int purchasesLeft);
-// The refresh price ("FRESH") or the top stone's ("FULL"), as the text table holds it; empty without a row.
-std::string priceText(std::string_view kind);
-// The leading number of a price text; 0 for one without.
-int priceOf(std::string_view kind);
+int ReturnCostByCount(int vipLevel, int purchasesLeft);
+// The refresh price ("FRESH", kind 1) or, for any other kind, the top stone's ("FULL"), as the text table holds it;
+// empty without a row.
+std::string ReturnRefurbishByCost(int kind);
+// The leading number of that price text; 0 for one without.
+int priceOf(int kind);
 // None without a row.
 std::optional<int> coinsOfStrike(int heroLevel, int stoneType);
 std::optional<int> magicCost(int stoneType);

@@ -11,21 +11,15 @@ namespace {
 
 constexpr int kLastNamedCurrency = 8;
 
+std::string nameFrom(const char* sql, int goodsId) {
+    const auto row = db().first(sql, std::int64_t{goodsId});
+    return row ? row.getText(0) : std::string{};
+}
+
 std::string nameOf(int goodsId) {
-    struct Range {
-        int first, last;
-        const char* sql;
-    };
-    static constexpr Range kTables[] = {
-        {1000000, 1099999, "SELECT NAME FROM tbl_bag_material_conf where ID=@ID"},
-        {1100000, 1199999, "SELECT NAME FROM tbl_bag_equipmaterial_conf where ID=@ID"},
-    };
     if (goodsId >= 1 && goodsId <= kLastNamedCurrency) return text(fmt::format("GOODS_ID_TO_NAME_{}", goodsId));
-    for (const Range& range : kTables) {
-        if (goodsId < range.first || goodsId > range.last) continue;
-        const auto row = db().first(range.sql, std::int64_t{goodsId});
-        return row ? row.getText(0) : std::string{};
-    }
+    if (goodsId >= 1000000 && goodsId <= 1099999) return getMaterialById(goodsId);
+    if (goodsId >= 1100000 && goodsId <= 1199999) return getEquipmentById(goodsId);
     return {};
 }
 
@@ -35,7 +29,15 @@ bool isNamed(int goodsId) {
 
 }  // namespace
 
-std::string loginAwardText(int day) {
+std::string getMaterialById(int goodsId) {
+    return nameFrom("SELECT NAME FROM tbl_bag_material_conf where ID=@ID", goodsId);
+}
+
+std::string getEquipmentById(int goodsId) {
+    return nameFrom("SELECT NAME FROM tbl_bag_equipmaterial_conf where ID=@ID", goodsId);
+}
+
+std::string getStrAwardByDay(int day) {
     std::string joined;
     for (const sql::Row& row :
          db().query("SELECT AWARD_CONF FROM tbl_LoginAward_conf where CONTINUE_DAYS=@DAY", std::int64_t{day})) {

@@ -9,7 +9,10 @@
 namespace oblin {
 
 /// The rows of that day, joined.
-std::string loginAwardText(int day);
+std::string getStrAwardByDay(int day);
+/// The names of a material and of a piece of equipment; empty without a row.
+std::string getMaterialById(int goodsId);
+std::string getEquipmentById(int goodsId);
 /// NUM + level x level_base of each goods id.
 GoodsCounts loginAwardGoods(std::string_view awardText, int level);
 /// "Coins 220  Moss Jelly 2": currencies by their names, materials and equipment by their rows, others left out.

@@ -18,23 +18,23 @@ bool sourceAbsorbs(const CFateInfo& source, const CFateInfo& target) {
            std::tie(target.quality, target.grade, target.experience);
 }
 
-int fateBaseExperience(int quality) {
+int getBaseExpByQuality(int quality) {
     const auto row = db().first("select BASE_EXPER from tbl_fate_Quality_init where QUALITY=@q", quality);
     return row ? row.getInt(0) : 0;
 }
 
-int fateExperienceToNext(int quality, int grade) {
+int getExpMin(int quality, int grade) {
     const auto row =
         db().first("select UP_EXPER from tbl_fate_LEVEL_init where QUALITY=@q and GRADE=@g", quality, grade);
     return row ? row.getInt(0) : 0;
 }
 
-FateMerge previewMerge(const CFateInfo& source, const CFateInfo& target) {
+FateMerge makeMergeTip(const CFateInfo& source, const CFateInfo& target) {
     FateMerge merge;
     const bool sourceWins = sourceAbsorbs(source, target);
     merge.winner = sourceWins ? &source : &target;
     merge.loser = sourceWins ? &target : &source;
-    merge.experience = fateBaseExperience(merge.loser->quality) + merge.loser->experience;
+    merge.experience = getBaseExpByQuality(merge.loser->quality) + merge.loser->experience;
     // The rise is foreseen from the two spirits' own experience alone.
     const auto row =
         db().first("select GRADE from tbl_fate_LEVEL_init where QUALITY=@qua and UP_EXPER>=@exp order by UP_EXPER",

@@ -15,9 +15,9 @@ namespace oblin {
 bool sourceAbsorbs(const CFateInfo& source, const CFateInfo& target);
 
 /// The experience that absorbing a spirit of that quality gives, besides its own.
-int fateBaseExperience(int quality);
+int getBaseExpByQuality(int quality);
 /// The experience that a spirit of that quality and grade needs for the next grade; 0 without a row.
-int fateExperienceToNext(int quality, int grade);
+int getExpMin(int quality, int grade);
 
 struct FateMerge {
     const CFateInfo* winner = nullptr;
@@ -25,7 +25,7 @@ struct FateMerge {
     int experience = 0;           ///< What the winner gains.
     std::optional<int> newGrade;  ///< When the winner would rise.
 };
-FateMerge previewMerge(const CFateInfo& source, const CFateInfo& target);
+FateMerge makeMergeTip(const CFateInfo& source, const CFateInfo& target);
 
 struct FateUnlock {
     int from = 0;

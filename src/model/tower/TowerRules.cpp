@@ -23,7 +23,7 @@ bool isPalace(int palace) {
 
 }  // namespace
 
-std::string palaceName(int palace) {
+std::string getPalaceNameByID(int palace) {
     return isPalace(palace) ? text(kPalaceNames[static_cast<std::size_t>(palace - 1)]) : std::string();
 }
 

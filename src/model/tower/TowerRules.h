@@ -15,7 +15,7 @@ inline constexpr int kFloorsPerPalace = 36;
 inline constexpr int kPurchasesPerDay = 4;
 
 /// The text of the palace's name; empty for a number that is no palace.
-std::string palaceName(int palace);
+std::string getPalaceNameByID(int palace);
 /// The floor of the palace that a level of the whole tower is: level 40 is floor 4 of palace 2.
 int floorOf(int level, int palace);
 /// The level on which a climb of the palace begins.

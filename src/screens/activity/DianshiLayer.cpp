@@ -92,11 +92,11 @@ bool DianshiLayer::init() {
     buildFigures();
     buildButtons();
 
-    observe(kClickStoneInfoAnswered, &DianshiLayer::onInfoAnswered);
-    observe(kClickStoneRefurbished, &DianshiLayer::onRefurbished);
-    observe(kClickStoneTopped, &DianshiLayer::onTopped);
-    observe(kClickStoneStruck, &DianshiLayer::onStruck);
-    observe(kClickStoneMagicAdded, &DianshiLayer::onMagicAdded);
+    observe(kClickStoneInfoAnswered, &DianshiLayer::notifyGetInfo);
+    observe(kClickStoneRefurbished, &DianshiLayer::notifyRenovate);
+    observe(kClickStoneTopped, &DianshiLayer::notifyFull);
+    observe(kClickStoneStruck, &DianshiLayer::notifyDianShi);
+    observe(kClickStoneMagicAdded, &DianshiLayer::notifyADD);
     network().postDianShiChengJinInfo();
     return true;
 }
@@ -157,9 +157,14 @@ void DianshiLayer::moveFlask() {
     for (Node* node : {stencil_, surface_}) node->stopActionByTag(kFlaskMove);
     stencil_->run(act::moveTo(kFlaskSeconds, {stencil_->x(), kFlaskHeight * (fill - 1)}), kFlaskMove);
     surface_->run(act::sequence({act::moveTo(kFlaskSeconds, {surface_->x(), kFlaskHeight * fill - kSurfaceBelowTop}),
-                                 act::call([this] { strike_->setEnable(true); })}),
+                                 act::call([this] { FireMoveToFinishCallBack(); })}),
                   kFlaskMove);
     schedule(&DianshiLayer::secsAddMagic, kRegrowthSeconds);
+}
+
+// The flask has come to rest: the stone may be struck again.
+void DianshiLayer::FireMoveToFinishCallBack() {
+    strike_->setEnable(true);
 }
 
 // The flask itself follows only at the next redraw.
@@ -171,7 +176,7 @@ void DianshiLayer::secsAddMagic(float) {
 void DianshiLayer::buyMagic() {
     if (game().purchasesLeft <= 0 || game().magic >= game().maxMagic)
         return showTipOf("MAGIC_IS_FULL_OR_COUNT_IS_ZERO");
-    const int price = clickstone::nextPurchasePrice(player().vipLevel, game().purchasesLeft);
+    const int price = clickstone::ReturnCostByCount(player().vipLevel, game().purchasesLeft);
     confirm(text("DIANSHI_YUANBAO_FALI", price), [] {
         network().postDianShiChengJinAddMagic();
     })->addTitleContent(text("ADD_MAGIC"));
@@ -179,7 +184,7 @@ void DianshiLayer::buyMagic() {
 
 void DianshiLayer::refreshStone() {
     if (game().stoneType == kTopStone) return showTipOf("ALREADY");
-    confirm(text("DIANSHI_YUANBAO_LINGSHI", clickstone::priceOf("FRESH")), [] {
+    confirm(text("DIANSHI_YUANBAO_LINGSHI", clickstone::priceOf(clickstone::kRefreshKind)), [] {
         network().postDianShiChengJinRefurbish();
     })->addTitleContent(text("REFURBISH"));
 }
@@ -197,29 +202,29 @@ void DianshiLayer::strike() {
     network().postDianShiChengJinAction();
 }
 
-void DianshiLayer::onInfoAnswered(const NetworkState* state) {
+void DianshiLayer::notifyGetInfo(const NetworkState* state) {
     if (state && state->ok()) updateUi();
 }
 
-void DianshiLayer::onRefurbished(const NetworkState* state) {
+void DianshiLayer::notifyRenovate(const NetworkState* state) {
     if (!state || showResultTip(state->code, kYuanbaoTips) || !state->ok()) return;
     updateUi();
-    showEffect(false);
+    showEffect_2();
 }
 
-void DianshiLayer::onTopped(const NetworkState* state) {
+void DianshiLayer::notifyFull(const NetworkState* state) {
     if (!state || showResultTip(state->code, kYuanbaoTips) || !state->ok()) return;
     game().stoneType = kTopStone;
     updateUi();
-    showEffect(false);
+    showEffect_2();
 }
 
-void DianshiLayer::onMagicAdded(const NetworkState* state) {
+void DianshiLayer::notifyADD(const NetworkState* state) {
     if (state && !showResultTip(state->code, kMagicTips) && state->ok()) updateUi();
 }
 
 // An answer without a code is a failed strike too, or the button would stay dead.
-void DianshiLayer::onStruck(const NetworkState* state) {
+void DianshiLayer::notifyDianShi(const NetworkState* state) {
     if (!state || !state->ok()) {
         strike_->setEnable(true);
         struckCoins_ = toInt(coins_->text());
@@ -228,14 +233,22 @@ void DianshiLayer::onStruck(const NetworkState* state) {
     }
     game().stoneType = 1;
     updateUi();
-    showEffect(true);
+    showEffect_1();
     Helper::flyText(currency::kCoin, struckCoins_);
     showTipOf("DIANSHI_UP");
 }
 
 // At the stone's place, whether or not a stone shows there.
-void DianshiLayer::showEffect(bool struck) {
-    place(effect(struck ? kStrikeEffect : kRefreshEffect), kStoneAt, engine::Tag{kEffectZ}).z(kEffectZ);
+void DianshiLayer::showEffect(const Frames& frames) {
+    place(effect(frames), kStoneAt, engine::Tag{kEffectZ}).z(kEffectZ);
+}
+
+void DianshiLayer::showEffect_1() {
+    showEffect(kStrikeEffect);
+}
+
+void DianshiLayer::showEffect_2() {
+    showEffect(kRefreshEffect);
 }
 
 }  // namespace oblin

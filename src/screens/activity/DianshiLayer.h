@@ -6,6 +6,8 @@
 
 namespace oblin {
 
+struct Frames;
+
 namespace engine {
 class Label;
 class Sprite;
@@ -31,12 +33,16 @@ private:
     void topStone();
     void strike();
 
-    void onInfoAnswered(const NetworkState* state);
-    void onRefurbished(const NetworkState* state);
-    void onTopped(const NetworkState* state);
-    void onMagicAdded(const NetworkState* state);
-    void onStruck(const NetworkState* state);
-    void showEffect(bool struck);
+    void notifyGetInfo(const NetworkState* state);
+    void notifyRenovate(const NetworkState* state);
+    void notifyFull(const NetworkState* state);
+    void notifyADD(const NetworkState* state);
+    void notifyDianShi(const NetworkState* state);
+    // The strike's effect, and that of a new stone.
+    void showEffect_1();
+    void showEffect_2();
+    void showEffect(const Frames& frames);
+    void FireMoveToFinishCallBack();
 
     engine::Label* magic_ = nullptr;
     engine::Label* purchasesLeft_ = nullptr;

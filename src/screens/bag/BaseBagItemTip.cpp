@@ -14,23 +14,29 @@ constexpr Color kDescriptionColour{225, 225, 225};
 }  // namespace
 
 BaseBagItemTip::BaseBagItemTip(GameTipDelegate* delegate, BagPageItemInfo item)
-    : delegate_(delegate), item_(std::move(item)) {}
+    : tipDelegate_(delegate),
+      item_(std::move(item)),
+      waitTime_(Helper::WAITING_NORMAL),
+      waitText_(text("BAG_TIP_ERROR_SERVER_TIMEOUT")) {}
 
 void BaseBagItemTip::showTip(Vec2 point, Size touchedSize) {
     engine::Node* scene = engine::Stage::instance().runningScene();
     if (!scene) return;
+    keptPoint_ = point;
+    keptSize_ = touchedSize;
+    // Shown anew, the tip is the one that closes here.
+    const engine::Ref<Node> keep(this);
     ItemTips::close();
-    removeChild(std::exchange(panel_, nullptr));
-    lines_.clear();
-    buttons_.clear();
+    removeChild(std::exchange(tipWidget_, nullptr));
+    clearTipInfo();
     initTipInfo();
 
     const auto panel = GameTipsWidget::create();
     for (const BagItemTipText& line : lines_) panel->addString(line.prefix + line.body + line.suffix, line.color);
     for (const auto& button : buttons_) panel->addButton(button);
-    panel->setDelegate(delegate_);
+    panel->setDelegate(tipDelegate_);
     panel->showTips(point, touchedSize);
-    panel_ = addChild(panel);
+    tipWidget_ = addChild(panel);
     scene->addChild(engine::Ref<Node>(this), ladder::kItemTip, kTag);
 }
 
@@ -38,8 +44,18 @@ void BaseBagItemTip::hideTip() {
     removeFromParent();
 }
 
+void BaseBagItemTip::update(const BagPageItemInfo& item) {
+    item_ = item;
+    showTip(keptPoint_, keptSize_);
+}
+
+void BaseBagItemTip::clearTipInfo() {
+    lines_.clear();
+    buttons_.clear();
+}
+
 void BaseBagItemTip::onChildRemoved(engine::Node& child) {
-    if (&child == panel_) removeFromParent();
+    if (&child == tipWidget_) removeFromParent();
 }
 
 void BaseBagItemTip::onButtondown(engine::Node* button) {
@@ -70,8 +86,8 @@ void BaseBagItemTip::addDescription(const std::string& description) {
     addLine(description, kDescriptionColour);
 }
 
-void BaseBagItemTip::waitForAnswer() {
-    Helper::showWaitting(Helper::WAITING_NORMAL, text("BAG_TIP_ERROR_SERVER_TIMEOUT"));
+void BaseBagItemTip::waitForAnswer() const {
+    Helper::showWaitting(waitTime_, waitText_);
 }
 
 }  // namespace oblin

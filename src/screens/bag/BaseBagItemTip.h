@@ -24,13 +24,23 @@ struct BagItemTipText {
     std::string suffix;
 };
 
-class BaseBagItemTip : public engine::Layer, public ButtonDelegate {
+// What the screens that open tips see of one.
+class PlayerBagItemTip : public engine::Layer {
+public:
+    // Beside what was touched, in place of any tip that is open.
+    virtual void showTip(Vec2 point, Size touchedSize) = 0;
+    virtual void hideTip() = 0;
+    // Describes the grid anew where the tip was last shown.
+    virtual void update(const BagPageItemInfo& item) = 0;
+};
+
+class BaseBagItemTip : public PlayerBagItemTip, public ButtonDelegate {
 public:
     static constexpr int kTag = ItemTips::kTag;
 
-    // Beside what was touched, in place of any tip that is open.
-    void showTip(Vec2 point, Size touchedSize);
-    void hideTip();
+    void showTip(Vec2 point, Size touchedSize) override;
+    void hideTip() override;
+    void update(const BagPageItemInfo& item) override;
 
     const std::vector<BagItemTipText>& lines() const { return lines_; }
     const BagPageItemInfo& item() const { return item_; }
@@ -42,7 +52,9 @@ public:
 protected:
     BaseBagItemTip(GameTipDelegate* delegate, BagPageItemInfo item);
 
+    // Fills the lines and the buttons, which clearTipInfo() has emptied.
     virtual void initTipInfo() = 0;
+    void clearTipInfo();
     // The tip hides itself afterwards unless this says otherwise.
     virtual bool onPressed(int /*tag*/) { return true; }
 
@@ -52,15 +64,19 @@ protected:
     void addLevelLine(int level, Color color);
     void addDescription(const std::string& description);
     // The waiting layer of a tip's requests.
-    static void waitForAnswer();
+    void waitForAnswer() const;
     int wireGrid() const { return BagPlace{item_.page, item_.gridIndex}.grid(); }
 
 private:
     std::vector<BagItemTipText> lines_;
     std::vector<engine::Ref<Button>> buttons_;
-    DelegatePtr<GameTipDelegate> delegate_;
+    DelegatePtr<GameTipDelegate> tipDelegate_;
     BagPageItemInfo item_;
-    engine::Node* panel_ = nullptr;
+    engine::Node* tipWidget_ = nullptr;
+    Vec2 keptPoint_;
+    Size keptSize_;
+    int waitTime_ = 0;
+    std::string waitText_;
 };
 
 // A tip whose buttons a screen that only shows the goods leaves out.

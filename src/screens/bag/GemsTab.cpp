@@ -64,7 +64,7 @@ void GemsTab::openPanel(Tag panel) {
     panel == Tag::Merge ? hud->openRockMergeUILayer() : hud->openRockFillInUILayer();
 }
 
-void GemsTab::drawPage(int page) {
+void GemsTab::setCurRockPage(int page) {
     PackWidget* pack = bag_->packOf(page);
     if (!pack) return;
     for (int slot = 0; slot < kRocksPerPage; ++slot) {
@@ -83,14 +83,14 @@ void GemsTab::drawPage(int page) {
 }
 
 void GemsTab::onPageChanged(int page) {
-    drawPage(page);
+    setCurRockPage(page);
 }
 
 void GemsTab::onRocksChanged() {
-    drawPage(bag_->currentPage());
+    setCurRockPage(bag_->currentPage());
 }
 
-void GemsTab::onGridClick(engine::Node* slot, Vec2 point) {
+void GemsTab::clickBSItem(engine::Node* slot, Vec2 point) {
     if (!slot) return;
     globals().pushOnNewComerGuide(kGuideAdvance);
     const int key = rockKeyAt(bag_->currentPage(), slot->tag());
@@ -103,18 +103,18 @@ void GemsTab::onGridClick(engine::Node* slot, Vec2 point) {
 
 void GemsTab::onBagEvent(const NotifyData& event) {
     switch (event.type<BagEvent>()) {
-        case BagEvent::RockList: onRockList(event.as<NetworkState>()); break;
+        case BagEvent::RockList: onGetRockListCompleted(event.as<NetworkState>()); break;
         case BagEvent::RockBought: onRockBought(event.as<NetworkState>()); break;
         default: break;
     }
 }
 
-void GemsTab::onRockList(const NetworkState* state) {
+void GemsTab::onGetRockListCompleted(const NetworkState* state) {
     globals().advanceGuideOnAnswer();
     if (!state || !state->ok()) return;
     // The pager and its marker come back to the first page with the list, whatever page a swipe left them on.
     bag_->showPage(0);
-    drawPage(0);
+    setCurRockPage(0);
 }
 
 void GemsTab::onRockBought(const NetworkState* state) {

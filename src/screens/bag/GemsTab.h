@@ -14,7 +14,7 @@ public:
 
     void build(PlayerBagUILayer& bag) override;
     void clear(PlayerBagUILayer& bag) override;
-    void onGridClick(engine::Node* slot, Vec2 point) override;
+    void onGridClick(engine::Node* slot, Vec2 point) override { clickBSItem(slot, point); }
     void onPageChanged(int page) override;
     void onBagEvent(const NotifyData& event) override;
     void onRocksChanged() override;
@@ -22,9 +22,10 @@ public:
     int currentRockKey() const { return currentRockKey_; }
 
 private:
-    void drawPage(int page);
+    void clickBSItem(engine::Node* slot, Vec2 point);
+    void setCurRockPage(int page);
     void openPanel(Tag panel);
-    void onRockList(const NetworkState* state);
+    void onGetRockListCompleted(const NetworkState* state);
     void onRockBought(const NetworkState* state);
 
     PlayerBagUILayer* bag_ = nullptr;

@@ -112,13 +112,13 @@ void ItemsTab::build(PlayerBagUILayer& bag) {
     });
     bagInfo().pages.clear();
     bagRequests().pagesAsked.clear();
-    requestPage(bag.currentPage());
+    requestPageData(bag.currentPage());
     if (globals().getSpiritLoadDlgOpended()) post(kFateSlotsEvent, NotifyData{FateSlotsEvent::Close});
     if (globals().getRockMergeDlgOpended()) post(kRockMergeEvent, NotifyData{RockPanelEvent::Close});
     if (globals().getRockFillInDlgOpended()) post(kRockFillInEvent, NotifyData{RockPanelEvent::Close});
 }
 
-void ItemsTab::requestPage(int page) {
+void ItemsTab::requestPageData(int page) {
     bagRequests().pagesAsked.push_back(page);
     waitThenSend([page] { network().postOpenBag(-1, page + 1); });
 }
@@ -130,11 +130,11 @@ void ItemsTab::arrange() {
 }
 
 void ItemsTab::onPageChanged(int page) {
-    bagInfo().pages.contains(page) ? reloadPage(page) : requestPage(page);
+    bagInfo().pages.contains(page) ? reloadCurrentPage() : requestPageData(page);
 }
 
-void ItemsTab::reloadPage(int page) {
-    const auto found = bagInfo().pages.find(page);
+void ItemsTab::reloadCurrentPage() {
+    const auto found = bagInfo().pages.find(bag_->currentPage());
     if (found == bagInfo().pages.end()) return;
     for (const auto& [index, item] : found->second.items) reloadItem(item);
 }
@@ -144,24 +144,31 @@ void ItemsTab::reloadItem(const BagPageItemInfo& item) {
     PackWidget* pack = bag_->packOf(item.page);
     Node* slot = pack ? pack->getItem(item.gridIndex) : nullptr;
     if (!slot) return;
-    slot->removeChildByTag(kIcon);
-    slot->removeChildByTag(kCount);
-    if (const std::string icon = iconOf(item); !icon.empty()) place(slot, picture(icon), middleOf(slot), kIcon);
-    if (item.isOpen && item.count >= 2) {
-        if (engine::Label* count = addGoodsCount(slot, item.count, middleOf(slot))) count->setTag(kCount);
-    }
+    setItemIcon(*slot, iconOf(item));
+    setItemNum(*slot, item.isOpen ? item.count : 0);
 }
 
-BagPageItemInfo* ItemsTab::grid(int wireGrid) {
+void ItemsTab::setItemIcon(Node& slot, const std::string& icon) {
+    slot.removeChildByTag(kIcon);
+    if (!icon.empty()) place(&slot, picture(icon), middleOf(&slot), kIcon);
+}
+
+void ItemsTab::setItemNum(Node& slot, int count) {
+    slot.removeChildByTag(kCount);
+    if (count < 2) return;
+    if (engine::Label* label = addGoodsCount(&slot, count, middleOf(&slot))) label->setTag(kCount);
+}
+
+BagPageItemInfo* ItemsTab::getBagItemInfoByGrid(int wireGrid) {
     return gridOf(bagInfo(), wireGrid);
 }
 
-void ItemsTab::onGridClick(engine::Node* slot, Vec2 point) {
+void ItemsTab::clickDJItem(engine::Node* slot, Vec2 point) {
     ItemTips::close();
     if (!slot) return;
     globals().pushOnNewComerGuide(kGuideAdvance);
     const int wireGrid = BagPlace{bag_->currentPage(), slot->tag()}.grid();
-    BagPageItemInfo* item = grid(wireGrid);
+    BagPageItemInfo* item = getBagItemInfoByGrid(wireGrid);
     // A grid that the reply did not name is not the player's to touch.
     if (!item || item->page < 0) return;
     lastClicked_ = wireGrid;
@@ -177,8 +184,8 @@ void ItemsTab::onGridClick(engine::Node* slot, Vec2 point) {
 
 void ItemsTab::onBagEvent(const NotifyData& event) {
     switch (event.type<BagEvent>()) {
-        case BagEvent::Page: onPage(event.as<BagPageInfo>(), false); break;
-        case BagEvent::Arranged: onPage(event.as<BagPageInfo>(), true); break;
+        case BagEvent::Page: onGetPageData(event.as<BagPageInfo>(), false); break;
+        case BagEvent::Arranged: onGetPageData(event.as<BagPageInfo>(), true); break;
         case BagEvent::Equipped:
             if (const int* result = event.as<int>()) onEquipped(*result);
             break;
@@ -186,14 +193,14 @@ void ItemsTab::onBagEvent(const NotifyData& event) {
             if (const int* result = event.as<int>()) onUsed(*result);
             break;
         case BagEvent::Unlocked:
-            if (const auto* unlock = event.as<Bag_OpenLattice>()) onUnlocked(*unlock);
+            if (const auto* unlock = event.as<Bag_OpenLattice>()) onOpenLattice(*unlock);
             break;
         case BagEvent::Sold: onSold(event.as<Bag_SellItem>()); break;
         case BagEvent::GiftOpened:
             if (const auto* gift = event.as<Bag_Gift_Info>()) onGiftOpened(*gift);
             break;
         case BagEvent::Bought:
-            if (const auto* goods = event.as<Bag_BuyGoods>()) onBought(*goods);
+            if (const auto* goods = event.as<Bag_BuyGoods>()) onBuyGoods(*goods);
             break;
         case BagEvent::PetExchanged:
             if (const auto* exchange = event.as<BagPageItemInfo>()) onPetExchanged(*exchange);
@@ -203,19 +210,19 @@ void ItemsTab::onBagEvent(const NotifyData& event) {
 }
 
 // Filed under the page that was asked for, which need not be the one shown by now.
-void ItemsTab::onPage(const BagPageInfo* reply, bool arranged) {
+void ItemsTab::onGetPageData(const BagPageInfo* reply, bool arranged) {
     const int page = bagRequests().takePage();
     if (!reply || page < 0) return;
     if (arranged) bagInfo().pages.clear();
     bagInfo().pages[page] = filePage(*reply, page);
-    if (page == bag_->currentPage()) reloadPage(page);
+    if (page == bag_->currentPage()) reloadCurrentPage();
 }
 
-void ItemsTab::onUnlocked(const Bag_OpenLattice& unlock) {
+void ItemsTab::onOpenLattice(const Bag_OpenLattice& unlock) {
     const int clicked = std::exchange(bagRequests().unlockGrid, -1);
     if (unlock.result == 0) {
         for (const int opened : unlockedGrids(bagInfo(), clicked)) {
-            BagPageItemInfo* item = grid(opened);
+            BagPageItemInfo* item = getBagItemInfoByGrid(opened);
             item->isOpen = true;
             item->count = 0;
             reloadItem(*item);
@@ -235,7 +242,7 @@ void ItemsTab::onSold(const Bag_SellItem* sale) {
     if (!sale) return showBagTip("BAG_TIP_ERROR_SERVER");
     if (sale->result != 0) return void(showResultTip(sale->result, kSaleTips));
     Helper::flyText(currency::kCoin, sold.coins);
-    if (BagPageItemInfo* item = grid(sold.grid)) {
+    if (BagPageItemInfo* item = getBagItemInfoByGrid(sold.grid)) {
         empty(*item);
         reloadItem(*item);
     }
@@ -249,7 +256,7 @@ void ItemsTab::onEquipped(int result) {
     const int equipped = std::exchange(bagRequests().equipGrid, -1);
     if (result != 0) return void(showResultTip(result, kEquipTips));
     showBagTip("BAG_TIP_SUCCESS_LOAD");
-    BagPageItemInfo* item = grid(equipped);
+    BagPageItemInfo* item = getBagItemInfoByGrid(equipped);
     if (!item) return;
     const BagPageItemInfo piece = *item;
     takeOne(*item);
@@ -260,7 +267,7 @@ void ItemsTab::onEquipped(int result) {
 void ItemsTab::onUsed(int result) {
     if (result != 0) return showBagTip("BAG_TIP_ERROR_USE");
     showBagTip("BAG_TIP_SUCCESS_USE");
-    if (BagPageItemInfo* item = grid(lastClicked_)) {
+    if (BagPageItemInfo* item = getBagItemInfoByGrid(lastClicked_)) {
         takeOne(*item);
         reloadItem(*item);
     }
@@ -269,13 +276,13 @@ void ItemsTab::onUsed(int result) {
 void ItemsTab::onGiftOpened(const Bag_Gift_Info& gift) {
     const int opened = std::exchange(bagRequests().giftGrid, -1);
     if (gift.result != 0) return void(showResultTip(gift.result, kGiftTips));
-    if (BagPageItemInfo* item = grid(opened)) {
+    if (BagPageItemInfo* item = getBagItemInfoByGrid(opened)) {
         takeOne(*item);
         reloadItem(*item);
     }
     std::vector<CFlyingTextInfo> lines;
     for (const Bag_BuyGoods& won : gift.goods) {
-        BagPageItemInfo* item = grid(won.grid);
+        BagPageItemInfo* item = getBagItemInfoByGrid(won.grid);
         CFlyingTextInfo& line = lines.emplace_back();
         line.initByGoodsID(won.goodsId, won.count - (item ? item->count : 0));
         if (!item || std::ranges::find(kGiftedIntoGrids, goodsKindOf(won.goodsId)) == std::end(kGiftedIntoGrids))
@@ -295,8 +302,8 @@ void ItemsTab::onGiftOpened(const Bag_Gift_Info& gift) {
     if (auto* flying = scene->addChild(flight, ladder::kFlyingGoods, kFlyingTag)) flying->startToFly();
 }
 
-void ItemsTab::onBought(const Bag_BuyGoods& goods) {
-    BagPageItemInfo* item = grid(goods.grid);
+void ItemsTab::onBuyGoods(const Bag_BuyGoods& goods) {
+    BagPageItemInfo* item = getBagItemInfoByGrid(goods.grid);
     if (!item) return;
     item->goodsId = goods.goodsId;
     item->count = goods.count;
@@ -314,7 +321,7 @@ void ItemsTab::onPetExchanged(const BagPageItemInfo& exchange) {
     Helper::hideWaitingByTag(kPetExchangeWait);
     if (exchange.goodsId == -1) return showBagTip("WAR_PET_EXCHANGE_PET_FAIL");
     Helper::flyText(exchange.goodsId, 1);
-    if (BagPageItemInfo* card = grid(exchange.gridIndex)) {
+    if (BagPageItemInfo* card = getBagItemInfoByGrid(exchange.gridIndex)) {
         card->count = exchange.count;
         if (card->count < 1) empty(*card);
         reloadItem(*card);

@@ -14,26 +14,30 @@ public:
     bool init();
 
     void build(PlayerBagUILayer& bag) override;
-    void onGridClick(engine::Node* slot, Vec2 point) override;
+    void onGridClick(engine::Node* slot, Vec2 point) override { clickDJItem(slot, point); }
     void onPageChanged(int page) override;
     void onBagEvent(const NotifyData& event) override;
 
 private:
-    void requestPage(int page);
+    void clickDJItem(engine::Node* slot, Vec2 point);
+    void requestPageData(int page);
     void arrange();
     // The grid's page must be the one shown.
     void reloadItem(const BagPageItemInfo& item);
-    void reloadPage(int page);
+    void reloadCurrentPage();
+    // The icon, and the count of two or more, in a grid of the pager.
+    void setItemIcon(engine::Node& slot, const std::string& icon);
+    void setItemNum(engine::Node& slot, int count);
     // Null when its page is not loaded.
-    BagPageItemInfo* grid(int wireGrid);
+    BagPageItemInfo* getBagItemInfoByGrid(int wireGrid);
 
-    void onPage(const BagPageInfo* reply, bool arranged);
-    void onUnlocked(const Bag_OpenLattice& unlock);
+    void onGetPageData(const BagPageInfo* reply, bool arranged);
+    void onOpenLattice(const Bag_OpenLattice& unlock);
     void onSold(const Bag_SellItem* sale);
     void onEquipped(int result);
     void onUsed(int result);
     void onGiftOpened(const Bag_Gift_Info& gift);
-    void onBought(const Bag_BuyGoods& goods);
+    void onBuyGoods(const Bag_BuyGoods& goods);
     void onPetExchanged(const BagPageItemInfo& exchange);
     void onPetExchangeRefused(const NetworkState* state);
 

@@ -162,11 +162,11 @@ kit::UiSlidePage* PlayerBagUILayer::createSlidePage() {
         grid->setDelegate(this);
         slidePage_->addItem(grid);
     }
-    slidePage_->setTarget([this](auto&) { onPageSlid(); });
+    slidePage_->setTarget([this](auto&) { slidePageCallback(); });
     slidePage_->setCurrentPage(0);
     pageDotsBack_ = place(picture("10401005"), {153, 70});
     pageDot_ = place(picture("9901013"), kPageDotOrigin).z(1);
-    currentPage_ = 0;
+    setCurrentPage(0);
     return slidePage_;
 }
 
@@ -174,17 +174,20 @@ PackWidget* PlayerBagUILayer::packOf(int page) const {
     return slidePage_ ? dynamic_cast<PackWidget*>(slidePage_->getItemAtPageIndex(page)) : nullptr;
 }
 
-void PlayerBagUILayer::onPageSlid() {
-    currentPage_ = slidePage_->getCurrentPage();
+void PlayerBagUILayer::setCurrentPage(int page) {
+    currentPage_ = page;
     pageDot_->setPosition(kPageDotOrigin + Vec2{kPageDotStep * static_cast<float>(currentPage_), 0});
+}
+
+void PlayerBagUILayer::slidePageCallback() {
+    setCurrentPage(slidePage_->getCurrentPage());
     if (tab_) tab_->onPageChanged(currentPage_);
 }
 
 void PlayerBagUILayer::showPage(int page) {
     if (!slidePage_) return;
     slidePage_->setCurrentPage(page);
-    currentPage_ = slidePage_->getCurrentPage();
-    pageDot_->setPosition(kPageDotOrigin + Vec2{kPageDotStep * static_cast<float>(currentPage_), 0});
+    setCurrentPage(slidePage_->getCurrentPage());
 }
 
 void PlayerBagUILayer::rocksChanged() {

@@ -79,7 +79,9 @@ private:
     void switchTo(int tab);
     void buildTab();
     void clearTab();
-    void onPageSlid();
+    // The shown page, and its marker under the pager.
+    void setCurrentPage(int page);
+    void slidePageCallback();
     void notifyCenterCallBack(const NotifyData* event);
     void showPlayerAttributeUILayer();
 

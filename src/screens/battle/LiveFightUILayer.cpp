@@ -7,7 +7,7 @@ namespace oblin {
 
 bool LiveFightUILayer::init() {
     if (!FightingUILayer::init()) return false;
-    observe(kHeroAttackSent, [this] { sender_.hitLanded(); });
+    observe(kHeroAttackSent, [this] { sender_.onHurt(); });
     return true;
 }
 

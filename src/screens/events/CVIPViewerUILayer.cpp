@@ -79,34 +79,85 @@ public:
                 x += 68;
             }
         }
-        ClaimButton* button = place(this, ClaimButton::create(std::move(claim)), {517, 44}).z(2);
+        claim_ = place(this, ClaimButton::create(std::move(claim)), {517, 44}).z(2).get();
         const CVIPInfo& vip = *CVIPInfo::getInstance();
         const bool own = level == vip.level;
-        button->setClaimable(own && vip.awardAvailable && !vip.awardTaken);
-        if (own) *claimOut = button;
+        setBtnEnable(own && vip.awardAvailable && !vip.awardTaken);
+        if (own) *claimOut = claim_;
         place(this, picture("12801010"), {283, 2});
         return true;
     }
 
+    void setBtnEnable(bool enabled) { claim_->setClaimable(enabled); }
+
     bool onTouchBegan(const engine::Touch&) override { return true; }
-    void onTouchEnded(const engine::Touch& touch) override {
-        const Vec2 at = toLocal(touch.location);
+    void onTouchEnded(const engine::Touch& touch) override { tableCellTouched(touch.location); }
+
+private:
+    // The tip of the goods under the touch.
+    void tableCellTouched(Vec2 location) {
+        const Vec2 at = toLocal(location);
         for (const auto& [goodsId, box] : icons_) {
-            if (box.contains(at)) return ItemTips::show(goodsId, touch.location);
+            if (box.contains(at)) return ItemTips::show(goodsId, location);
         }
     }
 
-private:
     std::vector<std::pair<int, Rect>> icons_;
+    ClaimButton* claim_ = nullptr;
 };
 
-class CVIPRightLine : public kit::UiObject {
+// One line of a level's rights.
+class CVIPAwardCell : public kit::UiObject {
 public:
     bool init(const std::string& line) {
         setSize(kRightRow);
         setAnchor(kMiddle);
         place(this, label(line, viewerText(17, kCream)), {22, 0}).anchor(kLeftBottom);
         return true;
+    }
+};
+
+// A list of the table's size, centred on the place of its lower left corner.
+kit::UiListBox* createList(engine::Node* parent, Vec2 corner, float rowGap) {
+    auto* list = place(parent, kit::UiListBox::createWithSize(kTable, rowGap, kit::UiStyleEnum::Vertical),
+                       corner + Vec2{kTable.width / 2, kTable.height / 2})
+                     .get();
+    list->setItemAlignment(kit::UiListBox::Alignment::Center);
+    return list;
+}
+
+// The awards of every level, a row each; the player's own level is the row in view.
+class CVIPAwardViewWidget : public engine::Node {
+public:
+    bool init(std::function<void()> claim, ClaimButton** claimOut) {
+        initView(std::move(claim), claimOut);
+        return true;
+    }
+
+private:
+    void initView(const std::function<void()>& claim, ClaimButton** claimOut) {
+        kit::UiListBox* list = createList(this, {24, 35}, 0);
+        int own = 0;
+        for (const auto& [level, award] : CVIPInfo::getInstance()->awards) {
+            if (level < CVIPInfo::getInstance()->level) ++own;
+            list->addItem(engine::create<CVIPAwardDetail>(level, claim, claimOut));
+        }
+        list->showItem(own);
+    }
+};
+
+// The rights of one level, a line a row.
+class CVIPRightViewWidget : public engine::Node {
+public:
+    bool init(const std::vector<std::string>& lines) {
+        initView(lines);
+        return true;
+    }
+
+private:
+    void initView(const std::vector<std::string>& lines) {
+        kit::UiListBox* list = createList(this, {24, 30}, kRightRow.height);
+        for (const std::string& line : lines) list->addItem(engine::create<CVIPAwardCell>(line));
     }
 };
 
@@ -131,14 +182,18 @@ void CVIPViewerUILayer::initBG() {
 
 void CVIPViewerUILayer::initExt() {
     place(button(kCloseButton), {598, 392}, 2).onPress([this] { removeFromParent(); });
-    tabs_ = place(TabButton::create());
-    tabs_->addButton({75, 297}, "9901030", "9901031", "12801022", "12801022");
-    tabs_->addButton({173, 297}, "9901030", "9901031", "12801021", "12801021");
-    tabs_->setDelegate(this);
+    createTab();
     getAwardInfoFromDB();
     observe(kVipInfoAnswered, &CVIPViewerUILayer::onGetVIPInfoCompleted);
     observe(kVipAwardAnswered, &CVIPViewerUILayer::onGetVIPAwardCompleted);
     network().postGetVIPInfo();
+}
+
+void CVIPViewerUILayer::createTab() {
+    tabs_ = place(TabButton::create());
+    tabs_->addButton({75, 297}, "9901030", "9901031", "12801022", "12801022");
+    tabs_->addButton({173, 297}, "9901030", "9901031", "12801021", "12801021");
+    tabs_->setDelegate(this);
 }
 
 void CVIPViewerUILayer::getAwardInfoFromDB() {
@@ -166,12 +221,7 @@ void CVIPViewerUILayer::initInfo() {
     clearAward();
     const CVIPInfo& vip = *CVIPInfo::getInstance();
     const bool topLevel = !levelAward(vip.level + 1);
-    // At the top level there is no next one to fill towards.
-    const float full = topLevel ? 1.f : static_cast<float>(vip.nextLevelYuanbao);
-    const float now = topLevel ? 1.f : static_cast<float>(vip.rechargedYuanbao);
-    place(Progress::create(full, now, "12801003", kBarAt, "12801002", kBarAt), {}, Bar).with([](Progress& bar) {
-        bar.fillFromLeft();
-    });
+    createProgress(topLevel);
     place(label(formatText("VIP%d%s", vip.level, text("VIP_VIEWER_VIP")), viewerText(17, kYellow)), {261, kLevelRow},
           Level)
         .anchor(kLeftMiddle);
@@ -192,25 +242,24 @@ void CVIPViewerUILayer::initInfo() {
     initAward();
 }
 
+// At the top level there is no next one to fill towards.
+void CVIPViewerUILayer::createProgress(bool topLevel) {
+    const CVIPInfo& vip = *CVIPInfo::getInstance();
+    const float full = topLevel ? 1.f : static_cast<float>(vip.nextLevelYuanbao);
+    const float now = topLevel ? 1.f : static_cast<float>(vip.rechargedYuanbao);
+    place(Progress::create(full, now, "12801003", kBarAt, "12801002", kBarAt), {}, Bar).with([](Progress& bar) {
+        bar.fillFromLeft();
+    });
+}
+
 void CVIPViewerUILayer::initAward() {
     clearRight();
     clearAward();
-    auto* list = place(kit::UiListBox::createWithSize(kTable, 0, kit::UiStyleEnum::Vertical),
-                       Vec2{24, 35} + Vec2{kTable.width / 2, kTable.height / 2}, AwardPage)
-                     .get();
-    list->setItemAlignment(kit::UiListBox::Alignment::Center);
-    claim_ = nullptr;
     const auto claim = [this] {
         ItemTips::close();
         network().postGetVIPAward();
     };
-    int own = 0;
-    for (const auto& [level, award] : CVIPInfo::getInstance()->awards) {
-        if (level < CVIPInfo::getInstance()->level) ++own;
-        list->addItem(engine::create<CVIPAwardDetail>(level, claim, &claim_));
-    }
-    // The player's own level is the row he came for.
-    list->showItem(own);
+    place(engine::create<CVIPAwardViewWidget>(claim, &claim_), {}, AwardPage);
 }
 
 void CVIPViewerUILayer::onGetVIPAwardCompleted(const NetworkState* state) {
@@ -232,13 +281,9 @@ void CVIPViewerUILayer::initRight() {
 
 void CVIPViewerUILayer::initRightPage() {
     clearRight();
-    auto* list = place(kit::UiListBox::createWithSize(kTable, kRightRow.height, kit::UiStyleEnum::Vertical),
-                       Vec2{24, 30} + Vec2{kTable.width / 2, kTable.height / 2}, RightsPage)
-                     .get();
-    list->setItemAlignment(kit::UiListBox::Alignment::Center);
-    if (const auto lines = rights_.find(rightsPage_ + 1); lines != rights_.end()) {
-        for (const std::string& line : lines->second) list->addItem(engine::create<CVIPRightLine>(line));
-    }
+    const auto lines = rights_.find(rightsPage_ + 1);
+    place(engine::create<CVIPRightViewWidget>(lines != rights_.end() ? lines->second : std::vector<std::string>{}), {},
+          RightsPage);
     engine::Sprite* header = place(picture("12801007"), {48, 258}, RightsHeader).anchor(kLeftBottom);
     place(header, picture("12801009"), {52, 0}).anchor(kLeftBottom).scale(0.6f);
     place(header, CNaughtyNum::create(kDigits, rightsPage_ + 1, {100, 9}, 20, 0.6f), {});

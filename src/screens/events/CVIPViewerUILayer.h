@@ -26,6 +26,8 @@ public:
 private:
     void initBG();
     void initExt();
+    void createTab();
+    void createProgress(bool topLevel);
     void getAwardInfoFromDB();
     void getRightInfoFromDB();
     void onGetVIPInfoCompleted(const NetworkState* state);

@@ -72,21 +72,23 @@ std::span<const ResultTip> claimTips(int kind) {
 }
 
 // A tab's heading: the frame, a piece and the picture of its kind of award.
-engine::Ref<engine::Node> awardTitle(int kind) {
-    auto title = engine::create<engine::Node>();
-    engine::Sprite* frame = place(title.get(), picture("13201032"));
-    title->setSize(frame->size());
-    title->setAnchor(kMiddle);
-    frame->setPosition(middleOf(title.get()));
-    place(title.get(), picture("13201035"), {26, 29});
-    if (kind >= 1 && kind <= static_cast<int>(std::size(kTitlePictures))) {
-        place(title.get(), picture(kTitlePictures[kind - 1]), {103, 29});
+class AwardTitle : public engine::Node {
+public:
+    bool init(int kind) {
+        engine::Sprite* frame = place(this, picture("13201032"));
+        setSize(frame->size());
+        setAnchor(kMiddle);
+        frame->setPosition(middleOf(this));
+        place(this, picture("13201035"), {26, 29});
+        if (kind >= 1 && kind <= static_cast<int>(std::size(kTitlePictures))) {
+            place(this, picture(kTitlePictures[kind - 1]), {103, 29});
+        }
+        return true;
     }
-    return title;
-}
+};
 
 // A row of claim buttons, with its separator.
-class AwardRow : public kit::UiObject {
+class ListBoxWg_containAwardRecButtion : public kit::UiObject {
 public:
     bool init() {
         setSize(kRow);
@@ -102,8 +104,8 @@ public:
 bool LoginAwardUILayer::init() {
     globals().setAwardDlgType(0);
     uiSetup();
-    observe(kAwardEvent, &LoginAwardUILayer::onAwardEvent);
-    observe(kReputationEvent, &LoginAwardUILayer::onReputationEvent);
+    observe(kAwardEvent, &LoginAwardUILayer::notifyCenterCallBack);
+    observe(kReputationEvent, &LoginAwardUILayer::notifyCenterCallBack_Xianzhi);
     network().postShowLoginAward();
     network().postArenaDayAward();
     network().postShowLuckyAward();
@@ -123,9 +125,9 @@ void LoginAwardUILayer::uiSetup() {
     }
 
     const std::pair<int, int> titles[] = {{1, 20}, {2, 30}, {4, 40}, {5, 60}, {6, 70}};
-    for (const auto& [kind, tag] : titles) place(awardTitle(kind), kTitleAt, tag);
+    for (const auto& [kind, tag] : titles) place(engine::create<AwardTitle>(kind), kTitleAt, tag);
     engine::Node* arena = childByTag<engine::Node>(engine::Tag{30});
-    place(awardTitle(3), {arena->width() + kTitleAt.x + 34, kTitleAt.y}, 35);
+    place(engine::create<AwardTitle>(3), {arena->width() + kTitleAt.x + 34, kTitleAt.y}, 35);
     addList(21, 0);
     addList(31, 1);
     addList(41, 0);
@@ -141,7 +143,8 @@ kit::UiListBox* LoginAwardUILayer::addList(int tag, int rows) {
         list = place(kit::UiListBox::createWithSize(kList, 0, kit::UiStyleEnum::Vertical), kListCentre, tag);
         list->setItemAlignment(kit::UiListBox::Alignment::Center);
     }
-    for (int row = list->getItemCount(); row < rows; ++row) list->addItem(engine::create<AwardRow>());
+    for (int row = list->getItemCount(); row < rows; ++row)
+        list->addItem(engine::create<ListBoxWg_containAwardRecButtion>());
     return list;
 }
 
@@ -203,12 +206,12 @@ AwardRecButton* LoginAwardUILayer::addButton(kit::UiListBox* list, int row, int 
         engine::create<AwardRecButton>(kind, claimable, claim, [this, kind](Vec2 at) { conveyWorldPoint(at, kind); });
     AwardRecButton* button = made.get();
     buttons_[kind] = button;
-    auto* rowWidget = dynamic_cast<AwardRow*>(list->getItemObjectAtIndex(row));
+    auto* rowWidget = dynamic_cast<ListBoxWg_containAwardRecButtion*>(list->getItemObjectAtIndex(row));
     if (rowWidget) rowWidget->addItem(made, x);
     return button;
 }
 
-void LoginAwardUILayer::onAwardEvent(const NotifyData* data) {
+void LoginAwardUILayer::notifyCenterCallBack(const NotifyData* data) {
     if (!data) return;
     switch (data->type<AwardEvent>()) {
         case AwardEvent::LoginState:
@@ -226,7 +229,7 @@ void LoginAwardUILayer::onAwardEvent(const NotifyData* data) {
         case AwardEvent::LoginClaimed:
             if (const auto* result = data->as<int>()) {
                 const int day = loginDay_;
-                onClaimed(day, *result, loginAwardGoods(loginAwardText(day), heroLevel()));
+                onClaimed(day, *result, loginAwardGoods(getStrAwardByDay(day), heroLevel()));
             }
             break;
         case AwardEvent::ArenaClaimed:
@@ -248,7 +251,7 @@ void LoginAwardUILayer::onAwardEvent(const NotifyData* data) {
     }
 }
 
-void LoginAwardUILayer::onReputationEvent(const NotifyData* data) {
+void LoginAwardUILayer::notifyCenterCallBack_Xianzhi(const NotifyData* data) {
     if (!data) return;
     const auto* rank = data->as<XianZhiInfo>();
     if (!rank) return;
@@ -365,7 +368,11 @@ void LoginAwardUILayer::onCodeRedeemed(const AwardClaim& claim) {
 }
 
 void LoginAwardUILayer::conveyWorldPoint(Vec2 point, int day) {
-    showSceneTip(tip_, {{loginAwardTip(loginAwardText(day), heroLevel()), kWhite}}, point, kTipTag);
+    showSceneTip(tip_, {{getStrAward(day), kWhite}}, point, kTipTag);
+}
+
+std::string LoginAwardUILayer::getStrAward(int day) {
+    return loginAwardTip(getStrAwardByDay(day), heroLevel());
 }
 
 void LoginAwardUILayer::removeTip() {

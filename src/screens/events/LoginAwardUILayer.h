@@ -38,6 +38,8 @@ public:
     int currentTab() const { return tab_; }
     // The day's tooltip, at a point of the screen.
     void conveyWorldPoint(Vec2 point, int day);
+    // The goods of the day's login award for the hero's level, by their names.
+    static std::string getStrAward(int day);
 
 private:
     void uiSetup();
@@ -45,8 +47,8 @@ private:
     com::tavelin::UiListBox* addList(int tag, int rows);
     AwardRecButton* addButton(com::tavelin::UiListBox* list, int row, int kind, bool claimable, float x);
 
-    void onAwardEvent(const NotifyData* data);
-    void onReputationEvent(const NotifyData* data);
+    void notifyCenterCallBack(const NotifyData* data);
+    void notifyCenterCallBack_Xianzhi(const NotifyData* data);
     void onLoginState(const LoginAwardState& state);
     void onArenaState(int taken);
     void onLuckyState(int result);

@@ -104,6 +104,10 @@ bool PlayerSkillUILayer::init() {
 
 void PlayerSkillUILayer::onOpened() {
     globals().setSkillDlgOpended(true);
+    getSkillLlistFromServer();
+}
+
+void PlayerSkillUILayer::getSkillLlistFromServer() {
     waitThenSend([] { network().postGetSkillList(); });
 }
 
@@ -116,20 +120,22 @@ SkillList* PlayerSkillUILayer::currentSkills() {
     return pageIndex_ == Passive ? &passiveSkills_ : nullptr;
 }
 
+int PlayerSkillUILayer::getSkillIdxByID(const SkillList& list, int id) {
+    const auto found = std::ranges::find(list, id, &BasicSkillInfo::skillId);
+    return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
 BasicSkillInfo* PlayerSkillUILayer::skillById(int id) {
     for (SkillList* list : {currentSkills(), pageIndex_ == Active ? &passiveSkills_ : &activeSkills_}) {
-        if (!list) continue;
-        const auto found = std::ranges::find(*list, id, &BasicSkillInfo::skillId);
-        if (found != list->end()) return &*found;
+        const int index = list ? getSkillIdxByID(*list, id) : -1;
+        if (index >= 0) return &(*list)[static_cast<std::size_t>(index)];
     }
     return nullptr;
 }
 
-int PlayerSkillUILayer::rowOf(int id) {
+int PlayerSkillUILayer::getCurrentSkillsIdxByID(int id) {
     const SkillList* list = currentSkills();
-    if (!list) return -1;
-    const auto found = std::ranges::find(*list, id, &BasicSkillInfo::skillId);
-    return found == list->end() ? -1 : static_cast<int>(found - list->begin());
+    return list ? getSkillIdxByID(*list, id) : -1;
 }
 
 void PlayerSkillUILayer::onTabButtonDown(unsigned index) {
@@ -251,7 +257,7 @@ engine::Ref<engine::TableCell> PlayerSkillUILayer::cellAt(engine::TableView&, in
 
 void PlayerSkillUILayer::onCellTapped(engine::TableView& table, engine::TableCell& cell) {
     globals().pushOnNewComerGuide(1);
-    if (const int previous = rowOf(selectedSkill_); previous >= 0) {
+    if (const int previous = getCurrentSkillsIdxByID(selectedSkill_); previous >= 0) {
         if (engine::TableCell* old = table.cellAt(previous)) old->childByTag(kHighlight)->setVisible(false);
     }
     selectedSkill_ = cell.tag();
@@ -269,7 +275,7 @@ void PlayerSkillUILayer::showButtonsFor(int id) {
 
 void PlayerSkillUILayer::showSkillInfo(int id) {
     Node* sheet = page_ ? page_->childByTag(Tag::Description) : nullptr;
-    const BasicSkillInfo* skill = rowOf(id) >= 0 ? skillById(id) : nullptr;
+    const BasicSkillInfo* skill = getCurrentSkillsIdxByID(id) >= 0 ? skillById(id) : nullptr;
     if (!sheet) return;
     for (const int part : {kIcon, kName, kLevel, kText, kCoins, kYueli}) sheet->removeChildByTag(part);
     sheet->childByTag(kCoinTitle)->setVisible(false);
@@ -446,7 +452,7 @@ void PlayerSkillUILayer::onLevelUp(const Skill_LevelUp& result) {
                 flying->startToFly();
         }
     }
-    if (const int row = rowOf(skill->skillId); row >= 0 && table_) table_->refreshRow(row);
+    if (const int row = getCurrentSkillsIdxByID(skill->skillId); row >= 0 && table_) table_->refreshRow(row);
     showSkillInfo(selectedSkill_);
 }
 

@@ -42,8 +42,13 @@ private:
     void onClosing() override;
 
     SkillList* currentSkills();
+    // The row of the skill in the list, -1 when absent.
+    static int getSkillIdxByID(const SkillList& list, int id);
+    // In the shown list, and then in the other.
     BasicSkillInfo* skillById(int id);
-    int rowOf(int id);
+    // In the shown list only.
+    int getCurrentSkillsIdxByID(int id);
+    void getSkillLlistFromServer();
 
     void cleanPage();
     void initActiveSkillPage();

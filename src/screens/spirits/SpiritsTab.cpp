@@ -61,7 +61,7 @@ engine::Ref<Button> tipButton(std::string_view caption, SpiritsTab::Tag tag, But
     return made;
 }
 
-std::string mergeText(const FateMerge& merge) {
+std::string makeMergeString(const FateMerge& merge) {
     std::string words = merge.winner->name + text("SPIRIT_WILL_MERGE") + merge.loser->name;
     words += "\n" + text("SPIRIT_GET_EXP") + formatText("%d", merge.experience);
     if (merge.newGrade) words += "\n" + text("SPIRIT_LEVEL_UP") + formatText("%d", *merge.newGrade);
@@ -282,7 +282,7 @@ void SpiritsTab::showFateTips(Vec2 point) {
     tip->addString(text("SPIRIT_EXP"));
     tip->addString(fate.quality == kExperienceOnly
                        ? formatText("  %s%d", text("SPIRIT_EXP"), fate.experience)
-                       : formatText("  %d / %d", fate.experience, fateExperienceToNext(fate.quality, fate.grade)),
+                       : formatText("  %d / %d", fate.experience, getExpMin(fate.quality, fate.grade)),
                    kExperienceColour);
     tip->addString(text("SPIRIT_DETAIL"));
     tip->addString(fate.description);
@@ -312,7 +312,7 @@ void SpiritsTab::showMergeTips() {
         return;
     }
     mergeDialogMode_ = kMergeAsked;
-    DialogWidget::ask(host, mergeText(previewMerge(source->fate, target->fate)), ButtonType::Two,
+    DialogWidget::ask(host, makeMergeString(makeMergeTip(source->fate, target->fate)), ButtonType::Two,
                       {this, [this] {
                            if (mergeDialogMode_ == kMergeAsked) postMoveFate();
                        }});

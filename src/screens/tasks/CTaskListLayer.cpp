@@ -41,7 +41,7 @@ void CTaskListLayer::showOneItem(enumTaskType tab) {
     if (found == std::end(kTabs)) return;
     tabs_->exchangeState(static_cast<unsigned>(found - std::begin(kTabs)));
     if (page_) page_->removeFromParent();
-    page_ = tab == enumTaskType::Daily ? showDailyTasks() : showStoryTasks(tab);
+    page_ = tab == enumTaskType::Daily ? showEAT() : showStoryTasks(tab);
 }
 
 void CTaskListLayer::onTabButtonDown(unsigned index) {
@@ -54,7 +54,7 @@ engine::Node* CTaskListLayer::showStoryTasks(enumTaskType tab) {
     return cards;
 }
 
-engine::Node* CTaskListLayer::showDailyTasks() {
+engine::Node* CTaskListLayer::showEAT() {
     const CRoleInfo* hero = player().mainHero();
     if (hero && hero->level >= kFirstLevelWithDailyTasks) return openScreenOn(this, screen::kDailyTasks);
     showTipOf("PVE_LEVEL_SO_LOW");

@@ -18,7 +18,7 @@ public:
 private:
     void onTabButtonDown(unsigned index) override;
     Node* showStoryTasks(enumTaskType tab);
-    Node* showDailyTasks();
+    Node* showEAT();
 
     TabButton* tabs_ = nullptr;
     engine::Weak<Node> page_;

@@ -32,9 +32,15 @@ engine::Ref<engine::TableCell> CTaskTableViewWidget::cellAt(engine::TableView& t
     engine::Ref<CTaskInfoCell> cell = table.takeSpareCell();
     if (!cell) cell = engine::create<CTaskInfoCell>();
     cell->removeAllChildren();
-    const auto [taskId, kind] = rows_[static_cast<std::size_t>(row)];
-    place(cell, CTaskInfoDetail::create())->setContaint(taskId, kind);
+    place(cell, newContentInCell(row));
     return cell;
+}
+
+engine::Ref<CTaskInfoDetail> CTaskTableViewWidget::newContentInCell(int row) const {
+    const auto [taskId, kind] = rows_[static_cast<std::size_t>(row)];
+    auto card = CTaskInfoDetail::create();
+    card->setContaint(taskId, kind);
+    return card;
 }
 
 }  // namespace oblin

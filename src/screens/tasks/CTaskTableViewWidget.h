@@ -10,6 +10,8 @@
 
 namespace oblin {
 
+class CTaskInfoDetail;
+
 using CTaskInfoCell = engine::TableCell;
 
 class CTaskTableViewWidget : public ScreenLayer, engine::TableSource {
@@ -24,6 +26,8 @@ private:
     Size cellSize() const override;
     int rowCount() const override { return static_cast<int>(rows_.size()); }
     engine::Ref<engine::TableCell> cellAt(engine::TableView& table, int row) override;
+    // The card of the row's task.
+    engine::Ref<CTaskInfoDetail> newContentInCell(int row) const;
 
     std::vector<TaskRow> rows_;
     engine::TableView* table_ = nullptr;

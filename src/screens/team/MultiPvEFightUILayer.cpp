@@ -13,7 +13,7 @@ namespace oblin {
 
 bool MultiPvEFightUILayer::init() {
     if (!LiveFightUILayer::init()) return false;
-    observe(kMonsterAttackSent, [this] { sender().heroAttacked(); });
+    observe(kMonsterAttackSent, [this] { sender().onZhujueHurt(); });
     observe(kTeamFightWon, &MultiPvEFightUILayer::onSuccessDataMsgNotify);
     observe(kTeamEvent, [this](const NotifyData* event) {
         if (event && event->is(TeamEvent::AwardsArrived)) getAward();

@@ -55,8 +55,7 @@ bool CTitleUILayer::init() {
     initBG();
     initBtn();
     initLabel();
-    table_ = place(Table::create(kListCentre, {235, 270}, this, true), kListCentre).z(2);
-    if (!table_) return false;
+    if (!initTableView()) return false;
     setCurTitle();
     observe(kTitlesAnswered, &CTitleUILayer::onGetTitleCompleted);
     observe(kTitleChangeAnswered, &CTitleUILayer::onChangeTitleCompleted);
@@ -73,6 +72,11 @@ void CTitleUILayer::initBG() {
     place(picture("9805206"), {250, 378}).z(1);
     place(picture("9805207"), {411, 324}).z(1);
     place(picture("9805208"), {411, 189}).z(1);
+}
+
+bool CTitleUILayer::initTableView() {
+    table_ = place(Table::create(kListCentre, {235, 270}, this, true), kListCentre).z(2);
+    return table_ != nullptr;
 }
 
 void CTitleUILayer::initBtn() {
@@ -126,15 +130,19 @@ void CTitleUILayer::showTitleList(int tab) {
     table_->removeAllCells();
     std::map<int, CTitleCellInfo> rows;
     for (const int id : player().ownedTitles) {
-        const std::optional<TitleRow> title = readTitleRow(id);
-        if (!title || !titles::isListedOn(*title, tab)) continue;
-        rows.insert_or_assign(id, CTitleCellInfo{id, title->name, title->isPicture(), title->picture,
-                                                 Helper::getColorByQuality(title->quality)});
+        if (auto row = getTitleCellFromID(id, tab)) rows.insert_or_assign(id, std::move(*row));
     }
     TitleCell::selectedId() = rows.empty() ? 0 : rows.begin()->first;
     setLabelInfo(TitleCell::selectedId());
     for (const auto& [id, row] : rows) table_->insertCellAtIndex(row, id, false);
     table_->updateView();
+}
+
+std::optional<CTitleCellInfo> CTitleUILayer::getTitleCellFromID(int titleId, int tab) {
+    const std::optional<TitleRow> title = readTitleRow(titleId);
+    if (!title || !titles::isListedOn(*title, tab)) return std::nullopt;
+    return CTitleCellInfo{titleId, title->name, title->isPicture(), title->picture,
+                          Helper::getColorByQuality(title->quality)};
 }
 
 void CTitleUILayer::onSelectedCell(Table&, TitleCell& cell) {

@@ -41,6 +41,9 @@ private:
     void initBG();
     void initBtn();
     void initLabel();
+    bool initTableView();
+    // The row of an owned title on that tab; none for a title the tab does not list or the table lacks.
+    static std::optional<CTitleCellInfo> getTitleCellFromID(int titleId, int tab);
     void setLabelInfo(int titleId);
     void setCurTitle();
     void moveMarker(int tab);

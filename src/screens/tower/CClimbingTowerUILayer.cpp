@@ -113,7 +113,7 @@ void CClimbingTowerUILayer::buildButtons() {
 void CClimbingTowerUILayer::buildLabels() {
     place(picture("9905090"), {40, 455}).z(3);
     place(label(yuanbaoText(), rounded(15, kYuanbaoColor)), {60, 456}, Tag::Yuanbao).anchor(kLeftMiddle).z(3);
-    place(label(stackedLetters(palaceName(palace_)), rounded(30).wrapped(30, HAlign::Center)), {285, 265},
+    place(label(stackedLetters(getPalaceNameByID(palace_)), rounded(30).wrapped(30, HAlign::Center)), {285, 265},
           Tag::PalaceName)
         .anchor(kLeftMiddle)
         .z(3);
@@ -126,7 +126,7 @@ void CClimbingTowerUILayer::buildLabels() {
 
 // Down the dark strip, a letter a line.
 void CClimbingTowerUILayer::showPalaceName() {
-    labelOf(Tag::PalaceName).setText(stackedLetters(palaceName(palace_)));
+    labelOf(Tag::PalaceName).setText(stackedLetters(getPalaceNameByID(palace_)));
 }
 
 std::string CClimbingTowerUILayer::yuanbaoText() const {

@@ -132,7 +132,7 @@ void ClimbingTowerFightingLayer::updateLayerDesc() {
     const int palace = player().towerPalace;
     // Nothing is shown before the first floor has come.
     floorLabel_->setText(palace_ == 0 ? std::string()
-                                      : formatText("%s:%d%s", TowerRules::palaceName(palace),
+                                      : formatText("%s:%d%s", TowerRules::getPalaceNameByID(palace),
                                                    TowerRules::floorOf(level_, palace), text("CLIMBING_TOWER_LAYER")));
 }
 

@@ -64,7 +64,7 @@ bool FightingGameLayer::initFight() {
 
     observe(kFightHudBuilt, &FightingGameLayer::fightUILoadFinish);
     observe(kStartCountdownEnded, &FightingGameLayer::waittingTimeEndNotify);
-    observe(kScreenShakeDue, &FightingGameLayer::shakeScreen);
+    observe(kScreenShakeDue, &FightingGameLayer::pushShakeScreen);
     observe(kDramaRequested, &FightingGameLayer::onDramaRequested);
     observe(kDramaEnded, &FightingGameLayer::dramaEndNotify);
     observe(kEndTextsStamped, &FightingGameLayer::showAwardTextFinish);
@@ -381,6 +381,10 @@ std::optional<int> FightingGameLayer::dramaOf(DramaMoment when) const {
     return runningStage()->dramaAt(waves().currentWave() - (when == DramaMoment::AfterWave ? 1 : 0), when);
 }
 
+bool FightingGameLayer::isPlayDramaByIndex(DramaMoment when) const {
+    return dramaOf(when).has_value();
+}
+
 bool FightingGameLayer::playDramaByIndex(DramaMoment when) {
     const std::optional<int> drama = dramaOf(when);
     if (!drama) return false;
@@ -453,17 +457,26 @@ void FightingGameLayer::endGame() {
 
 void FightingGameLayer::postGetInsAwardPotocol() {
     if (rule_.type == PassRule::KillBosses)
-        after(0, [] { post(kEndTextsDue); });
+        after(0, [this] { showAwardTextSchedule(); });
     else
         showAwardTextFinish();
 }
 
+// The HUD stamps its end texts, and says when they are done.
+void FightingGameLayer::showAwardTextSchedule() {
+    post(kEndTextsDue);
+}
+
 void FightingGameLayer::showAwardTextFinish() {
     field_.waves().advance();
-    if (dramaOf(DramaMoment::AfterWave))
-        after(kAwardDelay, [this] { playDramaByIndex(DramaMoment::AfterWave); });
+    if (isPlayDramaByIndex(DramaMoment::AfterWave))
+        after(kAwardDelay, [this] { playAwardDarmaSchedule(); });
     else
         scheduleOnce(&FightingGameLayer::insAwardPotocolSchedule, kAwardDelay);
+}
+
+void FightingGameLayer::playAwardDarmaSchedule() {
+    playDramaByIndex(DramaMoment::AfterWave);
 }
 
 void FightingGameLayer::insAwardPotocolSchedule() {

@@ -128,6 +128,7 @@ private:
     void stepStage(float dt);
 
     void fightUILoadFinish();
+    void pushShakeScreen() { shakeScreen(); }
     void startWave();
     void startCountdown();
     void startCurIndexMonster();
@@ -135,6 +136,7 @@ private:
     void slowDownFor(Monster& boss);
     void endSlowMotion();
 
+    bool isPlayDramaByIndex(DramaMoment when) const;
     bool playDramaByIndex(DramaMoment when);
     std::optional<int> dramaOf(DramaMoment when) const;
     void onDramaRequested(const DramaMoment* when);
@@ -146,7 +148,9 @@ private:
     void runFightGameCallBack();
 
     void endGame();
+    void showAwardTextSchedule();
     void showAwardTextFinish();
+    void playAwardDarmaSchedule();
     void insAwardPotocolSchedule();
     void instUIFinish();
     void onGetInsAwardCompleted(const NetworkState* answer);

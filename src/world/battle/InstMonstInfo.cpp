@@ -21,14 +21,14 @@ void InstMonstInfo::advance() {
 std::vector<int> InstMonstInfo::spawnFirst(int count) {
     std::vector<int> ids;
     while (std::ssize(ids) < count) {
-        const auto id = spawnNext();
+        const auto id = getMonsterLeft();
         if (!id) break;
         ids.push_back(*id);
     }
     return ids;
 }
 
-std::optional<int> InstMonstInfo::spawnNext() {
+std::optional<int> InstMonstInfo::getMonsterLeft() {
     for (CurInstMonstsInfo& entry : entries()) {
         if (!std::exchange(entry.spawned, true)) return entry.monsterId;
     }

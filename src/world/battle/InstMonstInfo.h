@@ -42,7 +42,7 @@ public:
     // Each marks monsters of the current wave as spawned, and tells which: its first few, the next in line, or the one
     // named unless it is unknown or on the field already.
     std::vector<int> spawnFirst(int count);
-    std::optional<int> spawnNext();
+    std::optional<int> getMonsterLeft();
     bool spawn(int monsterId);
 
     // Counts a death, once for each monster; false for any other call.

@@ -22,13 +22,26 @@ bool isMet(const FightRuleData& rule, const InstMonstInfo& waves) {
     return false;
 }
 
+// The three pass rules of a team's running wave.
+bool killAllResult(const InstMonstInfo& waves) {
+    return waves.monstersLeft() <= 0 && waves.isLastWave();
+}
+
+bool killAllBossResult(const InstMonstInfo& waves) {
+    return waves.bossesLeft() == 0;
+}
+
+bool killSomeResult(const FightRuleData& rule, const InstMonstInfo& waves) {
+    return waves.killed() >= rule.killTarget;
+}
+
 bool isMetByTeam(const FightRuleData& rule, const InstMonstInfo& waves) {
     if (waves.state() != WaveState::Running || !waves.hasWavesLeft()) return false;
     switch (rule.type) {
         case PassRule::None:
-        case PassRule::KillAll: return waves.monstersLeft() <= 0 && waves.isLastWave();
-        case PassRule::KillBosses: return waves.bossesLeft() == 0;
-        case PassRule::KillCount: return waves.killed() >= rule.killTarget;
+        case PassRule::KillAll: return killAllResult(waves);
+        case PassRule::KillBosses: return killAllBossResult(waves);
+        case PassRule::KillCount: return killSomeResult(rule, waves);
     }
     return false;
 }

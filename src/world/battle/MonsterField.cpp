@@ -101,7 +101,7 @@ void MonsterField::createMonstersByIndex(int count) {
     waves_.setState(WaveState::Running);
 
     while (machines_.hasWavesLeft() && machines_.currentWave() < waves_.currentWave()) machines_.advance();
-    while (const auto id = machines_.spawnNext()) hold(spawn(*id, EntityType::Machine));
+    while (const auto id = machines_.getMonsterLeft()) hold(spawn(*id, EntityType::Machine));
 }
 
 Monster& MonsterField::spawn(int id, EntityType type) {
@@ -121,7 +121,7 @@ Monster& MonsterField::spawn(int id, EntityType type) {
 }
 
 void MonsterField::spawnReplacement() {
-    const auto id = waves_.spawnNext();
+    const auto id = waves_.getMonsterLeft();
     if (!id) return;
     if (built_.at(*id)->isRandomBorn()) Chance::seed(Clock::milliseconds());
     Monster& monster = spawn(*id, EntityType::Monster);

@@ -24,7 +24,7 @@ void SyncSender::sendPending() {
     hero->clearSyncData();
 }
 
-OnlineSyncData SyncSender::gather() const {
+OnlineSyncData SyncSender::makeSyncDataSent() const {
     Player* hero = entities().getMe();
     if (!hero) return {};
     OnlineSyncData record = hero->getSyncData();

@@ -24,19 +24,19 @@ public:
     void joystickMoved();
     // These go out at once: the hero's record as it stands, ...
     void joystickReleased() { sendPending(); }
-    void heroAttacked() { sendPending(); }
+    void onZhujueHurt() { sendPending(); }
     // ... or gathered with the hits.
     void attacked() { sendGathered(); }
     void skillUsed(bool accepted) {
         if (accepted) sendGathered();
     }
-    void hitLanded() { sendGathered(); }
+    void onHurt() { sendGathered(); }
 
     // The hero's record with the first hit entry of each entity of `hitsOf`; all of these are emptied.
-    OnlineSyncData gather() const;
+    OnlineSyncData makeSyncDataSent() const;
 
 private:
-    void sendGathered() { send(gather()); }
+    void sendGathered() { send(makeSyncDataSent()); }
     void sendPending();
     void send(const OnlineSyncData& record) const;
 

@@ -33,7 +33,7 @@ TEST_F(FateRules, TheStrongerAbsorbsAndThePreviewCountsTheLosersQualityButNotFor
         {spirit(4, 1, 40), spirit(3, 1, 110), true, 40 + 110, 2},
     };
     for (const Case& each : cases) {
-        const FateMerge merge = previewMerge(each.source, each.target);
+        const FateMerge merge = makeMergeTip(each.source, each.target);
         EXPECT_EQ(merge.winner, each.sourceWins ? &each.source : &each.target);
         EXPECT_EQ(merge.loser, each.sourceWins ? &each.target : &each.source);
         EXPECT_EQ(merge.experience, each.experience);

@@ -25,11 +25,11 @@ TEST(TowerRules, LevelsAreNumberedThroughTheTowerAndFloorsWithinAPalace) {
 
 TEST(TowerRules, OnlyTheThreePalacesHaveNamesAndCrates) {
     test::usePackData();
-    EXPECT_EQ(palaceName(1), text("CLIMBING_TOWER_FIRST_PALACE"));
-    EXPECT_EQ(palaceName(3), text("CLIMBING_TOWER_THIRD_PALACE"));
-    EXPECT_FALSE(palaceName(1).empty());
+    EXPECT_EQ(getPalaceNameByID(1), text("CLIMBING_TOWER_FIRST_PALACE"));
+    EXPECT_EQ(getPalaceNameByID(3), text("CLIMBING_TOWER_THIRD_PALACE"));
+    EXPECT_FALSE(getPalaceNameByID(1).empty());
     for (const int none : {0, 4, -1}) {
-        EXPECT_EQ(palaceName(none), "") << none;
+        EXPECT_EQ(getPalaceNameByID(none), "") << none;
         EXPECT_EQ(timeSupplyOf(none), 0) << none;
     }
     EXPECT_EQ(timeSupplyOf(1), 7007);

@@ -155,10 +155,11 @@ TEST_F(ClickStoneFigures, PricesPurchasesAndTheFlaskComeFromTheTables) {
         int vip, left, price;
     } purchases[] = {{0, 2, 10}, {0, 1, 20}, {3, 5, 10}, {3, 1, 50}, {99, 0, 1}};
     for (const auto& [vip, left, price] : purchases) {
-        EXPECT_EQ(clickstone::nextPurchasePrice(vip, left), price) << vip << " " << left;
+        EXPECT_EQ(clickstone::ReturnCostByCount(vip, left), price) << vip << " " << left;
     }
-    EXPECT_EQ(clickstone::priceOf("FRESH"), 10);
-    EXPECT_EQ(clickstone::priceOf("nothing"), 0);
+    EXPECT_EQ(clickstone::ReturnRefurbishByCost(clickstone::kRefreshKind), "10");
+    EXPECT_EQ(clickstone::priceOf(clickstone::kRefreshKind), 10);
+    EXPECT_EQ(clickstone::priceOf(clickstone::kTopStoneKind), 100);
     EXPECT_EQ(clickstone::coinsOfStrike(12, 5), 1200);
     EXPECT_EQ(clickstone::coinsOfStrike(12, 6), std::nullopt);
     EXPECT_EQ(clickstone::coinsOfStrike(99, 1), std::nullopt);

@@ -197,6 +197,21 @@ TEST_F(Bag, AnEquipmentTipListsItsRocksAndAnEmptyGridOpensNone) {
     EXPECT_FALSE(tip());
 }
 
+TEST_F(Bag, AnOpenTipDescribesItsGridAnewInItsPlace) {
+    open();
+    tapGrid(kMoss);
+    ASSERT_TRUE(tipSays(text("BAG_ITEMTIP_TITLE_PRICE") + "10 " + text("BAG_ITEMTIP_NAME_COIN"))) << tipLines();
+    const Vec2 shownAt = tip()->children().front()->worldBox().center();
+    BagPageItemInfo dearer = tip()->item();
+    dearer.material.sellPrice = 25;
+    tip()->update(dearer);
+    game.settle();
+    ASSERT_TRUE(tip());
+    EXPECT_TRUE(tipSays(text("BAG_ITEMTIP_TITLE_PRICE") + "25 " + text("BAG_ITEMTIP_NAME_COIN"))) << tipLines();
+    EXPECT_FALSE(tipSays(text("BAG_ITEMTIP_TITLE_PRICE") + "10 ")) << tipLines();
+    EXPECT_EQ(tip()->children().front()->worldBox().center(), shownAt);
+}
+
 TEST_F(Bag, AnyScreenShowsTheFullTipOfAGoodsIdWithoutButtons) {
     game.startInCity();
     const auto shownTip = [&](int goodsId) {

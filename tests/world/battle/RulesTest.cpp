@@ -40,8 +40,8 @@ TEST(Waves, MonstersComeInOrderAndEachIsCountedOnce) {
     EXPECT_EQ(waves.spawnFirst(2), (std::vector{1, 2}));
     EXPECT_TRUE(waves.spawn(3));
     EXPECT_FALSE(waves.spawn(3));
-    EXPECT_EQ(waves.spawnNext(), 4);
-    EXPECT_EQ(waves.spawnNext(), std::nullopt);
+    EXPECT_EQ(waves.getMonsterLeft(), 4);
+    EXPECT_EQ(waves.getMonsterLeft(), std::nullopt);
 
     EXPECT_TRUE(waves.countDeath(2));
     EXPECT_FALSE(waves.countDeath(2));

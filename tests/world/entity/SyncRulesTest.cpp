@@ -61,7 +61,7 @@ TEST_F(SyncRules, AGatheredRecordTakesTheFirstHitOfEachMonsterAndEmptiesAll) {
     goblin->addSyncDataPassiveSkill(goblin->getID(), 1000, 120);
     goblin->addSyncDataPassiveSkill(kHeroId, 1000, 7);
 
-    sender.hitLanded();
+    sender.onHurt();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (OnlineSyncData{250, 90, kHeroId, {{100030, 0}}, {{goblin->getID(), {{1000, 120}}}}}))
         << "the hero's own hits taken stay behind";
@@ -72,7 +72,7 @@ TEST_F(SyncRules, AGatheredRecordTakesTheFirstHitOfEachMonsterAndEmptiesAll) {
 
     hero->addSyncDataPassiveSkill(kHeroId, 1000, 30);
     goblin->addSyncDataPassiveSkill(goblin->getID(), 1000, 5);
-    sender.heroAttacked();
+    sender.onZhujueHurt();
     EXPECT_EQ(sent.back().targets, (std::vector<TargetHurtInfo>{{kHeroId, {{1000, 30}}}})) << "as it stands";
     EXPECT_TRUE(goblin->getSyncData().hasNews());
 }

@@ -83,7 +83,7 @@ DonationPlan planYuanbaoDonation(std::string_view typed, int yuanbao, int yuanba
             .contribution = static_cast<int>(std::min(contribution, kLargestAmount))};
 }
 
-void ShopCountdown::setSeconds(int total) {
+void ShopCountdown::secondsToTime(int total) {
     constexpr int kHour = 3600;
     constexpr int kMinute = 60;
     total = std::max(total, 0);

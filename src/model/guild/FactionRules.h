@@ -73,7 +73,7 @@ class ShopCountdown {
 public:
     enum class Tick { Shown, RunOut };
 
-    void setSeconds(int seconds);
+    void secondsToTime(int seconds);
     Tick tick();
     /// Padded once it has ticked; the first time as the server's number reads.
     std::string text() const;

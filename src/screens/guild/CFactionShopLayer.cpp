@@ -173,7 +173,7 @@ void CFactionShopLayer::onShopState(const FactionShopState& state) {
     refreshPrice_ = state.refreshPrice;
     contribution_ = state.contribution;
     unlockLevel_ = state.unlockLevel;
-    countdown_.setSeconds(state.secondsToRenewal);
+    countdown_.secondsToTime(state.secondsToRenewal);
     childByTag<engine::Label>(kCountdownTag)->setText(countdown_.text());
     updateData();
     if (std::exchange(renewing_, false)) {

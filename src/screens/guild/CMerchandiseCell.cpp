@@ -62,6 +62,14 @@ bool CMerchandiseCell::init(const MerchandiseInfo& info, CFactionShopLayer* shop
     info_ = info;
     shop_ = shop;
     kind_ = kind;
+    initForPublic();
+    kind_ == kForBuy ? initForBuy() : initForShow();
+    observe(kFactionShopClosingTips, [] { onCloseTips(); });
+    return true;
+}
+
+// What both kinds show: the frame, the icon with its count and tip, the name and the price.
+void CMerchandiseCell::initForPublic() {
     setSize(place(picture("14401006"), {}, 66).anchor(kLeftBottom).z(0)->size());
     place(picture("14401005"), kIconAt, 69).z(1);
 
@@ -85,16 +93,17 @@ bool CMerchandiseCell::init(const MerchandiseInfo& info, CFactionShopLayer* shop
         cost = formatText("%s:%d", text("GOODS_ID_TO_NAME_2"), info_.costAmount);
     }
     place(label(cost, regular(17, kCostInk)), {97, 67}, 68).anchor(kLeftMiddle).z(1);
-    kind_ == kForBuy ? initForBuy() : initForShow();
-    observe(kFactionShopClosingTips, [] { onCloseTips(); });
-    return true;
 }
 
 void CMerchandiseCell::initForBuy() {
     place(darkButton("9901010", "14401018"), {169, 29}, kBuyTag).z(1).enabled(info_.bought == 0).onPress([this] {
-        onCloseTips();
-        shop_->askToBuy(*this);
+        onClickBuy();
     });
+}
+
+void CMerchandiseCell::onClickBuy() {
+    onCloseTips();
+    shop_->askToBuy(*this);
 }
 
 void CMerchandiseCell::initForShow() {

@@ -33,7 +33,9 @@ private:
     };
     static Goods lookUp(int goodsId);
 
+    void initForPublic();
     void initForBuy();
+    void onClickBuy();
     void initForShow();
     void menuCallback();
     void showIconTips(Vec2 at, Size iconSize);

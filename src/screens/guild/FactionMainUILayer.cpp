@@ -34,10 +34,10 @@ bool FactionMainUILayer::init() {
     if (!FactionUILayerBase::init()) return false;
     showTitle(text("FACTION_MAIN_TITLE"));
     place(nineSlice("9905035", {762, 78}), {400, 394});
-    placeInfoField("9805167", {50, 411}, kLevelTag);
-    placeInfoField("9805168", {293, 411}, kMembersTag);
-    placeInfoField("9805171", {592, 411}, kWealthTag);
-    placeInfoField("9805169", {50, 377}, kRankTag);
+    createInfoLabel("9805167", {50, 411}, kLevelTag);
+    createInfoLabel("9805168", {293, 411}, kMembersTag);
+    createInfoLabel("9805171", {592, 411}, kWealthTag);
+    createInfoLabel("9805169", {50, 377}, kRankTag);
 
     place(picture("9805170"), {293, 377});
     place(label("0/0", bold(16)), {451, 377}, kExperienceTag).z(2);
@@ -58,7 +58,7 @@ bool FactionMainUILayer::init() {
     return true;
 }
 
-void FactionMainUILayer::placeInfoField(std::string_view caption, Vec2 at, int tag) {
+void FactionMainUILayer::createInfoLabel(std::string_view caption, Vec2 at, int tag) {
     constexpr Size kField{135, 29};
     constexpr float kInset = 4;
     const float captionWidth = place(picture(caption), at)->width();
@@ -111,12 +111,12 @@ void FactionMainUILayer::placePages() {
 
 void FactionMainUILayer::onButtondown(engine::Node* button) {
     switch (button ? button->tag() : -1) {
-        case kDonateTag: return switchTo(FactionScreen::Donate);
+        case kDonateTag: return onClickDonate();
         case kManageTag: return onClickManager();
         case kImpeachTag: return onClickDelate();
-        case kOtherGuildsTag: return switchTo(FactionScreen::List);
+        case kOtherGuildsTag: return onClickOtherFaction();
         case kQuitTag: return onClickQuit();
-        case kShopTag: return switchTo(FactionScreen::Shop);
+        case kShopTag: return onClickShop();
         default: check(false, "the main guild screen has no such button");
     }
 }
@@ -204,8 +204,12 @@ void FactionMainUILayer::onImpeached(int code) {
 
 void FactionMainUILayer::onClickQuit() {
     const bool isLast = detail_->members.size() == 1;
-    confirm(text(isLast ? "FACTION_TIP_QUIT_DISMISS" : "FACTION_TIP_QUIT_TIME"),
-            [] { waitThenSend(Helper::WAITING_NORMAL, {}, [] { network().postFactionQuit(); }); });
+    confirm(text(isLast ? "FACTION_TIP_QUIT_DISMISS" : "FACTION_TIP_QUIT_TIME"), [] { onClickOK(); });
+}
+
+// The quit is confirmed.
+void FactionMainUILayer::onClickOK() {
+    waitThenSend(Helper::WAITING_NORMAL, {}, [] { network().postFactionQuit(); });
 }
 
 void FactionMainUILayer::onQuit(int code) {

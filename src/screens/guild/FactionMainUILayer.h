@@ -43,9 +43,13 @@ public:
     void confirmMyRole(FactionRole role);
     void onClickClose() override { closeGuild(); }
 
+    void onClickDonate() { switchTo(FactionScreen::Donate); }
+    void onClickOtherFaction() { switchTo(FactionScreen::List); }
+    void onClickShop() { switchTo(FactionScreen::Shop); }
     void onClickManager();
     void onClickDelate();
     void onClickQuit();
+    static void onClickOK();
 
     Table& members() const { return *table_; }
     com::tavelin::UiSlidePage& pager() const { return *pager_; }
@@ -54,7 +58,7 @@ public:
 private:
     void onOpened() override;
     void onButtondown(engine::Node* button) override;
-    void placeInfoField(std::string_view caption, Vec2 at, int tag);
+    void createInfoLabel(std::string_view caption, Vec2 at, int tag);
     void placePages();
     void setNumber(int tag, std::string_view words);
     void showTitle(std::string_view name);

@@ -176,9 +176,9 @@ void CWarPetUILayer::onTabButtonDown(unsigned index) {
         Helper::showWaitingByTag(kWaiting);
         network().postGetPetInfo();
     } else if (index == 1) {
-        training_->enter();
+        training_->exchangeTrain();
     } else {
-        strength_->enter();
+        strength_->exchangeLevelUp();
     }
 }
 
@@ -202,7 +202,7 @@ void CWarPetUILayer::onWarningOpation(int kind) {
     if (kind == WarPetStrengthPanel::kLevelUpKind || kind == WarPetStrengthPanel::kYuanbaoKind) {
         strength_->spend(kind);
     } else {
-        training_->train(kind);
+        training_->postTrainPetProtocol(kind);
     }
 }
 

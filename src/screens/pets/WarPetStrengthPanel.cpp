@@ -88,13 +88,13 @@ bool WarPetStrengthPanel::init(BaseGameUILayer* screen) {
         place(this, picture("10501029"), at, kFirstLitStar + star).scale(0.8f).z(3).hidden();
         place(this, loopingEffect({"900199", "900199", 1, 10}), at, kFirstSparkle + star).scale(0.5f).z(3).hidden();
     }
-    observe(kPetUpInfoAnswered, &WarPetStrengthPanel::onInfo);
-    observe(kPetStrengthened, &WarPetStrengthPanel::onStrengthened);
-    observe(kPetLevelledUp, &WarPetStrengthPanel::onLevelledUp);
+    observe(kPetUpInfoAnswered, &WarPetStrengthPanel::onGetPetUpInfoCompleted);
+    observe(kPetStrengthened, &WarPetStrengthPanel::onStrengthenPetCompleted);
+    observe(kPetLevelledUp, &WarPetStrengthPanel::onLevelPetCompleted);
     return true;
 }
 
-void WarPetStrengthPanel::enter() {
+void WarPetStrengthPanel::exchangeLevelUp() {
     showWallet();
     waitThenSend([] { network().postGetPetUpInfo(); });
 }
@@ -104,7 +104,7 @@ void WarPetStrengthPanel::showWallet() {
     pets::setLabel(this, kYuanbao, formatText("%d", player().yuanbao));
 }
 
-void WarPetStrengthPanel::fill() {
+void WarPetStrengthPanel::setWarPetUpInfo() {
     const CWarPetInfo& info = store();
     showBonus(this, kCurrentTags, info.bonus);
     showBonus(this, kNextTags, info.nextBonus);
@@ -169,24 +169,24 @@ void WarPetStrengthPanel::spend(int kind) {
     }
 }
 
-void WarPetStrengthPanel::onInfo(const NetworkState* state) {
-    if (finishRequest(state, kInfoTips)) fill();
+void WarPetStrengthPanel::onGetPetUpInfoCompleted(const NetworkState* state) {
+    if (finishRequest(state, kInfoTips)) setWarPetUpInfo();
 }
 
-void WarPetStrengthPanel::onStrengthened(const NetworkState* state) {
+void WarPetStrengthPanel::onStrengthenPetCompleted(const NetworkState* state) {
     if (!finishRequest(state, kStrengthenTips)) return;
-    fill();
+    setWarPetUpInfo();
     const int added = store().addedExperience;
     added != 0 ? Helper::flyText(currency::kExperience, added) : Helper::flyText(0, 1);
-    if (store().strikeKind == 1) showStrike("9805095");
-    if (store().strikeKind == 2) showStrike("14601052");
+    if (store().strikeKind == 1) showBoomAni("9805095");
+    if (store().strikeKind == 2) showBoomAni("14601052");
 }
 
-void WarPetStrengthPanel::onLevelledUp(const NetworkState* state) {
-    if (finishRequest(state, kLevelUpTips)) fill();
+void WarPetStrengthPanel::onLevelPetCompleted(const NetworkState* state) {
+    if (finishRequest(state, kLevelUpTips)) setWarPetUpInfo();
 }
 
-void WarPetStrengthPanel::showStrike(std::string_view pictureName) {
+void WarPetStrengthPanel::showBoomAni(std::string_view pictureName) {
     removeChildByTag(kStrike);
     place(this, picture(pictureName), {251, 190}, kStrike)
         .z(3)

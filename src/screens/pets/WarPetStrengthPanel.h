@@ -32,7 +32,7 @@ public:
 
     bool init(BaseGameUILayer* screen);
 
-    void enter();
+    void exchangeLevelUp();
     void showWallet();
     /// After the player agreed to spend on a level-up or a yuanbao strengthening.
     void spend(int kind);
@@ -40,11 +40,11 @@ public:
     void onButtondown(engine::Node* button) override;
 
 private:
-    void fill();
-    void onInfo(const NetworkState* state);
-    void onStrengthened(const NetworkState* state);
-    void onLevelledUp(const NetworkState* state);
-    void showStrike(std::string_view pictureName);
+    void setWarPetUpInfo();
+    void onGetPetUpInfoCompleted(const NetworkState* state);
+    void onStrengthenPetCompleted(const NetworkState* state);
+    void onLevelPetCompleted(const NetworkState* state);
+    void showBoomAni(std::string_view pictureName);
 
     BaseGameUILayer* screen_ = nullptr;
 };

@@ -99,12 +99,12 @@ bool WarPetTrainingPanel::init(BaseGameUILayer* screen) {
     place(this, label("", regular(15, kGreen)), {236, 117}, kNoneElement).anchor(kLeftMiddle);
     place(this, label("", regular(15, kGreen)), {478, 29}, kYuanbao);
     place(this, Button::create({}, {"9905121", "9905122"}), {30, 30}, kHelp).delegate(self);
-    observe(kPetTrainInfoAnswered, &WarPetTrainingPanel::fill);
-    observe(kPetTrained, &WarPetTrainingPanel::onTrained);
+    observe(kPetTrainInfoAnswered, &WarPetTrainingPanel::onGetPetTrainInfoCompleted);
+    observe(kPetTrained, &WarPetTrainingPanel::onTrainPetCompleted);
     return true;
 }
 
-void WarPetTrainingPanel::enter() {
+void WarPetTrainingPanel::exchangeTrain() {
     Helper::showWaitingByTag(kWaiting);
     network().postGetPetTrainInfo();
 }
@@ -113,15 +113,18 @@ void WarPetTrainingPanel::showYuanbao() {
     pets::setLabel(this, kYuanbao, formatText("%d", player().yuanbao));
 }
 
-void WarPetTrainingPanel::fill(const NetworkState* state) {
+void WarPetTrainingPanel::onGetPetTrainInfoCompleted(const NetworkState* state) {
     Helper::hideWaitingByTag(kWaiting);
-    if (!state || !state->ok()) return;
+    if (state && state->ok()) setWarPetTrainInfo();
+}
+
+void WarPetTrainingPanel::setWarPetTrainInfo() {
     const auto fighter = std::ranges::find_if(store().pets, [](const auto& pet) { return pet.second.status > 3; });
     std::string element = text("WAR_PET_NONE_PET");
     if (fighter != store().pets.end()) Helper::getFiveAttByID(fighter->second.element, element);
     pets::setLabel(this, kNoneElement, element);
     showYuanbao();
-    refresh();
+    refreshWarPetTrain();
     if (childByTag(kFirstMaterial)) return;
     for (const auto& [mode, item] : store().materials) {
         if (mode < 1 || mode > kModes) continue;
@@ -132,7 +135,7 @@ void WarPetTrainingPanel::fill(const NetworkState* state) {
     }
 }
 
-void WarPetTrainingPanel::refresh() {
+void WarPetTrainingPanel::refreshWarPetTrain() {
     for (const auto& [type, element] : store().elements) {
         if (isElement(type)) pets::setLabel(this, kFirstLevel + type - 1, formatText("Lv.%d", element.level));
     }
@@ -146,7 +149,7 @@ void WarPetTrainingPanel::onButtondown(engine::Node* button) {
     const int tag = button->tag();
     const Vec2 at = button->parent() ? button->parent()->toWorld(button->position()) : Vec2{};
     if (tag >= kFirstElement && tag < kFirstElement + kPetElementCount)
-        return showElementTip(tag - kFirstElement + 1, at);
+        return showFiveAttTips(tag - kFirstElement + 1, at);
     if (tag == kLock || tag == kUnlock) return setLock(tag == kLock);
     if (tag >= kFirstTraining && tag < kFirstTraining + kModes) return askToTrain(tag - kFirstTraining);
     if (tag >= kFirstMaterial && tag < kFirstMaterial + kModes) {
@@ -157,7 +160,7 @@ void WarPetTrainingPanel::onButtondown(engine::Node* button) {
     if (tag == kHelp) pets::showHelpTip("WAR_PET_TRAIN_TIP_HELP_LINE", kHelpLines, {527, 220});
 }
 
-void WarPetTrainingPanel::showElementTip(int type, Vec2 at) {
+void WarPetTrainingPanel::showFiveAttTips(int type, Vec2 at) {
     tipElement_ = type;
     const auto found = store().elements.find(type);
     if (found == store().elements.end()) return;
@@ -188,23 +191,23 @@ void WarPetTrainingPanel::setLock(bool locked) {
 
 void WarPetTrainingPanel::askToTrain(int kind) {
     const int locks = lockCount();
-    if (locks == 0) return train(kind);
+    if (locks == 0) return postTrainPetProtocol(kind);
     const int mode = kind + 1;
     const std::string modeName = text(formatText("WAR_PET_TRAIN_%d", mode));
     screen_->confirmSpending(formatText(text("CONSUMER_TIPS_WAR_PET_FIVE_ATT"), lockPrice(mode, locks), modeName),
                              kind);
 }
 
-void WarPetTrainingPanel::train(int kind) {
-    std::vector<int> locked;
+void WarPetTrainingPanel::postTrainPetProtocol(int kindIndex) {
+    std::vector<int> lockedTypes;
     for (const auto& [type, on] : store().locks) {
-        if (on) locked.push_back(type);
+        if (on) lockedTypes.push_back(type);
     }
     Helper::showWaitingByTag(kWaiting);
-    network().postTrainPet(kind + 1, locked);
+    network().postTrainPet(kindIndex + 1, lockedTypes);
 }
 
-void WarPetTrainingPanel::onTrained(const NetworkState* state) {
+void WarPetTrainingPanel::onTrainPetCompleted(const NetworkState* state) {
     Helper::hideWaitingByTag(kWaiting);
     if (!state) return;
     if (!state->ok()) {
@@ -213,7 +216,7 @@ void WarPetTrainingPanel::onTrained(const NetworkState* state) {
     }
     target_ = elementAt(store().lastTrainedElement) + kPanelCorner;
     fly();
-    refresh();
+    refreshWarPetTrain();
 }
 
 void WarPetTrainingPanel::fly() {

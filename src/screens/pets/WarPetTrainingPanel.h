@@ -26,20 +26,21 @@ public:
     bool init(BaseGameUILayer* screen);
 
     /// Asks for the elements and materials.
-    void enter();
+    void exchangeTrain();
     /// After the player agreed to spend on the training of that kind (0-2).
-    void train(int kind);
+    void postTrainPetProtocol(int kindIndex);
     void showYuanbao();
 
     void onButtondown(engine::Node* button) override;
 
 private:
-    void fill(const NetworkState* state);
-    void refresh();
-    void showElementTip(int element, Vec2 at);
+    void onGetPetTrainInfoCompleted(const NetworkState* state);
+    void setWarPetTrainInfo();
+    void refreshWarPetTrain();
+    void showFiveAttTips(int element, Vec2 at);
     void setLock(bool locked);
     void askToTrain(int kind);
-    void onTrained(const NetworkState* state);
+    void onTrainPetCompleted(const NetworkState* state);
     void fly();
 
     BaseGameUILayer* screen_ = nullptr;

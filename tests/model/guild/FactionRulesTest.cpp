@@ -136,16 +136,16 @@ TEST(FactionKeys, OwnRowsGoAboveAndNewMembersBelow) {
 
 TEST(ShopCountdown, StartsUnpaddedThenCountsDownToTheRenewal) {
     ShopCountdown countdown;
-    countdown.setSeconds(3723);
+    countdown.secondsToTime(3723);
     EXPECT_EQ(countdown.text(), "1:2:3");
     EXPECT_EQ(countdown.tick(), ShopCountdown::Tick::Shown);
     EXPECT_EQ(countdown.text(), "01:02:02");
 
-    countdown.setSeconds(3600);
+    countdown.secondsToTime(3600);
     countdown.tick();
     EXPECT_EQ(countdown.text(), "00:59:59");
 
-    countdown.setSeconds(1);
+    countdown.secondsToTime(1);
     countdown.tick();
     EXPECT_EQ(countdown.text(), "00:00:00");
     EXPECT_EQ(countdown.tick(), ShopCountdown::Tick::RunOut);

@@ -61,6 +61,8 @@ TEST_F(Victory, AsksForTheAwardsOnceAndCountsThemUpBeforeItLetsThePlayerGo) {
     EXPECT_EQ(numberFrom(707, 308), "14");
     EXPECT_EQ(numberFrom(518, 188), "60");
     EXPECT_EQ(numberFrom(685, 188), "");
+    EXPECT_FALSE(game.findPicture("10501027")) << "no insight caption without its count";
+    EXPECT_TRUE(game.findPicture("10501026"));
     EXPECT_EQ(numberFrom(518, 153), "1200");
     EXPECT_EQ(game.findPicture("10501029")->x(), 523 + 43) << "the last star is the second";
 

@@ -16,12 +16,16 @@ constexpr float kStepSeconds = 0.4f;
 constexpr int kOnTop = 100;
 constexpr Frames kLandingEffect{"tb_902803", "902803", 1, 7, 0.2f};
 
+// Each currency of the award panel: its caption and where its count goes.
 struct CurrencyPlace {
     int goodsId;
+    std::string_view caption;
+    Vec2 captionAt;
     Vec2 at;
 };
-constexpr CurrencyPlace kCurrencyPlaces[] = {
-    {currency::kExperience, {888, 188}}, {currency::kYueli, {1055, 188}}, {currency::kCoin, {888, 153}}};
+constexpr CurrencyPlace kCurrencyPlaces[] = {{currency::kExperience, "10501026", {818, 188}, {888, 188}},
+                                             {currency::kYueli, "10501027", {1008, 188}, {1055, 188}},
+                                             {currency::kCoin, "10501028", {818, 153}, {888, 153}}};
 
 // A panel is laid out beyond the right edge of the screen.
 void slideIn(Node* panel) {
@@ -78,9 +82,9 @@ void ResultTally::showPassScore() {
 void ResultTally::showPassAward() {
     place(picture("10501037"), {583, 222});
     place(picture("10501021"), {482, 222});
-    place(awards_, picture("10501026"), {818, 188});
-    place(awards_, picture("10501027"), {1008, 188});
-    place(awards_, picture("10501028"), {818, 153});
+    for (const auto& currency : kCurrencyPlaces) {
+        place(awards_, picture(currency.caption), currency.captionAt, currency.goodsId);
+    }
     slideIn(awards_);
     post(kResultScreenReady);
 }
@@ -135,9 +139,14 @@ bool ResultTally::showNextStar() {
 
 void ResultTally::showCurrencies() {
     Node* values = shootValuesInto(awards_);
-    for (const auto& [goodsId, at] : kCurrencyPlaces) {
-        const auto award = result_.awards.find(goodsId);
-        if (award != result_.awards.end()) addNumber(values, award->second.count, at);
+    // A currency the fight did not give loses its caption too, so that no caption stands without a count.
+    for (const auto& currency : kCurrencyPlaces) {
+        const auto award = result_.awards.find(currency.goodsId);
+        if (award != result_.awards.end()) {
+            addNumber(values, award->second.count, currency.at);
+        } else if (Node* caption = awards_->childByTag(currency.goodsId)) {
+            caption->setVisible(false);
+        }
     }
 }
 

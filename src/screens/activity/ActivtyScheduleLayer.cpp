@@ -28,6 +28,7 @@ constexpr Vec2 kWheelAt{568, 196};
 constexpr int kPointerZ = 9;
 constexpr int kMilestones = 7;
 constexpr int kPointsAMilestone = 20;
+constexpr float kMilestoneSpacing = 13;
 constexpr float kRowHeight = 37.25f;
 constexpr float kFlyingWordsRoom = 240;
 
@@ -92,8 +93,11 @@ void ActivtyScheduleLayer::buildScore(int score) {
             .get();
     for (int milestone = 1; milestone <= kMilestones; ++milestone) {
         const float x = 333.0f + 59 * milestone;
+        const int points = kPointsAMilestone * (milestone - 1);
         place(picture("14301011"), {x, 410});
-        place(ShowNumTip::create(kPointsAMilestone * (milestone - 1), kDigits, {}, 13, 0.5f), {x, 388});
+        // Centred under its mark: the last one would otherwise run out of the bar's frame.
+        const float firstDigit = -kMilestoneSpacing * static_cast<float>(std::to_string(points).size() - 1) / 2;
+        place(ShowNumTip::create(points, kDigits, {firstDigit, 0}, kMilestoneSpacing, 0.5f), {x, 388});
     }
     // Where today's score has come to.
     Vec2 reached;

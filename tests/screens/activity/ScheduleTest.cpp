@@ -12,6 +12,7 @@
 #include "screens/common/Screens.h"
 #include "screens/tasks/CTaskListLayer.h"
 #include "support/CitySteps.h"
+#include "support/PictureNumbers.h"
 #include "ui/Helper.h"
 #include "ui/widgets/Button.h"
 #include "ui/widgets/MyActionSprite.h"
@@ -70,6 +71,9 @@ TEST_F(Schedule, TheDutiesCountTheDayAndTheScoreBarFollows) {
     EXPECT_EQ(game.findText("1/3")->tint(), kWhite);
     EXPECT_TRUE(game.findPicture("9905120")) << "the done mark";
     EXPECT_TRUE(game.shows(text("ACTIVTY_SCHEDULE_LOTTERY_REMAIN")));
+    const Rect bar = topmost("14301023")->worldBox();
+    EXPECT_EQ(numberIn(game, {bar.x, 380, bar.width, 16}, "135080100"), "020406080100120")
+        << "every milestone's figure stands within the bar's frame";
 }
 
 TEST_F(Schedule, AGoButtonLeadsOnAndClosesTheWindow) {

@@ -151,7 +151,7 @@ void CClimbingTowerUILayer::notifyCenterCallBack(const NotifyData* event) {
         case TowerEvent::ChallengeStarted:
             if (const auto* start = event->as<ClimbingStart>()) enterClimb(*start);
             return;
-        case TowerEvent::ButtonsReleased: childByTag(kTitleTag)->setVisible(true); return setButtonTouchEnable(true);
+        case TowerEvent::ButtonsReleased: showTopBar(true); return setButtonTouchEnable(true);
     }
 }
 
@@ -267,9 +267,14 @@ void CClimbingTowerUILayer::askToBuy() {
 
 void CClimbingTowerUILayer::openRanking() {
     setButtonTouchEnable(false);
-    // The ranking's own title stands where the screen's does.
-    childByTag(kTitleTag)->setVisible(false);
+    showTopBar(false);
     openScreenOn(runningScene(), screen::kTowerRanking);
+}
+
+// The ranking's own title and close button stand where the screen's title and Back button do.
+void CClimbingTowerUILayer::showTopBar(bool shown) {
+    childByTag(kTitleTag)->setVisible(shown);
+    childByTag(Tag::Back)->setVisible(shown);
 }
 
 void CClimbingTowerUILayer::showHelp() {

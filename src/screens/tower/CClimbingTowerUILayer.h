@@ -65,6 +65,7 @@ private:
     void askToClimb(int mode);
     void askToBuy();
     void openRanking();
+    void showTopBar(bool shown);
     void showHelp();
     void showRankAward(const Button& button, int place);
     void showTipPanel(const engine::Ref<GameTipsWidget>& panel, Vec2 at);

@@ -180,6 +180,7 @@ TEST_F(Tower, TheRankingTakesTheButtonsUntilItCloses) {
     EXPECT_TRUE(game.shows(Game::kHeroName));
     EXPECT_FALSE(button(Tag::AwardClimb)->isEnable());
     EXPECT_FALSE(button(Tag::Back)->isEnable());
+    EXPECT_FALSE(button(Tag::Back)->isVisible()) << "the ranking's close button stands over it";
     game.screenshot("tower-ranking");
     game.tapText(Game::kHeroName);
     EXPECT_FALSE(game.findPicture("9905075"));
@@ -191,6 +192,7 @@ TEST_F(Tower, TheRankingTakesTheButtonsUntilItCloses) {
     EXPECT_FALSE(ranking());
     EXPECT_TRUE(button(Tag::AwardClimb)->isEnable());
     EXPECT_TRUE(button(Tag::Back)->isEnable());
+    EXPECT_TRUE(button(Tag::Back)->isVisible());
 }
 
 TEST_F(Tower, AnAwardClimbIsBoughtAfterTheQuestionAndRefusedWhenShortOrAtTheLimit) {

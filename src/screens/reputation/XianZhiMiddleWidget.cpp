@@ -9,6 +9,9 @@ namespace {
 
 constexpr Vec2 kCentre{400, 217};
 constexpr Size kListSize{243, 388};
+// The page runs on below the column; an arrow at its foot says so until it is scrolled to its end.
+constexpr float kPageBeyondView = XianZhiMiddleData::kSize.height - kListSize.height;
+constexpr float kArrowLift = 6;
 
 }  // namespace
 
@@ -18,8 +21,16 @@ bool XianZhiMiddleWidget::init() {
     place(picture("9905054"), {400, 412}).z(2);
     nextHeader_ = place(picture("9805179"), {400, 409}).z(3).get();
     chosenHeader_ = place(picture("9805178"), {400, 409}).z(3).get();
+    const auto arrow = picture("9901006");
+    const float foot = kCentre.y - kListSize.height / 2 + arrow->height() / 2 + kArrowLift;
+    moreBelow_ = place(arrow, {kCentre.x, foot}).z(3).run(bob({0, -kArrowLift})).get();
     refreshUi(1);
+    scheduleUpdate();
     return true;
+}
+
+void XianZhiMiddleWidget::update(float) {
+    moreBelow_->setVisible(list_ && list_->scrolled() < kPageBeyondView - 1);
 }
 
 void XianZhiMiddleWidget::refreshUi(int level) {

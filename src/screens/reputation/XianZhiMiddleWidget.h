@@ -24,11 +24,15 @@ public:
 
     XianZhiMiddleData* page() const { return page_; }
     com::tavelin::UiListBox* list() const { return list_; }
+    bool showsMoreBelow() const { return moreBelow_->isVisible(); }
 
 private:
+    void update(float dt) override;
+
     bool chosen_ = false;
     engine::Node* nextHeader_ = nullptr;
     engine::Node* chosenHeader_ = nullptr;
+    engine::Node* moreBelow_ = nullptr;
     com::tavelin::UiListBox* list_ = nullptr;
     XianZhiMiddleData* page_ = nullptr;
 };

@@ -189,9 +189,11 @@ TEST_F(Ranks, TheRewardLineShowsItsTitlesTipAndThePageScrollsToThePetLimit) {
         return line && view.contains(box.origin()) && view.contains({box.right(), box.top()});
     };
     EXPECT_FALSE(inView());
+    EXPECT_TRUE(screen()->middle().showsMoreBelow()) << "the cut page says that it scrolls";
     game.drag({view.center().x, view.y + 30}, {view.center().x, view.y + 250}, 20, 10);
     game.wait(1);
     EXPECT_TRUE(inView()) << "the page ends with the pet limit";
+    EXPECT_FALSE(screen()->middle().showsMoreBelow());
     game.screenshot("reputation-page-end");
 }
 

@@ -28,6 +28,10 @@ constexpr int kWalkActionTag = 999;
 constexpr int kLastAttackSkillId = 209'999;  // those above are cast, and cannot be interrupted
 constexpr int kOutcomeZ = 3;
 constexpr int kOutcomeTag = 110;
+constexpr int kDamageNumberTag = 111;
+// Numbers and outcomes still rising on a fighter: the next one starts a line above them, up to this many lines.
+constexpr int kMostFloatLines = 4;
+constexpr float kFloatLine = 30;
 
 constexpr std::string_view kMyDamageDigits = "135050100";
 constexpr std::string_view kDamageFont = "20000/9805363.fnt";
@@ -260,13 +264,21 @@ void DynamicEntity::showBeatenNum(int damage) {
     isMe() ? showMeBeatenNum(damage) : showOtherBeatenNum(damage);
 }
 
+// Quick blows would otherwise write their numbers over each other.
+Vec2 DynamicEntity::floatingTextPoint() const {
+    const auto floating = std::ranges::count_if(
+        children(), [](const auto& child) { return child->tag() == kDamageNumberTag || child->tag() == kOutcomeTag; });
+    return headPoint() + Vec2{0, kFloatLine * static_cast<float>(floating % kMostFloatLines)};
+}
+
 void DynamicEntity::showMeBeatenNum(int damage) {
-    ShowNumTip* number = place(this, ShowNumTip::create(damage, kMyDamageDigits, {}, 22, 0.8f), headPoint());
+    ShowNumTip* number =
+        place(this, ShowNumTip::create(damage, kMyDamageDigits, {}, 22, 0.8f), floatingTextPoint(), kDamageNumberTag);
     number->run(act::sequence({leap(away(100), nullptr), act::call([number] { number->fadeOut(); })}));
 }
 
 void DynamicEntity::showOtherBeatenNum(int damage) {
-    place(this, create<engine::BitmapLabel>(std::to_string(damage), kDamageFont), headPoint())
+    place(this, create<engine::BitmapLabel>(std::to_string(damage), kDamageFont), floatingTextPoint(), kDamageNumberTag)
         .run(act::sequence({leap(away(100), act::fadeOut(0.8f)), act::removeSelf()}));
 }
 
@@ -280,7 +292,7 @@ void DynamicEntity::showHitEffect() {
 void DynamicEntity::showSkillMsg(ImgWidget::MsgImgKey key) {
     // They rise so slowly that two on one fighter could not be read.
     removeChildByTag(kOutcomeTag);
-    place(this, ImgWidget::create(key), headPoint(), kOutcomeTag)
+    place(this, ImgWidget::create(key), floatingTextPoint(), kOutcomeTag)
         .z(kOutcomeZ)
         .run(act::sequence({act::parallel({act::fadeOut(3), act::moveBy(3, {0, 50})}), act::removeSelf()}));
 }

@@ -60,6 +60,8 @@ public:
     bool isFloating() const;
     // Just above the body, in the entity's coordinates.
     Vec2 headPoint() const;
+    // Where the next damage number or outcome starts to rise.
+    Vec2 floatingTextPoint() const;
 
     // ---- Activity and facing.
     EntityActionType getEntityActionType() const { return action_; }

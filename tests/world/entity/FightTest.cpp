@@ -395,6 +395,23 @@ TEST_F(Fight, AComputersHeroPlaysTheWholeCombo) {
     }
 }
 
+TEST_F(Fight, QuickBlowsWriteTheirNumbersAboveEachOtherAndTheNextFightStartsLow) {
+    Monster* slime = addMonster(kSlime, {400, 100});
+    constexpr std::string_view kDamages[] = {"194", "175", "163"};
+    for (const auto damage : kDamages) slime->showBeatenNum(std::stoi(std::string(damage)));
+    std::vector<Rect> boxes;
+    for (const auto damage : kDamages) {
+        ASSERT_TRUE(game.findText(damage)) << damage;
+        boxes.push_back(game.findText(damage)->worldBox());
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << j;
+    }
+    game.wait(2.1);
+    EXPECT_FALSE(game.shows("163"));
+    EXPECT_EQ(slime->floatingTextPoint(), slime->headPoint()) << "once they have gone, numbers start at the head";
+}
+
 TEST_F(Fight, SparksComeBackEvenWhenTheirFighterGoes) {
     const auto sparksOnANewMonster = [&] {
         restart();

@@ -25,7 +25,7 @@ Vec2 shareOfWindow(Vec2 design) {
 
 void BattleKeys::press(int key) {
     held_.insert(key);
-    if (const auto button = kButtons.find(key); button != kButtons.end())
+    if (const auto button = kButtons.find(key); button != kButtons.end() && controlsShown_())
         fingers_.press({Fingers::Source::Button, key}, shareOfWindow(button->second));
     steer();
 }
@@ -47,7 +47,7 @@ void BattleKeys::steer() {
     };
     const Vec2 direction{pull(SDL_SCANCODE_D, SDL_SCANCODE_RIGHT) - pull(SDL_SCANCODE_A, SDL_SCANCODE_LEFT),
                          pull(SDL_SCANCODE_W, SDL_SCANCODE_UP) - pull(SDL_SCANCODE_S, SDL_SCANCODE_DOWN)};
-    if (direction == Vec2{}) return fingers_.lift(kThumb);
+    if (direction == Vec2{} || !controlsShown_()) return fingers_.lift(kThumb);
     fingers_.press(kThumb, shareOfWindow(kJoystickCentre));
     const float reach = stretched_ ? kJoystickReach + 1 : kJoystickReach;
     fingers_.move(kThumb, shareOfWindow(kJoystickCentre + direction.normalized() * reach));

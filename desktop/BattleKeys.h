@@ -1,6 +1,8 @@
-// Lets a keyboard fight: the keys put fingers on the battle's joystick and buttons.
+// Lets a keyboard fight: the keys put fingers on the battle's joystick and buttons, while they stand ready. Elsewhere
+// a key touches nothing, so that a blow struck as a fight ends does not close its result.
 #pragma once
 
+#include <functional>
 #include <set>
 
 #include "desktop/Fingers.h"
@@ -9,7 +11,8 @@ namespace oblin::desktop {
 
 class BattleKeys {
 public:
-    explicit BattleKeys(Fingers& fingers) : fingers_{fingers} {}
+    BattleKeys(Fingers& fingers, std::function<bool()> controlsShown)
+        : fingers_{fingers}, controlsShown_{std::move(controlsShown)} {}
 
     // Keys are SDL scan codes, so WASD lie together on every layout.
     void press(int key);
@@ -23,6 +26,7 @@ private:
     void steer();
 
     Fingers& fingers_;
+    std::function<bool()> controlsShown_;
     std::set<int> held_;
     bool stretched_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/GameApp.h"
 #include "desktop/BattleKeys.h"
 #include "desktop/Options.h"
 
@@ -31,7 +32,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     Fingers fingers_;
-    BattleKeys keys_{fingers_};
+    BattleKeys keys_{fingers_, [] { return GameApp::instance().fightControlsShown(); }};
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     bool minimised_ = false;

@@ -4,6 +4,7 @@
 #include "base/File.h"
 #include "core/GlobalManager.h"
 #include "core/ResourceManager.h"
+#include "core/SceneManager.h"
 #include "core/Stop.h"
 #include "core/update/PatchArchive.h"
 #include "engine/audio/Audio.h"
@@ -14,6 +15,7 @@
 #include "engine/io/Http.h"
 #include "engine/scene/Stage.h"
 #include "host/Host.h"
+#include "screens/battle/FightingUILayer.h"
 #include "screens/startup/StartupLayer.h"
 #include "screens/startup/UpdateResLayer.h"
 
@@ -110,6 +112,12 @@ void GameApp::enterBackground() {
 void GameApp::enterForeground() {
     Stage::instance().resume();
     audio_.resumeMusic();
+}
+
+bool GameApp::fightControlsShown() const {
+    const engine::Scene* running = engine::Stage::instance().runningScene();
+    const auto* hud = running ? running->childByTag<FightingUILayer>(kHudTag) : nullptr;
+    return hud && hud->controlsShown();
 }
 
 }  // namespace oblin

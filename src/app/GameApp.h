@@ -27,6 +27,9 @@ public:
     void enterBackground();
     void enterForeground();
 
+    // Whether a fight's controls stand ready, which a host's keys may then press.
+    bool fightControlsShown() const;
+
 private:
     engine::Audio& audio_;
     bool keyboardShown_ = false;

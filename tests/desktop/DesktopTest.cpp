@@ -87,7 +87,8 @@ TEST(BattleKeys, OneFingerSteersWhileAnotherAttacks) {
         touches += fmt::format("{} {} ({:.0f},{:.0f}) ", kPhases[phase], finger, x, y);
     }};
     fingers.setFrameSize({1600, 480});
-    desktop::BattleKeys keys{fingers};
+    bool controlsShown = true;
+    desktop::BattleKeys keys{fingers, [&] { return controlsShown; }};
     const auto expectAfter = [&](auto action, SDL_Scancode key, std::string_view expected) {
         (keys.*action)(key);
         EXPECT_EQ(std::exchange(touches, {}), expected);
@@ -103,6 +104,15 @@ TEST(BattleKeys, OneFingerSteersWhileAnotherAttacks) {
     expectAfter(release, SDL_SCANCODE_UP, "up 1 (164,345) ");
     fingers.cancelAll();
     expectAfter(release, SDL_SCANCODE_J, "cancel 2 (1466,419) ");
+
+    // Where the fight's controls are away, a held key lets go and a new one touches nothing.
+    keys.press(SDL_SCANCODE_A);
+    EXPECT_TRUE(std::exchange(touches, {}).starts_with("down "));
+    controlsShown = false;
+    keys.tremble();
+    EXPECT_TRUE(std::exchange(touches, {}).starts_with("up ")) << "the thumb lets go";
+    expectAfter(press, SDL_SCANCODE_J, "");
+    expectAfter(release, SDL_SCANCODE_J, "");
 }
 
 }  // namespace

@@ -148,6 +148,10 @@ void FightingUILayer::setUITouchEnable(bool enabled) {
     attackButton_->setEnable(enabled);
 }
 
+bool FightingUILayer::controlsShown() const {
+    return attackButton_->isEnable() && attackButton_->isShown();
+}
+
 void FightingUILayer::onEnabelButtons(bool accepted) {
     inputAccepted_ = accepted;
     joystick_->setVisible(accepted);

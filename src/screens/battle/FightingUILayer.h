@@ -24,6 +24,9 @@ public:
     bool init();
 
     void setUITouchEnable(bool enabled) override;
+    // Whether the stick and the attack button stand ready for a thumb: not before the fight starts, nor under its
+    // result, nor once its line is lost.
+    bool controlsShown() const;
     void startWaitTime() override;
     void endTouchJoy() override;
     int highestCombo() const override;

@@ -1,6 +1,7 @@
 // The HUD and the result screens over a real fight, against the sandbox.
 #include <SDL2/SDL_scancode.h>
 
+#include "app/GameApp.h"
 #include "core/GlobalManager.h"
 #include "desktop/BattleKeys.h"
 #include "engine/scene/Stage.h"
@@ -25,6 +26,7 @@ namespace oblin::test {
 namespace {
 
 constexpr Vec2 kExit{56, 370};
+const auto kControlsShown = [] { return GameApp::instance().fightControlsShown(); };
 constexpr int kLogin = 1, kMapSwitch = 6, kLeaveInstance = 114, kRevive = 115;
 
 class FightHud : public GameTest {
@@ -54,7 +56,7 @@ TEST_F(FightHud, TheDesktopsKeysWalkAttackAndCast) {
     enterFight([](Sandbox::Hero& veteran) { veteran.level = 10; });
     desktop::Fingers fingers;
     fingers.setFrameSize({800, 480});
-    desktop::BattleKeys keys{fingers};
+    desktop::BattleKeys keys{fingers, kControlsShown};
     const auto play = [&](int frames) {
         for (int i = 0; i < frames; ++i) {
             keys.tremble();
@@ -244,6 +246,39 @@ TEST_F(FightHud, ADefeatWithoutReviveLeavesByItselfEvenWhenTheServerIsSilent) {
     game.wait(10.1);
     game.await([&] { return sent(kLeaveInstance) == 1; });
     EXPECT_TRUE(game.waitUntil([&] { return isBoundForTheCity(); }, 10.1));
+}
+
+// A blow struck as the fight ends touches neither its result nor the city after it.
+TEST_F(FightHud, TheDesktopsKeysTouchOnlyWhileTheControlsStandReady) {
+    enterFight();
+    int pressed = 0;
+    desktop::Fingers fingers{[&](OblinTouchPhase phase, int finger, float x, float y) {
+        pressed += phase == kOblinTouchBegan;
+        oblin_touch(phase, finger, x, y);
+    }};
+    fingers.setFrameSize({800, 480});
+    desktop::BattleKeys keys{fingers, kControlsShown};
+    const auto strike = [&] {
+        keys.press(SDL_SCANCODE_J);
+        keys.press(SDL_SCANCODE_D);
+        keys.tremble();
+        game.step(2);
+        keys.release(SDL_SCANCODE_J);
+        keys.release(SDL_SCANCODE_D);
+        game.step(2);
+        return std::exchange(pressed, 0);
+    };
+    ASSERT_TRUE(game.waitUntil(kControlsShown, 5));
+    EXPECT_EQ(strike(), 2) << "the attack button and the stick";
+
+    ASSERT_TRUE(FightBot{game}.winInstance());
+    ASSERT_TRUE(game.waitUntil([&] { return game.shows(text("INSTANCE_AWARD_END_BACK")); }, 8));
+    EXPECT_EQ(strike(), 0);
+    EXPECT_TRUE(game.find<InstAwardEndLayer>());
+
+    game.tap({746, 25});
+    ASSERT_TRUE(game.awaitScene(SceneType::MainCity));
+    EXPECT_EQ(strike(), 0);
 }
 
 TEST_F(FightHud, AVictoryShowsTheServersAwardsAndBackLeadsToTheCity) {

@@ -60,7 +60,7 @@ namespace {
 
 using engine::Node;
 
-enum class Place { Login, City, Battle, Tower, Arena, Social, Duel, Hero, Events, Errands, War };
+enum class Place { Login, City, Battle, Tower, Arena, Social, Duel, Hero, Events, Errands, War, Team };
 
 constexpr int kDefaultFrames = 3000;
 constexpr int kDefaultSeed = 1;
@@ -133,7 +133,7 @@ int fromEnvironment(const char* name, int fallback) {
 
 std::string nameOf(Place place) {
     constexpr const char* kNames[] = {"Login", "City", "Battle", "Tower",   "Arena", "Social",
-                                      "Duel",  "Hero", "Events", "Errands", "War"};
+                                      "Duel",  "Hero", "Events", "Errands", "War",   "Team"};
     return kNames[static_cast<int>(place)];
 }
 
@@ -159,6 +159,14 @@ protected:
                     hero.friends = {901, 903};
                 });
                 joinTheGuildWar();
+                visits_ = visits().size();
+                return;
+            case Place::Team:
+                // A second player in a process of her own, who opens a room and invites him whenever he is sent to
+                // her team.
+                partner_ = std::make_unique<Peer>(game, "Bea", 0, [](Sandbox::Hero& hero) { hero.level = 12; });
+                game.startInCity([](Sandbox::Hero& hero) { hero.level = 12; });
+                EXPECT_TRUE(partner_->enterCity());
                 visits_ = visits().size();
                 return;
             case Place::Hero:
@@ -262,6 +270,7 @@ protected:
             case Place::Events: return eventVisits();
             case Place::Errands: return errandVisits();
             case Place::War: return warVisits();
+            case Place::Team: return teamVisits();
             default: return {};
         }
     }
@@ -445,6 +454,44 @@ protected:
         };
     }
 
+    // His partner's invitation, and her room's fight, which she starts once he has come in.
+    std::vector<Visit> teamVisits() {
+        const auto invited = [this] {
+            partnerInvites();
+            pass(kFramesToReact);
+            tapPicture("13401040");  // the blinking invitation
+        };
+        return {
+            to(screen::kTeamInvitation, invited),
+            {"team fight",
+             [=, this] {
+                 invited();
+                 pass(kFramesToReact);
+                 tapPicture("9805216");  // enter
+                 pass(kFramesToReact);
+                 partner_->tapPicture("9901001");  // the invite panel's close button
+                 partner_->tapPicture("9805222");  // start
+             },
+             shown(Sight::of(SceneType::MultiPlayerInstance)), true, Sight::of(SceneType::MultiPlayerInstance)},
+        };
+    }
+    // From her room of the pits, which she opens first when she stands in none.
+    void partnerInvites() {
+        constexpr std::string_view kInvite = "9805218";
+        if (!partner_->tapPicture(kInvite)) {
+            partner_->enterCity();
+            partner_->ask("lobby");
+            partner_->ask("slot 0");
+            partner_->tapPicture("9805228");  // make a team
+            partner_->tapPicture("9805235");  // create a room
+            partner_->ask("wait 1.1");
+            partner_->tapPicture(kInvite);
+        }
+        // He may have made a new role at the login.
+        const CRoleInfo* hero = player().mainHero();
+        if (hero && partner_->awaitText(hero->name)) partner_->ask("invite " + hero->name);
+    }
+
     // The first war area gathers its two guilds now, whenever it is called: the guild of the hero who plays (whom a
     // new login may have made), or else Dawnwatch with him as a plain member, and another. The war run's is in its
     // fight, with his partner on the other side and a stand-in of each side whose lives keep the war from ending; the
@@ -554,7 +601,8 @@ protected:
                 unchangedSince = frames_;
             }
             lastStood_[stand()] = frames_;
-            if (partner_) {
+            // The team's partner is steered only by the visits.
+            if (partner_ && GetParam() != Place::Team) {
                 steerThePartner();
                 // Matching and the duel take real time, which the monkey's frames do not while he is queued or
                 // fights: there he plays at the partner's pace.
@@ -1070,7 +1118,7 @@ private:
 INSTANTIATE_TEST_SUITE_P(, Monkey,
                          testing::Values(Place::Login, Place::City, Place::Battle, Place::Tower, Place::Arena,
                                          Place::Social, Place::Duel, Place::Hero, Place::Events, Place::Errands,
-                                         Place::War),
+                                         Place::War, Place::Team),
                          [](const auto& place) { return nameOf(place.param); });
 
 TEST_P(Monkey, TouchesEverything) {

@@ -216,6 +216,13 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
         client.tap(lobbySlot(*page, std::stoi(rest)));
         return "ok";
     }
+    // From a room's invite panel, the player of that name.
+    if (command == "invite") {
+        const engine::Node* name = client.findText(rest);
+        if (!name || !name->parent()) return "missing";
+        client.tap(inviteButtonOf(*name->parent()));
+        return "ok";
+    }
     if (command == "dot") return hasFunctionDot(std::stoi(rest)) ? "1" : "0";
     if (command == "awaitDot") {
         const int functionId = std::stoi(rest);

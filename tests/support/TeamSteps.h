@@ -18,6 +18,11 @@ inline Vec2 lobbySlot(const PVE_Touch_Image& page, int slot) {
                                            page.height() - (row + 0.5f) * kSlot.height - row * kGap.y - kInset};
 }
 
+// The invite button on a player's row of a room's invite panel.
+inline Vec2 inviteButtonOf(const engine::Node& row) {
+    return row.worldBox().center() + Vec2{138, 0};
+}
+
 // A frame of a fight between several clients. Each runs as fast as it can, but not much faster than the others and
 // the sandbox's monsters, which go at the pace of real time.
 inline void pacedStep(GameClient& client) {

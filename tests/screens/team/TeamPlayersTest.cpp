@@ -149,7 +149,7 @@ TEST_F(TeamPlayers, FourPlayersOneInvitedFightTogetherAndSeeTheSameMonstersFall)
     game.wait(1.1);
     game.screenshot("team-invite-friends");
     const engine::Node* row = game.findText("Cid")->parent();
-    game.tap(row->worldBox().center() + Vec2{138, 0});
+    game.tap(inviteButtonOf(*row));
     ASSERT_TRUE(cid.awaitPicture(kInvitation));
     ASSERT_TRUE(cid.tapPicture(kInvitation));
     cid.screenshot("team-invitation-prompt");

@@ -44,6 +44,7 @@
 #include "screens/pvp/PVPUILayer.h"
 #include "screens/ranking/RankListBoxWidget.h"
 #include "screens/ranking/RankingListUILayer.h"
+#include "screens/tower/CClimbingTowerUILayer.h"
 #include "support/CitySteps.h"
 #include "support/FightBot.h"
 #include "support/Peer.h"
@@ -151,7 +152,8 @@ protected:
             case Place::Battle: game.startInCity([](Sandbox::Hero& hero) { hero.stamina = 1000; }); return enterFight();
             case Place::Tower:
                 game.startInCity([](Sandbox::Hero& hero) { hero.level = kTowerLevel; });
-                return enterTower();
+                visits_ = visits().size();
+                return;
             case Place::Arena: game.startInCity([](Sandbox::Hero& hero) { hero.level = 12; }); return enterArena();
             case Place::Social:
                 game.startInCity([](Sandbox::Hero& hero) {
@@ -271,6 +273,7 @@ protected:
             case Place::Errands: return errandVisits();
             case Place::War: return warVisits();
             case Place::Team: return teamVisits();
+            case Place::Tower: return towerVisits();
             default: return {};
         }
     }
@@ -454,6 +457,23 @@ protected:
         };
     }
 
+    // The tower, which he must find his way out of to the city, and then its ranking. Both stand on the tower's own
+    // scene, and count as left once he is back in the city.
+    std::vector<Visit> towerVisits() {
+        const auto inTheTower = [this] {
+            return game.isIn(SceneType::ClimbingTower) || game.isIn(SceneType::ClimbingTowerFight);
+        };
+        return {
+            {"tower", [this] { enterTower(); }, inTheTower, true, Sight::of(SceneType::ClimbingTower)},
+            {std::string(screen::kTowerRanking.name),
+             [this] {
+                 enterTower();
+                 tapTag(CClimbingTowerUILayer::Tag::Ranking);
+             },
+             inTheTower, true, Sight::of(screen::kTowerRanking.name)},
+        };
+    }
+
     // His partner's invitation, and her room's fight, which she starts once he has come in.
     std::vector<Visit> teamVisits() {
         const auto invited = [this] {
@@ -628,8 +648,8 @@ protected:
                 unchangedSince = frames_;
             }
             // Only where a player could reach the gate: in the city, with no dialog or spinner over it.
-            if (GetParam() == Place::Tower && game.isIn(SceneType::MainCity) && !game.find<DialogWidget>() &&
-                !game.find<WaittingLayer>()) {
+            if (GetParam() == Place::Tower && !visitsDue() && game.isIn(SceneType::MainCity) &&
+                !game.find<DialogWidget>() && !game.find<WaittingLayer>()) {
                 if (frames_ - outOfTheFightSince > kFramesOutOfTheFight) enterTower();
             } else if ((GetParam() == Place::Battle || GetParam() == Place::Arena || GetParam() == Place::Duel) &&
                        !runningBattle() && game.isIn(SceneType::MainCity) && !game.find<DialogWidget>() &&

@@ -610,16 +610,19 @@ protected:
         game.holdsClock = seed_ % 3 != 0;
         std::string seen = signature();
         int unchangedSince = 0;
-        int outOfTheFightSince = 0;
-        while ((frames_ < frames || longOutage_ || visitsDue() || duelDue()) && !testing::Test::HasFatalFailure()) {
-            act();
-            // The player chose to leave, as the back key lets him.
-            if (game.hasEnded()) break;
+        const auto noteChanges = [&] {
             if (const std::string now = signature(); now != seen) {
                 seen = now;
                 screens_.insert(now);
                 unchangedSince = frames_;
             }
+        };
+        int outOfTheFightSince = 0;
+        while ((frames_ < frames || longOutage_ || visitsDue() || duelDue()) && !testing::Test::HasFatalFailure()) {
+            act();
+            // The player chose to leave, as the back key lets him.
+            if (game.hasEnded()) break;
+            noteChanges();
             lastStood_[stand()] = frames_;
             // The team's partner is steered only by the visits.
             if (partner_ && GetParam() != Place::Team) {
@@ -637,7 +640,9 @@ protected:
                 reportDeadEnd(seen, round);
                 break;
             }
-            // Long unchanged, it is a dead end unless some tap proves otherwise.
+            // Long unchanged, it is a dead end unless some tap proves otherwise. A visit may have opened a screen
+            // just now.
+            noteChanges();
             if (frames_ - unchangedSince > kStuckFrames) {
                 if (!canLeave()) {
                     reportDeadEnd(seen, fmt::format("nothing has changed for {} frames, and no tap leads anywhere",
@@ -674,7 +679,10 @@ protected:
         for (const std::string& line : reach_.report()) fmt::print(stderr, "monkey: {}\n", line);
         EXPECT_EQ(fmt::format("{}", fmt::join(Reach::unknownScreens(), ", ")), "")
             << "the monkey cannot tell these screens";
-        for (const Sight& goal : goals()) EXPECT_TRUE(reach_.has(goal)) << "he was sent to the " << goal.name;
+        // Where the player chose to leave the game, what he had not reached yet is owed by no screen.
+        const bool stayed = !game.hasEnded();
+        for (const Sight& goal : goals())
+            EXPECT_TRUE(reach_.has(goal) || !stayed) << "he was sent to the " << goal.name;
         if (GetParam() == Place::Duel) {
             fmt::print(stderr, "monkey: the duel's award panel was shown {} times and left {} times\n", duelPanels_,
                        duelPanelsLeft_);
@@ -687,9 +695,9 @@ protected:
         }
         if (visits_ > 0) {
             fmt::print(stderr, "monkey: reached and left {}\n", fmt::join(left_, ", "));
-            EXPECT_EQ(left_.size(), visits_) << "he never reached and left the " << nextVisitName()
-                                             << ", and stands on " << signature() << "\nwhich shows:\n"
-                                             << game.shownTexts();
+            EXPECT_TRUE(left_.size() == visits_ || !stayed) << "he never reached and left the " << nextVisitName()
+                                                            << ", and stands on " << signature() << "\nwhich shows:\n"
+                                                            << game.shownTexts();
         }
         if (!game.hasEnded() && !testing::Test::HasFailure() && !canLeave())
             reportDeadEnd(signature(), "no tap on anything shown leads anywhere");

@@ -89,6 +89,7 @@ constexpr int kCutOverAResult = 2;
 constexpr Vec2 kEnterInstance{624, 52};
 // The level at which the tower opens.
 constexpr int kTowerLevel = 28;
+constexpr int kTriesForTheTower = 10;
 // How often the duel's partner is looked at and steered, and how long he fights before he gives up.
 constexpr int kFramesBetweenLooksAtThePartner = 60;
 constexpr auto kPartnersPace = std::chrono::milliseconds(20);
@@ -468,6 +469,9 @@ protected:
             {std::string(screen::kTowerRanking.name),
              [this] {
                  enterTower();
+                 // Against servers that take their real time, the tower's screen may stand a while later.
+                 for (int tries = 0; tries < kTriesForTheTower && !game.find<CClimbingTowerUILayer>(); ++tries)
+                     pass(kFramesToReact);
                  tapTag(CClimbingTowerUILayer::Tag::Ranking);
              },
              inTheTower, true, Sight::of(screen::kTowerRanking.name)},

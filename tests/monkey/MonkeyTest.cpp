@@ -837,7 +837,9 @@ private:
         // Where he comes back to once he has left it.
         const bool atHome = inCity || (visit.fromTheField && game.isIn(SceneType::GuildWarPreparation));
         const bool shows = (inCity || visit.ownScene) && visit.shows();
-        if (!atHome && !shows) visitReached_ = false;
+        // A screen of the city is left for home; a scene of its own may lead on into others, such as a fight,
+        // before he comes back.
+        if (!atHome && !shows && !visit.ownScene) visitReached_ = false;
         if (visitReached_ && !shows && atHome) {
             left_.emplace_back(visit.name);
             ++visit_;
@@ -879,7 +881,10 @@ private:
     bool hasWhatTheVisitsNeed() {
         const CRoleInfo* hero = player().mainHero();
         if (!hero || hero->level >= kVisitorsLevel) return true;
-        if (!readied_.insert(hero->name).second) return false;
+        // Once more when the new login has not brought it yet, as when the line was cut again on the way.
+        const auto readied = readied_.find(hero->name);
+        if (readied != readied_.end() && frames_ - readied->second < kLoopFrames) return false;
+        readied_[hero->name] = frames_;
         if (tracing_) fmt::print(stderr, "monkey: frame {}: {} is made ready for the visits\n", frames_, hero->name);
         game.sandbox->cutConnections();
         game.sandbox->alterHero(hero->name, prepareForTheVisits);
@@ -1143,8 +1148,8 @@ private:
     int openedAt_ = -kFramesOnAVisit;
     bool visitReached_ = false;
     std::vector<std::string> left_;
-    // The roles given what the visits need.
-    std::set<std::string> readied_;
+    // The roles given what the visits need, and when.
+    std::map<std::string, int> readied_;  ///< By name, the frame when.
 };
 
 INSTANTIATE_TEST_SUITE_P(, Monkey,

@@ -176,7 +176,9 @@ void tellWhatIsDue(Server& server) {
             told[id] = area.opens;
             for (Session* member : fieldSessions(server, id)) member->push(command, body);
         };
-        if (phase == kWarFight) tellOnce(all.fightTold, kCollisionsStarted, {{"RES", 0}});
+        // A war that a side without lives loses as its fight begins is over at once: its walls still fall first.
+        const bool fought = phase == kWarFight || (phase > kWarFight && area.winner != 0);
+        if (fought) tellOnce(all.fightTold, kCollisionsStarted, {{"RES", 0}});
         if (area.winner != 0) tellOnce(all.endTold, kWarEnded, {{"RES", 0}, {"WW", area.winner}});
     }
 }

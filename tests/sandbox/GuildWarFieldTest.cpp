@@ -212,6 +212,18 @@ TEST_F(WarField, TheWallsFallExactlyAtTheFightsStartAndTheEndIsToldOnce) {
     EXPECT_EQ(war().winner, 1) << "a tie goes to side 1";
 }
 
+TEST_F(WarField, AWarThatASideWithoutLivesLosesAsItsFightBeginsStillLetsTheWallsFall) {
+    startWar(sandbox::kWarCountdown);
+    stepOn("Ann");
+    sandbox->advanceClock(std::chrono::seconds(kCountdownSeconds));
+    sandbox->advanceClock(1s);
+    EXPECT_EQ(war().winner, 1) << "nobody of side 2 came";
+    EXPECT_EQ(heard("Ann", kWallsFall).size(), 1u);
+    EXPECT_EQ(heard("Ann", kWarEnded).size(), 1u);
+    sandbox->advanceClock(1s);
+    EXPECT_TRUE(heard("Ann", kWallsFall).empty()) << "once";
+}
+
 TEST_F(WarField, ARestartKeepsTheLivesButNotTheFieldAndTheHeroWakesInHisCity) {
     startWar(sandbox::kWarFight);
     stepOn("Ann");

@@ -48,6 +48,8 @@ TEST_F(TogetherTour, ASecondPlayerJoinsTheRoomOfThePitsAndTheTeamWinsItsFight) {
             bool won = false;
             Subscriptions result;
             result.observe(kFightWon, [&won] { won = true; });
+            // Her own client comes into the fight in its own time; told to fight before, she finds none.
+            ASSERT_TRUE(bea.awaitScene("fight"));
             bea.send("win 300");
             FightBot bot(game);
             int frames = 0;

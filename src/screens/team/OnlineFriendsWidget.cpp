@@ -4,6 +4,7 @@
 #include "model/login/LoginTopics.h"
 #include "net/commands/TeamRoomCommands.h"
 #include "screens/team/TeamRow.h"
+#include "ui/Helper.h"
 #include "ui/Layout.h"
 
 namespace oblin {
@@ -37,6 +38,7 @@ bool OnlineFriendsWidget::init() {
 }
 
 void OnlineFriendsWidget::switchToFriendList(const PVEonlineFriendsListInfo& list) {
+    Helper::hideWaitting();
     for (const PVEonlineFriend& other : list.friends) {
         const auto row = engine::create<TeamRow>(kRowSize, true);
         row->setId(other.id);

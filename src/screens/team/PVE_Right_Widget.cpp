@@ -141,6 +141,8 @@ void PVE_Right_Widget::returnToCreateState() {
 // ---- The server's answers.
 
 void PVE_Right_Widget::onRoomCreated(const PVEcreateRoomInfo& room) {
+    // The answer has come: the waiting would otherwise run out and show its text over the new room.
+    Helper::hideWaitting();
     if (room.result != 0) {
         showResultTip(room.result, kRoomTips);
         return;

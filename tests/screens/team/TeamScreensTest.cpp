@@ -167,6 +167,7 @@ TEST_F(TeamScreens, ARoomIsCreatedJoinedByOthersAndTheHostKicks) {
     createRoom();
     EXPECT_EQ(sent(2205).at(0)["RL"], 0);
     EXPECT_TRUE(game.shows("LV2"));
+    EXPECT_FALSE(game.shows(text("PVE_WAITTING_CREATTING_ROOM"))) << "the answer came, so the waiting does not run out";
 
     const auto join = [&](int id, const char* name) {
         game.sandbox->push(
@@ -286,6 +287,7 @@ TEST_F(TeamScreens, TheInvitePanelListsThePlayersAndInvitesOne) {
     auto* panel = game.find<OnlineFriendsWidget>();
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->rowCount(), 2);
+    EXPECT_FALSE(game.shows(text("PVE_WAITTING_INVITTING_FRIENDS")));
     game.screenshot("team-invite-panel");
 
     const engine::Node* cid = game.findText("Cid");

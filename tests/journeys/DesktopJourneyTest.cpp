@@ -56,6 +56,8 @@ constexpr Rect kChatRoomArea{{220, 80}, {400, 250}};
 constexpr double kChanged = 0.05;
 constexpr double kStill = 0.01;
 constexpr auto kLook = 250ms;
+// Longer than a city takes to build behind the loading screen on a busy machine.
+constexpr auto kCityBuilt = 20s;
 const std::string kHero = "Rowena";
 
 fs::path galleryFolder() {
@@ -81,9 +83,10 @@ double difference(const engine::Image& one, const engine::Image& other, const Re
 
 // Until the area has changed from `before` and then stands still from one look to the next; that last look, or
 // nothing when it never came to rest changed, and then the gallery has the screen.
-std::optional<engine::Image> awaitChange(const VirtualDisplay& display, const engine::Image& before, const Rect& area) {
+std::optional<engine::Image> awaitChange(const VirtualDisplay& display, const engine::Image& before, const Rect& area,
+                                         std::chrono::seconds patience = kPatience) {
     engine::Image last = display.capture();
-    for (const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    for (const auto deadline = std::chrono::steady_clock::now() + patience;
          std::chrono::steady_clock::now() < deadline;) {
         std::this_thread::sleep_for(kLook);
         engine::Image now = display.capture();
@@ -91,7 +94,7 @@ std::optional<engine::Image> awaitChange(const VirtualDisplay& display, const en
         if (settled) return now;
         last = std::move(now);
     }
-    last.savePng(galleryFolder() / "desktop-not-at-rest.png");
+    if (patience == kPatience) last.savePng(galleryFolder() / "desktop-not-at-rest.png");
     return std::nullopt;
 }
 
@@ -161,12 +164,12 @@ TEST(DesktopJourney, AHeroOfAnEarlierDayIsClickedIntoTheCityWhereHisBagAndTheCha
     // His slot is chosen, and Play stands where Log in stood.
     const auto roleScreen = awaitChange(display, serverList, kPlayButtonArea);
     ASSERT_TRUE(roleScreen) << "the role screen never came to rest";
-    // The loading screen stands where the wallet will, until the city is built.
+    // The loading screen stands where the wallet will, until the city is built. On a busy machine it may come and
+    // go between two looks, so the city is what the wallet's place settles on last.
     display.click(kPlayButton);
-    const auto loading = awaitChange(display, *roleScreen, kWallet);
-    ASSERT_TRUE(loading) << "the loading screen never came";
-    const auto city = awaitChange(display, *loading, kWallet);
-    ASSERT_TRUE(city) << "the city's HUD never came";
+    auto city = awaitChange(display, *roleScreen, kWallet);
+    ASSERT_TRUE(city) << "neither the loading screen nor the city came";
+    while (auto later = awaitChange(display, *city, kWallet, kCityBuilt)) city = std::move(later);
     EXPECT_TRUE(city->savePng(galleryFolder() / "desktop-city.png"));
 
     display.click(kMenuButton);

@@ -1,5 +1,5 @@
 // What other players type, on every screen that shows it: planted on the server, it comes through the real dispatcher,
-// and each screen shows it as typed, on one line where a row is one line, and within the screen.
+// and each screen shows it as typed, on one line where a row is one line, and within its own box or column.
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -7,9 +7,13 @@
 #include "screens/chat/ChatRoomUILayer.h"
 #include "screens/common/Screens.h"
 #include "screens/friends/FriendsUILayer.h"
+#include "screens/guild/FactionMainUILayer.h"
 #include "screens/guild/FactionSys.h"
 #include "screens/guildwar/FactionChoseUiLayer.h"
 #include "screens/mail/EmailLaer.h"
+#include "screens/mail/EmailLookLayer.h"
+#include "screens/mail/MailRow.h"
+#include "screens/ranking/RankingListUILayer.h"
 #include "support/CitySteps.h"
 #include "support/Game.h"
 
@@ -21,16 +25,20 @@ constexpr int kWorldChannel = 1;
 constexpr int kFriendsFunction = 12;
 constexpr int kGuildFunction = 17;
 constexpr int kMailFunction = 115;
+constexpr int kRankingsFunction = 112;
 constexpr int kWarFunction = 308;
 constexpr int kLakeArea = 9103;
 constexpr std::string_view kChatButton = "10901003";
-constexpr float kScreenWidth = 800;
+constexpr std::string_view kReadMail = "9805332";
+constexpr std::string_view kLevelList = "9805298";
 
 struct Hostile {
     std::string_view kind;
     std::string typed;
     // What a one-line place shows of it; for an overlong text, how it begins.
     std::string shown;
+    // What a box of several lines shows of it, where that differs.
+    std::string boxed;
     bool cut = false;
     bool invalidUtf8 = false;
 };
@@ -40,11 +48,11 @@ std::vector<Hostile> hostileTexts() {
     std::string overlong;
     for (int i = 0; i < 40; ++i) overlong += "W\xE9\xBE\x8D";
     return {
-        {"markup", "Zq0<b>[i]x", "Zq0<b>[i]x"},
-        {"format directives", "Zq1%n%%", "Zq1%n%%"},
-        {"control characters", "Zq2 a\nb\tc\x7F", "Zq2 a b c "},
-        {"overlong", "Zq3" + overlong, "Zq3W\xE9\xBE\x8DW", true},
-        {"invalid UTF-8", "Zq4 \xFF\xC3(", "Zq4 \xFF\xC3(", false, true},
+        {"markup", "Zq0<b>[i]x", "Zq0<b>[i]x", {}},
+        {"format directives", "Zq1%n%%", "Zq1%n%%", {}},
+        {"control characters", "Zq2 a\nb\tc\x7F", "Zq2 a b c ", "Zq2 a\nb c "},
+        {"overlong", "Zq3" + overlong, "Zq3W\xE9\xBE\x8DW", "Zq3" + overlong, true},
+        {"invalid UTF-8", "Zq4 \xFF\xC3(", "Zq4 \xFF\xC3(", {}, false, true},
     };
 }
 
@@ -57,6 +65,8 @@ struct Screen {
     std::function<void(Game&, const Hostile&)> show;
     // Pushed as JSON, or kept with a hero as JSON, which cannot hold invalid UTF-8.
     bool validOnly = false;
+    // A box of several lines: line breaks stay, and an overlong text wraps inside it instead of being cut.
+    bool wraps = false;
 };
 
 // Opens the screen anew, so that it asks for what the server now holds.
@@ -66,6 +76,51 @@ void reopen(Game& game, const std::function<void()>& open) {
     game.settle();
     open();
     game.settle();
+}
+
+// Made anew for each text, so that each stands in a list of its own.
+int otherPlayerNamed(Game& game, const Hostile& text) {
+    static int made = 0;
+    return game.sandbox->createHero(fmt::format("hostile{}", ++made), text.typed);
+}
+
+void mailFrom(Game& game, const Hostile& text) {
+    game.sandbox->alterHero(Game::kHeroName, [&](Sandbox::Hero& hero) {
+        hero.inbox = {{.id = 1, .correspondent = text.typed, .time = 0, .title = text.typed, .body = text.typed}};
+    });
+}
+
+void openGuild(Game& game, const std::function<void(sandbox::Guild&)>& change) {
+    const int me = game.sandbox->hero(Game::kHeroName).uid;
+    game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
+        sandbox::Guild& guild = *book.named("Harbour Lights");
+        if (!guild.member(me)) {
+            guild.members.push_back({.uid = me, .name = Game::kHeroName, .level = 10, .rank = 6, .lastSeen = 0});
+        }
+        change(guild);
+    });
+    reopen<FactionSys>(game, [] { openScreen(screen::kGuild); });
+}
+
+void joinsAGuild(Sandbox::Hero& hero) {
+    hero.camp = 1;
+    hero.functions.insert(kGuildFunction);
+}
+
+// What must hold of the text's place: it ends inside its own box where it has one, or else inside the nearest holder
+// that has a size, the row or column it stands in.
+void expectWithinItsPlace(const engine::Node& shown) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(&shown); label && label->box().size.width > 0) {
+        EXPECT_LE(label->block().size.width, label->box().size.width + 0.5f) << "out of its box";
+        return;
+    }
+    const engine::Node* holder = shown.parent();
+    while (holder && holder->width() <= 0) holder = holder->parent();
+    if (!holder) return;
+    const float left = shown.toWorld({0, 0}).x;
+    const float right = shown.toWorld({shown.width(), 0}).x;
+    EXPECT_GE(left, holder->toWorld({0, 0}).x - 1) << "out of its place on the left";
+    EXPECT_LE(right, holder->toWorld({holder->width(), 0}).x + 1) << "out of its place on the right";
 }
 
 void chatFrom(Game& game, const Hostile& text) {
@@ -87,36 +142,49 @@ const Screen kScreens[] = {
      true},
     {"mail box", [](Sandbox::Hero& hero) { hero.functions.insert(kMailFunction); },
      [](Game& game, const Hostile& text) {
-         game.sandbox->alterHero(Game::kHeroName, [&](Sandbox::Hero& hero) {
-             hero.inbox = {{.id = 1, .correspondent = text.typed, .time = 0, .title = text.typed, .body = text.typed}};
-         });
+         mailFrom(game, text);
          reopen<EmailLaer>(game, [&] { tapFunction(game, kMailFunction); });
      },
      true},
+    {"mail body", [](Sandbox::Hero& hero) { hero.functions.insert(kMailFunction); },
+     [](Game& game, const Hostile& text) {
+         mailFrom(game, text);
+         if (auto* window = game.find<EmailLookLayer>()) window->removeFromParent();
+         reopen<EmailLaer>(game, [&] { tapFunction(game, kMailFunction); });
+         game.tap(game.find<EmailLaer>()->rows().front());
+         game.tapPicture(kReadMail);
+         game.wait(0.6);
+         game.settle();
+         EXPECT_TRUE(game.find<EmailLookLayer>());
+     },
+     true, true},
     {"friends", [](Sandbox::Hero& hero) { hero.functions.insert(kFriendsFunction); },
      [](Game& game, const Hostile& text) {
-         static int made = 0;
-         const int uid = game.sandbox->createHero(fmt::format("hostile{}", ++made), text.typed);
+         const int uid = otherPlayerNamed(game, text);
          game.sandbox->alterHero(Game::kHeroName, [&](Sandbox::Hero& hero) { hero.friends = {uid}; });
          reopen<FriendsUILayer>(game, [&] { tapFunction(game, kFriendsFunction); });
      },
      true},
-    {"guild members",
-     [](Sandbox::Hero& hero) {
-         hero.camp = 1;
-         hero.functions.insert(kGuildFunction);
-     },
+    {"guild members", joinsAGuild,
      [](Game& game, const Hostile& text) {
-         const int me = game.sandbox->hero(Game::kHeroName).uid;
-         game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
-             sandbox::Guild& guild = *book.named("Harbour Lights");
-             if (!guild.member(me)) {
-                 guild.members.push_back({.uid = me, .name = Game::kHeroName, .level = 10, .rank = 6, .lastSeen = 0});
-             }
-             guild.members.front().name = text.typed;
-         });
-         reopen<FactionSys>(game, [] { openScreen(screen::kGuild); });
+         openGuild(game, [&](sandbox::Guild& guild) { guild.members.front().name = text.typed; });
      }},
+    {"guild notice", joinsAGuild,
+     [](Game& game, const Hostile& text) {
+         openGuild(game, [&](sandbox::Guild& guild) { guild.notice = text.typed; });
+     },
+     false, true},
+    {"rankings", [](Sandbox::Hero& hero) { hero.functions.insert(kRankingsFunction); },
+     [](Game& game, const Hostile& text) {
+         otherPlayerNamed(game, text);
+         // At the top of the level list.
+         game.sandbox->alterHero(text.typed, [](Sandbox::Hero& hero) { hero.level = 99; });
+         reopen<RankingListUILayer>(game, [&] {
+             tapFunction(game, kRankingsFunction);
+             game.tapPicture(kLevelList);
+         });
+     },
+     true},
     {"guild war lobby",
      [](Sandbox::Hero& hero) {
          hero.level = 12;
@@ -141,7 +209,7 @@ protected:
     Game game;
 };
 
-TEST_P(HostileText, ShowsAsTypedOnOneLineAndWithinTheScreen) {
+TEST_P(HostileText, ShowsAsTypedOnOneLineAndWithinItsPlace) {
     const Screen& screen = GetParam();
     game.startInCity([&](Sandbox::Hero& hero) {
         hero.level = 30;
@@ -152,11 +220,15 @@ TEST_P(HostileText, ShowsAsTypedOnOneLineAndWithinTheScreen) {
     for (const Hostile& text : texts) {
         SCOPED_TRACE(text.kind);
         screen.show(game, text);
-        const engine::Node* shown = game.findText(text.shown);
+        const engine::Node* shown = game.findText(screen.wraps && !text.boxed.empty() ? text.boxed : text.shown);
         ASSERT_TRUE(shown) << game.shownTexts();
-        EXPECT_EQ(std::string(shown->shownText()).find_first_of("\n\t\x7F"), std::string::npos);
-        EXPECT_LE(shown->toWorld({shown->width(), 0}).x, kScreenWidth + 1);
-        if (text.cut) {
+        EXPECT_EQ(std::string(shown->shownText()).find_first_of(screen.wraps ? "\t\x7F" : "\n\t\x7F"),
+                  std::string::npos);
+        expectWithinItsPlace(*shown);
+        if (text.cut && screen.wraps) {
+            const auto* box = dynamic_cast<const engine::Label*>(shown);
+            EXPECT_TRUE(box && box->block().lineCount > 1) << "not wrapped";
+        } else if (text.cut) {
             EXPECT_EQ(shown->shownText().find(text.typed), std::string_view::npos) << "not cut";
         }
     }

@@ -4,6 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/SceneManager.h"
+#include "engine/scene/Stage.h"
+#include "net/NetworkManager.h"
+#include "sandbox/features/GuildWar.h"
+#include "screens/arena/ArenaOfflineLayer.h"
 #include "screens/chat/ChatRoomUILayer.h"
 #include "screens/common/Screens.h"
 #include "screens/friends/FriendsUILayer.h"
@@ -13,9 +18,13 @@
 #include "screens/mail/EmailLaer.h"
 #include "screens/mail/EmailLookLayer.h"
 #include "screens/mail/MailRow.h"
+#include "screens/pvp/PVPUILayer.h"
 #include "screens/ranking/RankingListUILayer.h"
+#include "screens/tower/CClimbingTowerUILayer.h"
 #include "support/CitySteps.h"
 #include "support/Game.h"
+#include "support/WarSteps.h"
+#include "ui/widgets/Button.h"
 
 namespace oblin::test {
 namespace {
@@ -27,7 +36,14 @@ constexpr int kGuildFunction = 17;
 constexpr int kMailFunction = 115;
 constexpr int kRankingsFunction = 112;
 constexpr int kWarFunction = 308;
+constexpr int kValleyArea = 9101;
 constexpr int kLakeArea = 9103;
+constexpr int kPvpFunction = 301;
+constexpr int kPvpMatch = 5004;
+// Half past noon of some day, when the duel arena is open.
+constexpr std::int64_t kDuelHours = 20000LL * 86400 + 12 * 3600 + 1800;
+// Below the arena's twelve stored rivals, so that the five above him are his rivals.
+constexpr int kArenaNewcomer = 13;
 constexpr std::string_view kChatButton = "10901003";
 constexpr std::string_view kReadMail = "9805332";
 constexpr std::string_view kLevelList = "9805298";
@@ -107,6 +123,34 @@ void joinsAGuild(Sandbox::Hero& hero) {
     hero.functions.insert(kGuildFunction);
 }
 
+void goesToWar(Sandbox::Hero& hero) {
+    joinsAGuild(hero);
+    hero.level = 12;
+    hero.functions.insert(kWarFunction);
+}
+
+// The first guild that the hero is not of.
+sandbox::Guild& otherGuild(sandbox::GuildBook& book, int me) {
+    for (auto& [id, guild] : book.guilds) {
+        if (!guild.member(me)) return guild;
+    }
+    throw std::logic_error("no other guild");
+}
+
+template <class Scene>
+void enterScene(Game& game, SceneType type) {
+    scenes().showScene(type);
+    ASSERT_TRUE(game.awaitScene(type));
+    game.settle();
+    ASSERT_TRUE(game.find<Scene>());
+}
+
+void press(Game& game, int tag) {
+    auto* button = game.findTag<Button>(tag);
+    ASSERT_TRUE(button) << "button " << tag;
+    game.tap(&button->item());
+}
+
 // What must hold of the text's place: it ends inside its own box where it has one, or else inside the nearest holder
 // that has a size, the row or column it stands in.
 void expectWithinItsPlace(const engine::Node& shown) {
@@ -129,6 +173,16 @@ void chatFrom(Game& game, const Hostile& text) {
                                     {"MsgContent", text.typed}};
     game.sandbox->push(kChat, message.dump());
     game.awaitText(text.shown);
+}
+
+// An entry of the duel's match as the server sends it, every key in its type.
+nlohmann::json duelist(int uid, const std::string& name, int place) {
+    nlohmann::json entry{{"ID", uid}, {"NM", name}, {"POS", place}, {"OCCU", 0},
+                         {"LV", 7},   {"FP", 1234}, {"TT", 0},      {"SK", nlohmann::json::array()}};
+    for (const char* key : {"SEX", "MOR", "EXP", "FO", "ST", "MC", "NA", "SA", "MA", "ND", "SD", "MD"}) entry[key] = 10;
+    entry["LF"] = 300;
+    for (const char* key : {"OB", "ANOB", "HIT", "DOD", "BS", "TOU", "PIE", "RESI", "AH", "DH"}) entry[key] = 0.0;
+    return entry;
 }
 
 const Screen kScreens[] = {
@@ -185,16 +239,53 @@ const Screen kScreens[] = {
          });
      },
      true},
-    {"guild war lobby",
-     [](Sandbox::Hero& hero) {
-         hero.level = 12;
-         hero.camp = 1;
-         hero.functions.insert(kGuildFunction);
-         hero.functions.insert(kWarFunction);
-     },
+    {"arena rivals", [](Sandbox::Hero& hero) { hero.arena.rank = kArenaNewcomer; },
      [](Game& game, const Hostile& text) {
+         otherPlayerNamed(game, text);
+         game.sandbox->alterHero(text.typed, [](Sandbox::Hero& hero) { hero.arena.rank = kArenaNewcomer - 1; });
+         network().postUpdateRoleFightInfo(2);
+         enterScene<ArenaOfflineLayer>(game, SceneType::OfflineArenaLobby);
+     },
+     true},
+    {"tower ranking",
+     {},
+     [](Game& game, const Hostile& text) {
+         otherPlayerNamed(game, text);
+         game.sandbox->alterHero(text.typed,
+                                 [](Sandbox::Hero& hero) { hero.tower = {.bestScore = 9999, .bestLevel = 12}; });
+         enterScene<CClimbingTowerUILayer>(game, SceneType::ClimbingTower);
+         press(game, static_cast<int>(CClimbingTowerUILayer::Tag::Ranking));
+     },
+     true},
+    {"duel opponent", [](Sandbox::Hero& hero) { hero.functions.insert(kPvpFunction); },
+     [](Game& game, const Hostile& text) {
+         game.sandbox->setClock(kDuelHours);
+         enterScene<PVPUILayer>(game, SceneType::OnlinePvpLobby);
+         press(game, static_cast<int>(PVPUILayer::Tag::Start));
+         const int me = game.sandbox->hero(Game::kHeroName).uid;
+         game.sandbox->push(
+             kPvpMatch,
+             nlohmann::json{{"USRS", {duelist(me, Game::kHeroName, 0), duelist(900, text.typed, 3)}}}.dump());
+         game.awaitText(text.shown);
+     },
+     true},
+    {"guild war contest", goesToWar,
+     [](Game& game, const Hostile& text) {
+         game.sandbox->setWarPhase(kValleyArea, sandbox::kWarBidding);
+         const int me = game.sandbox->hero(Game::kHeroName).uid;
+         const std::int64_t now = game.sandbox->now();
          game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
-             sandbox::Guild& holder = book.guilds.begin()->second;
+             sandbox::Guild& bidder = otherGuild(book, me);
+             bidder.name = text.typed;
+             book.wars[kValleyArea].bids = {{bidder.id, bidder.name, 900, now}};
+         });
+         openContest(game, kValleyArea);
+     }},
+    {"guild war lobby", goesToWar,
+     [](Game& game, const Hostile& text) {
+         const int me = game.sandbox->hero(Game::kHeroName).uid;
+         game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
+             sandbox::Guild& holder = otherGuild(book, me);
              holder.name = text.typed;
              book.wars[kLakeArea].id = kLakeArea;
              book.wars[kLakeArea].holder = holder.id;

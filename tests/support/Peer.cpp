@@ -25,9 +25,13 @@ Peer::Peer(Game& game, const std::filesystem::path& package, const std::string& 
         hero.guides.insert(kFirstGuide);
         if (prepare) prepare(hero);
     });
-    program_.emplace(programPath("oblin-peer"), std::vector<std::string>{"--package", package.string(), "--ca-file",
-                                                                         game.sandbox.caFile().string(), "--account",
-                                                                         name, "--uid", std::to_string(uid_)});
+    program_.emplace(
+        programPath("oblin-peer"),
+        std::vector<std::string>{"--package", package.string(), "--ca-file", game.sandbox.caFile().string(),
+                                 "--account", name, "--uid", std::to_string(uid_)},
+        // The peer's own temporary folders go under the scratch folder: the program leaves without
+        // tidying up, and may be killed.
+        std::vector<std::string>{"TMPDIR=" + scratch_.path()});
     if (program_->awaitLine("ready").empty()) ADD_FAILURE() << "the peer " << name << " did not start";
 }
 

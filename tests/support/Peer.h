@@ -48,6 +48,10 @@ public:
     bool awaitScene(std::string_view scene) { return ask("awaitScene " + std::string(scene)) == "1"; }
     bool shows(std::string_view words) { return ask("shows " + std::string(words)) == "1"; }
     void screenshot(std::string_view name) { ask("shot " + std::string(name)); }
+    // The folder that his program's storage and package copies go under; it goes with the Peer, however the program
+    // ended.
+    const std::string& scratchFolder() const { return scratch_.path(); }
+    pid_t pid() const { return program_->pid(); }
     // As closeAwardPanel does.
     void closeAwardPanel() {
         tap({400, 240});
@@ -61,6 +65,8 @@ private:
 
     std::string name_;
     int uid_ = 0;
+    // Before the program, so that it is removed only once the program has been ended.
+    TempFolder scratch_;
     std::optional<Program> program_;
 };
 

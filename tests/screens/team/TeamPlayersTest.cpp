@@ -1,4 +1,7 @@
 // Players who team up: the test's own client and further real clients, each in a process of its own, on one sandbox.
+#include <csignal>
+#include <filesystem>
+
 #include "core/notify/Observing.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/team/CurPveInstInfo.h"
@@ -299,6 +302,31 @@ TEST_F(TeamPlayers, OneWhoseSlowLineDropsIsOfferedANewLoginWhileTheOthersWin) {
     ASSERT_TRUE(bea.tapPicture(kOkCaption));
     EXPECT_EQ(bea.ask("awaitScene login"), "1") << "the new login ends on the server list";
     EXPECT_EQ(line.gameConnections(), 2) << "through the line again";
+}
+
+// A peer's program leaves without tidying its storage, or is killed: its folders go with the test's Peer either way.
+TEST_F(TeamPlayers, APeersFoldersGoWithItHoweverItsProgramEnds) {
+    namespace fs = std::filesystem;
+    struct Ending {
+        std::string name;
+        std::function<void(Peer&)> end;
+    };
+    const Ending endings[] = {{"Bea", [](Peer& peer) { peer.send("quit"); }},
+                              {"Cid", [](Peer& peer) { kill(peer.pid(), SIGKILL); }}};
+    for (const Ending& ending : endings) {
+        std::string scratch;
+        {
+            Peer peer(game, ending.name);
+            scratch = peer.scratchFolder();
+            ASSERT_TRUE(peer.enterCity()) << ending.name;
+            bool storageThere = false;
+            for (const auto& entry : fs::directory_iterator(scratch))
+                storageThere |= entry.path().filename().string().starts_with("oblin-test-");
+            EXPECT_TRUE(storageThere) << ending.name << ": the peer's storage is made under its scratch folder";
+            ending.end(peer);
+        }
+        EXPECT_FALSE(fs::exists(scratch)) << ending.name;
+    }
 }
 
 }  // namespace

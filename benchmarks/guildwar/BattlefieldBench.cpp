@@ -23,12 +23,8 @@ TEST_F(Battlefield, FortyPlayersWalking) {
     game.startInCity([](Sandbox::Hero& hero) { hero.level = 10; });
     const int me = game.sandbox->hero(Game::kHeroName).uid;
     game.sandbox->alterGuilds([me](sandbox::GuildBook& book) {
-        sandbox::WarArea& area = book.wars[kValley];
-        area.sides = {book.named("Dawnwatch")->id, book.named("Iron Vanguard")->id};
         book.named("Dawnwatch")->members.push_back({.uid = me, .name = Game::kHeroName, .level = 10});
-        // Both sides have lives, or the war would be decided as the fight begins.
-        area.fighters.push_back({.uid = me, .guild = area.sides[0], .side = 1});
-        area.fighters.push_back({.uid = kFirstUid, .guild = area.sides[1], .side = 2});
+        faceInWar(book, kValley, "Dawnwatch", "Iron Vanguard", {{me, 1}, {kFirstUid, 2}});
     });
     game.sandbox->setWarPhase(kValley, sandbox::kWarFight);
     ASSERT_TRUE(enterBattlefield(game, kValley, 1));

@@ -2,6 +2,8 @@
 // a day (bought beyond the free ones), duels against a rival's stored copy, and the log of each side.
 #include "sandbox/features/Arena.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
 #include <set>
 

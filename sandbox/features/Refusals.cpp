@@ -1,4 +1,6 @@
 // What a request is told when no feature takes it. Left unanswered, it would stall the client for many seconds.
+#include <set>
+
 #include "sandbox/game/Feature.h"
 
 namespace sandbox {

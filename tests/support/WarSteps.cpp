@@ -8,6 +8,7 @@
 #include "model/guildwar/GuildWar.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/commands/GuildWarCommands.h"
+#include "sandbox/Guild.h"
 #include "screens/common/Screens.h"
 #include "screens/guildwar/AuctionQueryDialog.h"
 #include "screens/guildwar/FactionChoseUiLayer.h"
@@ -112,6 +113,14 @@ bool enterBattlefield(GameClient& client, int area, int side) {
     }
     scenes().showScene(SceneType::GuildWarPreparation);
     return client.awaitScene(SceneType::GuildWarPreparation);
+}
+
+void faceInWar(sandbox::GuildBook& book, int area, const std::string& first, const std::string& second,
+               std::initializer_list<std::pair<int, int>> fighters) {
+    sandbox::WarArea& war = book.wars[area];
+    war.sides = {book.named(first)->id, book.named(second)->id};
+    for (const auto& [uid, side] : fighters)
+        war.fighters.push_back({.uid = uid, .guild = war.sides[side - 1], .side = side});
 }
 
 std::string describeFigure(int uid) {

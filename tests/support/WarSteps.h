@@ -1,7 +1,9 @@
 // Steps of the guild war that several tests and the peer take alike.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "model/guildwar/GuildWar.h"
 #include "screens/guildwar/FactionFightingUiLayer_Contest.h"
@@ -9,6 +11,10 @@
 
 namespace oblin {
 class FactionMainItemUiLayer;
+}
+
+namespace sandbox {
+struct GuildBook;
 }
 
 namespace oblin::test {
@@ -30,6 +36,11 @@ bool typeAmount(GameClient& client, std::string_view typed);
 /// Onto the area's battlefield the way the contest screen leads there: the entry, then the switch to the area's map.
 /// False, with the player still in the city, when the server refuses either.
 bool enterBattlefield(GameClient& client, int area, int side);
+
+/// Sets the guilds of those names on sides 1 and 2 of the area's war, with these fighters entered, each as {uid, side}
+/// and in his side's guild: a side without one would lose the war as soon as the fight begins.
+void faceInWar(sandbox::GuildBook& book, int area, const std::string& first, const std::string& second,
+               std::initializer_list<std::pair<int, int>> fighters);
 
 /// How another player shows on the battlefield: "x,y" and then " red" for an enemy's name, " ghost" for a ghost and
 /// " busy" for one who cannot be walked into; "none" without a figure.

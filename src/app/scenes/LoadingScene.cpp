@@ -1,5 +1,7 @@
 #include "app/scenes/LoadingScene.h"
 
+#include <fmt/core.h>
+
 #include "base/Chance.h"
 #include "base/CommonUtils.h"
 #include "core/MusicManager.h"

@@ -39,13 +39,9 @@ protected:
     void enter(int phase, int rank = sandbox::kLeader) {
         enterCity();
         game.sandbox->setWarPhase(kValley, sandbox::kWarPreparation);
-        // A side without lives would lose the war as soon as the fight begins: both have entered.
         const int me = uid();
         game.sandbox->alterGuilds([me](sandbox::GuildBook& book) {
-            sandbox::WarArea& area = book.wars[kValley];
-            area.sides = {book.named("Far Meadow")->id, book.named("Fox Tail")->id};
-            area.fighters.push_back({.uid = me, .guild = area.sides[0], .side = 1});
-            area.fighters.push_back({.uid = kEnemy, .guild = area.sides[1], .side = 2});
+            faceInWar(book, kValley, "Far Meadow", "Fox Tail", {{me, 1}, {kEnemy, 2}});
         });
         joinGuild("Far Meadow", rank);
         if (phase != sandbox::kWarPreparation) game.sandbox->setWarPhase(kValley, phase);

@@ -65,17 +65,6 @@ protected:
         const auto found = entities().getEntitysFromType<Player>(EntityType::PvpEnemy);
         return found.empty() ? nullptr : found.front().get();
     }
-    // Two touches, two seconds apart, close the panel.
-    void closePanel() {
-        game.tap({400, 240});
-        game.wait(2.1);
-        game.tap({400, 240});
-    }
-    static void closePeerPanel(Peer& peer) {
-        peer.tap({400, 240});
-        peer.ask("wait 2.1");
-        peer.tap({400, 240});
-    }
     static std::vector<int> livesOf(Peer& peer) {
         std::istringstream line(peer.ask("lives"));
         return {std::istream_iterator<int>(line), std::istream_iterator<int>()};
@@ -131,8 +120,8 @@ TEST_F(PvpPlayers, TwoHeroesMatchedByTouchFightToTheEndAndComeBackToTheirLobbies
     EXPECT_EQ(losers[0], 0);
     EXPECT_GE(winners[0], 0);
     EXPECT_EQ(losers[1], winners[0]) << "the winner's life is the same on both screens";
-    closePanel();
-    closePeerPanel(bea);
+    closeAwardPanel(game);
+    bea.closeAwardPanel();
     ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby));
     EXPECT_EQ(bea.ask("awaitScene duels"), "1");
     EXPECT_EQ(wins(), won ? 1 : 0);
@@ -174,7 +163,7 @@ TEST_F(PvpPlayers, OneWhoLeavesMidFightLosesWithNothingAndTheOtherWinsTheFight) 
     EXPECT_TRUE(bea.shows(text("WIN")));
     EXPECT_TRUE(bea.shows("+20"));
     EXPECT_EQ(livesOf(bea).size(), 1u) << "his figure has left her map";
-    closePeerPanel(bea);
+    bea.closeAwardPanel();
     ASSERT_EQ(bea.ask("awaitScene duels"), "1");
     EXPECT_EQ(bea.ask("await 20"), "1") << "her honour";
 
@@ -253,8 +242,8 @@ TEST_F(PvpPlayers, OverASlowLineADuelIsFoughtToItsVerdictAndOneWhoseLineDropsIsO
     const int hers = livesOf(bea).front();
     EXPECT_TRUE(won ? mine > 0 : mine == 0) << mine;
     EXPECT_TRUE(won ? hers == 0 : hers > 0) << hers;
-    closePanel();
-    closePeerPanel(bea);
+    closeAwardPanel(game);
+    bea.closeAwardPanel();
     ASSERT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby));
     ASSERT_EQ(bea.ask("awaitScene duels"), "1");
 
@@ -272,7 +261,7 @@ TEST_F(PvpPlayers, OverASlowLineADuelIsFoughtToItsVerdictAndOneWhoseLineDropsIsO
     EXPECT_FALSE(opponent()) << "her figure has left his map";
     ASSERT_TRUE(bea.tapPicture(kOkCaption));
     EXPECT_EQ(bea.ask("awaitScene login"), "1") << "the new login ends on the server list";
-    closePanel();
+    closeAwardPanel(game);
     EXPECT_TRUE(game.awaitScene(SceneType::OnlinePvpLobby));
     EXPECT_EQ(game.sandbox->hero(Game::kHeroName).duels.fought, 2);
 }

@@ -46,12 +46,8 @@ protected:
         const int me = game.sandbox->hero(Game::kHeroName).uid;
         game.sandbox->setWarPhase(kValley, phase);
         game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
-            const int sides[] = {book.named("Dawnwatch")->id, book.named("Iron Vanguard")->id};
-            book.wars[kValley].sides = {sides[0], sides[1]};
             // Each side has another who entered, so that the fight is not decided as it starts.
-            for (const int other : {1, 2}) {
-                book.wars[kValley].fighters.push_back({.uid = 990 + other, .guild = sides[other - 1], .side = other});
-            }
+            faceInWar(book, kValley, "Dawnwatch", "Iron Vanguard", {{991, 1}, {992, 2}});
             book.named(side == 1 ? "Dawnwatch" : "Iron Vanguard")
                 ->members.push_back({.uid = me, .name = Game::kHeroName, .level = 10});
         });

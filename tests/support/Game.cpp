@@ -20,8 +20,9 @@ using namespace std::chrono_literals;
 using engine::Stage;
 using RealTime = std::chrono::steady_clock;
 
-// Only a failing test waits this long.
-constexpr auto kPatience = 15s;
+// Only a failing test waits this long; a machine busy with a whole suite's start may keep a loading scene from its
+// frames for many seconds. Below the 30 s that a test gives a peer's answer, so that the peer answers first.
+constexpr auto kPatience = 25s;
 constexpr auto kPollInterval = 300us;
 constexpr int kMostFramesToSettle = 600;
 constexpr int kFirstGuide = 1;

@@ -45,7 +45,7 @@ int lowestFreeRockKey(const CRockInfos& store) {
     return key;
 }
 
-std::optional<CRockInfo> takeOneRock(CRockInfos& store, int type, int grade) {
+std::optional<CRockInfo> cutOneRockAfterFillIn(CRockInfos& store, int type, int grade) {
     CRockGridInfo* entry = findMutable(store, type, grade);
     if (!entry) return std::nullopt;
     CRockInfo taken = entry->rock;
@@ -54,11 +54,11 @@ std::optional<CRockInfo> takeOneRock(CRockInfos& store, int type, int grade) {
     return taken;
 }
 
-int putBackRock(CRockInfos& store, const CRockInfo& rock) {
+int addOneRockAfterFillIn(CRockInfos& store, const CRockInfo& rock) {
     return addOne(store, rock, lowestFreeRockKey(store));
 }
 
-std::optional<std::string> mergeRocks(CRockInfos& store, int type, int grade, const CRockInfo& better) {
+std::optional<std::string> refreshRockAfterMerge(CRockInfos& store, int type, int grade, const CRockInfo& better) {
     CRockGridInfo* entry = findMutable(store, type, grade);
     if (!entry || entry->rock.count < kRocksPerMerge) return std::nullopt;
     takeFrom(store, *entry, kRocksPerMerge);

@@ -31,11 +31,11 @@ const CRockGridInfo* findRock(const CRockInfos& store, int type, int grade);
 int lowestFreeRockKey(const CRockInfos& store);
 
 // One rock of that kind leaves the bag: a copy with count 1, or nothing when the bag has none.
-std::optional<CRockInfo> takeOneRock(CRockInfos& store, int type, int grade);
+std::optional<CRockInfo> cutOneRockAfterFillIn(CRockInfos& store, int type, int grade);
 // One rock comes back: one more of its kind, or a new entry under the lowest free key. Returns its key.
-int putBackRock(CRockInfos& store, const CRockInfo& rock);
+int addOneRockAfterFillIn(CRockInfos& store, const CRockInfo& rock);
 // Three of (type, grade) become `better`, the next grade: one more of it, or a new entry under the last key + 1.
 // Returns the picture of the new rock; nothing, and no change, when fewer than three are held.
-std::optional<std::string> mergeRocks(CRockInfos& store, int type, int grade, const CRockInfo& better);
+std::optional<std::string> refreshRockAfterMerge(CRockInfos& store, int type, int grade, const CRockInfo& better);
 
 }  // namespace oblin

@@ -46,17 +46,17 @@ FateMerge makeMergeTip(const CFateInfo& source, const CFateInfo& target) {
 std::optional<FateUnlock> unlockRange(const std::map<int, CFateBagItem>& bag, int tapped) {
     const auto found = bag.find(tapped);
     if (found == bag.end() || found->second.isOpen) return std::nullopt;
-    FateUnlock unlock{.from = tapped, .to = tapped};
+    FateUnlock unlock{.unlockFrom = tapped, .unlockTo = tapped};
     for (const auto& [grid, item] : bag) {
         if (grid > tapped) break;
         if (!item.isOpen) {
-            unlock.from = grid;
+            unlock.unlockFrom = grid;
             break;
         }
     }
     const auto row =
         db().first("select sum(PRICE) from tbl_fate_unlock_BagGrid_init where ID>=@id_begin and ID<=@id_end",
-                   unlock.from, unlock.to);
+                   unlock.unlockFrom, unlock.unlockTo);
     unlock.price = row && !row.isNull(0) ? row.getInt(0) : 0;
     return unlock;
 }

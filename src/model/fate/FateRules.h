@@ -28,10 +28,10 @@ struct FateMerge {
 FateMerge makeMergeTip(const CFateInfo& source, const CFateInfo& target);
 
 struct FateUnlock {
-    int from = 0;
-    int to = 0;
+    int unlockFrom = 0;
+    int unlockTo = 0;
     int price = 0;
-    int count() const { return to - from + 1; }
+    int count() const { return unlockTo - unlockFrom + 1; }
 };
 /// Every closed grid from the first closed one up to the tapped grid, and their price. None when the tapped grid is
 /// open or unknown.

@@ -35,7 +35,11 @@ CRockInfos& rockStore() {
 
 void GemsTab::build(PlayerBagUILayer& bag) {
     bag_ = &bag;
-    bag.createSlidePage();
+    initBSTab();
+}
+
+void GemsTab::initBSTab() {
+    bag_->createSlidePage();
     place(this, button(kDialogButton, "9805009"), {65, 40}, Tag::Merge).onPress([this] { openPanel(Tag::Merge); });
     place(this, button(kDialogButton, "9805007"), {242, 40}, Tag::FillIn).onPress([this] { openPanel(Tag::FillIn); });
     if (globals().getPlayerAttributeDialogOpened())
@@ -124,7 +128,7 @@ void GemsTab::onRockBought(const NetworkState* state) {
     CRockInfo rock;
     BagView::getRockInfo(rockStore().purchaseType, rockStore().purchaseGrade, rock);
     if (rock.type == -1) return;
-    putBackRock(rockStore(), rock);
+    addOneRockAfterFillIn(rockStore(), rock);
     onRocksChanged();
 }
 

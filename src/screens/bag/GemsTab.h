@@ -22,6 +22,7 @@ public:
     int currentRockKey() const { return currentRockKey_; }
 
 private:
+    void initBSTab();
     void clickBSItem(engine::Node* slot, Vec2 point);
     void setCurRockPage(int page);
     void openPanel(Tag panel);

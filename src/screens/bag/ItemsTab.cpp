@@ -14,6 +14,7 @@
 #include "model/goods/GoodsId.h"
 #include "model/pets/CWarPetInfo.h"
 #include "model/player/PlayerTopics.h"
+#include "model/popup/CPopWinList.h"
 #include "net/NetworkManager.h"
 #include "screens/bag/BaseBagItemTip.h"
 #include "screens/bag/PlayerBagItemFactory.h"
@@ -101,12 +102,18 @@ bool ItemsTab::init() {
 
 void ItemsTab::build(PlayerBagUILayer& bag) {
     bag_ = &bag;
+    initDJTab();
+}
+
+void ItemsTab::initDJTab() {
+    PlayerBagUILayer& bag = *bag_;
     bag.createSlidePage();
-    place(this, button(kDialogButton, "98010020"), {65, 40}, PlayerBagUILayer::Tag::Attributes).onPress([this] {
-        bag_->closeMerchant();
-        post(kBagEvent, NotifyData{BagEvent::ShowAttributes});
-    });
-    place(this, button(kDialogButton, "9805297"), {242, 40}, PlayerBagUILayer::Tag::Arrange).onPress([this] {
+    place(this, button(kDialogButton, "98010020"), {65, 40}, PlayerBagUILayer::enumBagUITag::Attributes)
+        .onPress([this] {
+            bag_->closeMerchant();
+            post(kBagEvent, NotifyData{BagEvent::ShowAttributes});
+        });
+    place(this, button(kDialogButton, "9805297"), {242, 40}, PlayerBagUILayer::enumBagUITag::Arrange).onPress([this] {
         bag_->closeMerchant();
         arrange();
     });
@@ -134,9 +141,37 @@ void ItemsTab::onPageChanged(int page) {
 }
 
 void ItemsTab::reloadCurrentPage() {
+    if (const BagPageInfo* page = currentPageInfo())
+        for (const auto& [index, item] : page->items) reloadItem(item);
+}
+
+BagPageInfo* ItemsTab::currentPageInfo() {
     const auto found = bagInfo().pages.find(bag_->currentPage());
-    if (found == bagInfo().pages.end()) return;
-    for (const auto& [index, item] : found->second.items) reloadItem(item);
+    return found == bagInfo().pages.end() ? nullptr : &found->second;
+}
+
+BagPageItemInfo* ItemsTab::setCurrentItem(int index) {
+    currentGrid_ = index;
+    currentItemPage_ = bag_->currentPage();
+    BagPageItemInfo* item = currentItem();
+    if (item) {
+        // For the hints of the city's HUD about the equipment last looked at.
+        CPopWinList& popUps = *CPopWinList::getInstance();
+        popUps.clickedGoodsId = item->equip.goodsId;
+        popUps.clickedReinforceLevel = item->equip.level;
+    }
+    return item;
+}
+
+BagPageItemInfo* ItemsTab::currentItem() {
+    if (currentGrid_ < 0) return nullptr;
+    return getBagItemInfoByGrid(BagPlace{currentItemPage_, currentGrid_}.grid());
+}
+
+void ItemsTab::requestGetOpenLatticeCost(BagPageItemInfo& item) {
+    const UnlockRange range = unlockRange(bagInfo(), BagPlace{item.page, item.gridIndex}.grid());
+    item.unlockCount = range.count;
+    item.unlockPrice = unlockPrice(range);
 }
 
 void ItemsTab::reloadItem(const BagPageItemInfo& item) {
@@ -167,15 +202,12 @@ void ItemsTab::clickDJItem(engine::Node* slot, Vec2 point) {
     ItemTips::close();
     if (!slot) return;
     globals().pushOnNewComerGuide(kGuideAdvance);
-    const int wireGrid = BagPlace{bag_->currentPage(), slot->tag()}.grid();
-    BagPageItemInfo* item = getBagItemInfoByGrid(wireGrid);
+    if (!currentPageInfo()) return;
+    BagPageItemInfo* item = setCurrentItem(slot->tag());
     // A grid that the reply did not name is not the player's to touch.
     if (!item || item->page < 0) return;
-    lastClicked_ = wireGrid;
     if (!item->isOpen) {
-        const UnlockRange range = unlockRange(bagInfo(), wireGrid);
-        item->unlockCount = range.count;
-        item->unlockPrice = unlockPrice(range);
+        requestGetOpenLatticeCost(*item);
     } else if (item->count < 1) {
         return;
     }
@@ -267,7 +299,7 @@ void ItemsTab::onEquipped(int result) {
 void ItemsTab::onUsed(int result) {
     if (result != 0) return showBagTip("BAG_TIP_ERROR_USE");
     showBagTip("BAG_TIP_SUCCESS_USE");
-    if (BagPageItemInfo* item = getBagItemInfoByGrid(lastClicked_)) {
+    if (BagPageItemInfo* item = currentItem()) {
         takeOne(*item);
         reloadItem(*item);
     }

@@ -19,7 +19,15 @@ public:
     void onBagEvent(const NotifyData& event) override;
 
 private:
+    void initDJTab();
     void clickDJItem(engine::Node* slot, Vec2 point);
+    // The shown page's record, null while it is not loaded.
+    BagPageInfo* currentPageInfo();
+    // The record of a grid of the shown page becomes the current one; null when its page or grid is not loaded.
+    BagPageItemInfo* setCurrentItem(int index);
+    BagPageItemInfo* currentItem();
+    // How many grids a touch on a closed one opens, and what that costs.
+    void requestGetOpenLatticeCost(BagPageItemInfo& item);
     void requestPageData(int page);
     void arrange();
     // The grid's page must be the one shown.
@@ -42,7 +50,8 @@ private:
     void onPetExchangeRefused(const NetworkState* state);
 
     PlayerBagUILayer* bag_ = nullptr;
-    int lastClicked_ = -1;  ///< The server's number of the grid touched last.
+    int currentGrid_ = -1;  ///< The grid of the shown page touched last.
+    int currentItemPage_ = -1;
 };
 
 }  // namespace oblin

@@ -34,8 +34,7 @@ constexpr Size kBackgroundSize{285, 304};
 constexpr Vec2 kBackgroundCentre{153, 208};
 constexpr Size kPagerSize{277, 281};
 constexpr Vec2 kPagerCentre{153, 218};
-constexpr Vec2 kPageDotOrigin{119, 69};
-constexpr float kPageDotStep = 10 + 7;
+constexpr float kPageDotWidth = 7;
 constexpr int kThirdTabFunction = 118;
 constexpr int kSpiritSlotsFunction = 20;
 constexpr enumWaitingTag kAttributesWait{10027};
@@ -71,7 +70,7 @@ bool PlayerBagUILayer::init(int tab) {
     place(nineSlice("9905062", kBackgroundSize), kBackgroundCentre);
     spiritPanel_ = place(nineSlice("9905062", kBackgroundSize), kBackgroundCentre);
 
-    tabs_ = place(TabButton::create(), {}, Tag::TabStrip);
+    tabs_ = place(TabButton::create(), {}, enumBagUITag::TabStrip);
     for (std::size_t index = 0; index < kTabLabels.size(); ++index) {
         tabs_->addButton({kFirstTabX + kTabStep * static_cast<float>(index), kTabY}, "9901034", "9901035",
                          kTabLabels[index], kTabLabels[index]);
@@ -165,7 +164,7 @@ kit::UiSlidePage* PlayerBagUILayer::createSlidePage() {
     slidePage_->setTarget([this](auto&) { slidePageCallback(); });
     slidePage_->setCurrentPage(0);
     pageDotsBack_ = place(picture("10401005"), {153, 70});
-    pageDot_ = place(picture("9901013"), kPageDotOrigin).z(1);
+    pageDot_ = place(picture("9901013"), pageDotOrigin).z(1);
     setCurrentPage(0);
     return slidePage_;
 }
@@ -176,7 +175,7 @@ PackWidget* PlayerBagUILayer::packOf(int page) const {
 
 void PlayerBagUILayer::setCurrentPage(int page) {
     currentPage_ = page;
-    pageDot_->setPosition(kPageDotOrigin + Vec2{kPageDotStep * static_cast<float>(currentPage_), 0});
+    pageDot_->setPosition(pageDotOrigin + Vec2{(pageDotStep + kPageDotWidth) * static_cast<float>(currentPage_), 0});
 }
 
 void PlayerBagUILayer::slidePageCallback() {

@@ -25,7 +25,7 @@ class PlayerBagUILayer : public BaseGameUILayer,
                          public GameTipDelegate {
 public:
     enum Tab { Items = 0, Gems = 1, Third = 2, Spirits = 3 };
-    enum class Tag { Attributes = 34, Arrange = 35, TabStrip = 44 };
+    enum class enumBagUITag { Attributes = 34, Arrange = 35, TabStrip = 44 };
     static constexpr int kPages = 5;
     using TabMaker = std::function<engine::Ref<BagTab>()>;
 
@@ -84,6 +84,10 @@ private:
     void slidePageCallback();
     void notifyCenterCallBack(const NotifyData* event);
     void showPlayerAttributeUILayer();
+
+    // The page marker under the pager stands here on the first page, and a step and its own width on for each next.
+    static constexpr Vec2 pageDotOrigin{119, 69};
+    static constexpr float pageDotStep = 10;
 
     TabButton* tabs_ = nullptr;
     BagTab* tab_ = nullptr;

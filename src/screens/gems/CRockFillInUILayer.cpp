@@ -199,7 +199,7 @@ void CRockFillInUILayer::onMoved(const NetworkState* state) {
 
 void CRockFillInUILayer::applyFill(CEquipInfo& piece, const Move& move) {
     CRockInfo rock;
-    if (auto taken = takeOneRock(rockStore(), move.type, move.grade)) {
+    if (auto taken = cutOneRockAfterFillIn(rockStore(), move.type, move.grade)) {
         rock = std::move(*taken);
     } else {
         BagView::getRockInfo(move.type, move.grade, rock);
@@ -215,7 +215,7 @@ void CRockFillInUILayer::applyTakeOut(CEquipInfo& piece, const Move& move) {
         return entry.second.rock.type == move.type && entry.second.rock.grade == move.grade;
     });
     if (record == piece.rocks.end()) return;
-    putBackRock(rockStore(), record->second.rock);
+    addOneRockAfterFillIn(rockStore(), record->second.rock);
     const int hole = record->second.index;
     if (piece.instanceId == instanceId_ && hole >= 0 && hole < kHoles) removeChildByTag(tagOf(Tag::FirstHole, hole));
     piece.rocks.erase(record);

@@ -109,7 +109,7 @@ void CRockMergeUILayer::onMerged(const NetworkState* state) {
     CRockInfo better;
     BagView::getRockInfo(sent->type, sent->grade + 1, better);
     const std::string made =
-        mergeRocks(*CRockInfos::getInstance(), sent->type, sent->grade, better).value_or(better.pictureId);
+        refreshRockAfterMerge(*CRockInfos::getInstance(), sent->type, sent->grade, better).value_or(better.pictureId);
     if (auto* bag = findScreen<RockBagScreen>(screen::kBag, parent())) bag->rocksChanged();
     ready_ = false;
     clearBox();

@@ -72,6 +72,10 @@ std::string makeMergeString(const FateMerge& merge) {
 
 void SpiritsTab::build(PlayerBagUILayer& bag) {
     bag_ = &bag;
+    initYSTab();
+}
+
+void SpiritsTab::initYSTab() {
     for (int grid = 0; grid < kSpiritGrids; ++grid)
         place(panel(), picture("9901003"), spiritGridCorner(grid), grid + kFirstGrid).anchor({0, 0});
     if (globals().getPlayerAttributeDialogOpened())
@@ -403,14 +407,14 @@ void SpiritsTab::unlockGrids() {
     ItemTips::close(kSpiritTipTag);
     if (warnUnlessOpen() || sentUnlock_ || !offeredUnlock_) return;
     sentUnlock_ = offeredUnlock_;
-    network().postUnlockBagGrid(sentUnlock_->to);
+    network().postUnlockBagGrid(sentUnlock_->unlockTo);
 }
 
 void SpiritsTab::onUnlocked(const NetworkState* state) {
     const std::optional<FateUnlock> sent = std::exchange(sentUnlock_, std::nullopt);
     if (!state || !sent) return;
     if (!state->ok()) return void(showResultTip(state->code, kUnlockTips));
-    for (int grid = sent->from; grid <= sent->to; ++grid) {
+    for (int grid = sent->unlockFrom; grid <= sent->unlockTo; ++grid) {
         const auto found = store().bag.find(grid);
         if (found == store().bag.end()) continue;
         found->second.isOpen = true;

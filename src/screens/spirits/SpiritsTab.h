@@ -34,6 +34,7 @@ public:
     int mergeDialogMode() const { return mergeDialogMode_; }
 
 private:
+    void initYSTab();
     struct Drag {
         bool armedFromBag = false;
         bool armedFromSlot = false;

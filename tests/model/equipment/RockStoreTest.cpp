@@ -41,16 +41,16 @@ TEST(RockStore, KeysArePagesOfSixteen) {
 
 TEST(RockStore, TakingOneLeavesAGapThatTheNextNewKindFills) {
     CRockInfos store = storeOf({{0, 1, 1, 2}, {1, 2, 1, 1}, {2, 3, 1, 4}});
-    const auto taken = takeOneRock(store, 2, 1);
+    const auto taken = cutOneRockAfterFillIn(store, 2, 1);
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->count, 1);
     EXPECT_EQ(contents(store), (std::vector<Held>{{0, 1, 1, 2}, {2, 3, 1, 4}}));
-    EXPECT_FALSE(takeOneRock(store, 2, 1)) << "none left of that kind";
+    EXPECT_FALSE(cutOneRockAfterFillIn(store, 2, 1)) << "none left of that kind";
     EXPECT_EQ(lowestFreeRockKey(store), 1);
 
     // Not filed under the number of entries (2), which is in use.
-    EXPECT_EQ(putBackRock(store, rock(5, 1)), 1);
-    EXPECT_EQ(putBackRock(store, rock(1, 1)), 0) << "a held kind counts one more";
+    EXPECT_EQ(addOneRockAfterFillIn(store, rock(5, 1)), 1);
+    EXPECT_EQ(addOneRockAfterFillIn(store, rock(1, 1)), 0) << "a held kind counts one more";
     EXPECT_EQ(contents(store), (std::vector<Held>{{0, 1, 1, 3}, {1, 5, 1, 1}, {2, 3, 1, 4}}));
 }
 
@@ -70,7 +70,8 @@ TEST(RockStore, AMergeTakesThreeAndFilesTheBetterRockAfterTheLastKey) {
     };
     for (const Case& merge : cases) {
         CRockInfos store = storeOf(merge.before);
-        const auto picture = mergeRocks(store, merge.type, merge.grade, rock(merge.type, merge.grade + 1, 7));
+        const auto picture =
+            refreshRockAfterMerge(store, merge.type, merge.grade, rock(merge.type, merge.grade + 1, 7));
         ASSERT_TRUE(picture);
         EXPECT_EQ(*picture, std::to_string(merge.type * 10 + merge.grade + 1));
         EXPECT_EQ(contents(store), merge.after);
@@ -79,8 +80,8 @@ TEST(RockStore, AMergeTakesThreeAndFilesTheBetterRockAfterTheLastKey) {
 
 TEST(RockStore, AMergeOfTooFewOrOfNoneChangesNothing) {
     CRockInfos store = storeOf({{0, 2, 1, 2}});
-    EXPECT_FALSE(mergeRocks(store, 2, 1, rock(2, 2)));
-    EXPECT_FALSE(mergeRocks(store, 4, 1, rock(4, 2)));
+    EXPECT_FALSE(refreshRockAfterMerge(store, 2, 1, rock(2, 2)));
+    EXPECT_FALSE(refreshRockAfterMerge(store, 4, 1, rock(4, 2)));
     EXPECT_EQ(contents(store), (std::vector<Held>{{0, 2, 1, 2}}));
 }
 

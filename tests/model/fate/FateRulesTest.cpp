@@ -46,8 +46,8 @@ TEST_F(FateRules, AnUnlockCoversEveryClosedGridFromTheFirstUpToTheTappedOne) {
     for (int grid = 0; grid < 16; ++grid) bag[grid] = {.grid = grid, .isOpen = grid < 8};
     const auto range = unlockRange(bag, 10);
     ASSERT_TRUE(range);
-    EXPECT_EQ(range->from, 8);
-    EXPECT_EQ(range->to, 10);
+    EXPECT_EQ(range->unlockFrom, 8);
+    EXPECT_EQ(range->unlockTo, 10);
     EXPECT_EQ(range->count(), 3);
     EXPECT_EQ(range->price, 10 + 15 + 20);
     EXPECT_EQ(unlockRange(bag, 8)->count(), 1);

@@ -1,6 +1,7 @@
 #include "core/ResourceManager.h"
 #include "engine/text/Label.h"
 #include "model/player/CPersonalInfo.h"
+#include "model/popup/CPopWinList.h"
 #include "screens/bag/BaseBagItemTip.h"
 #include "screens/bag/PlayerBagUILayer.h"
 #include "screens/common/Screens.h"
@@ -180,15 +181,18 @@ TEST_F(Bag, APetCardCallsItsPetOnlyWhenThereAreEnoughCards) {
 TEST_F(Bag, ArrangeStacksAlikeGoodsAndClosesTheGaps) {
     open([](Sandbox::Hero& hero) { hero.bag[10] = {.goods = 1000001, .count = 2}; });
     EXPECT_EQ(count(10), "2");
-    game.tap(game.findTag<Button>(PlayerBagUILayer::Tag::Arrange));
+    game.tap(game.findTag<Button>(PlayerBagUILayer::enumBagUITag::Arrange));
     EXPECT_EQ(count(0), "6");
     EXPECT_FALSE(icon(10) || icon(5));
     EXPECT_EQ(hero().bag[0].goods, 1000001);
 }
 
 TEST_F(Bag, AnEquipmentTipListsItsRocksAndAnEmptyGridOpensNone) {
-    open();
+    open([](Sandbox::Hero& hero) { hero.bag[kHelm].level = 3; });
     tapGrid(kHelm);
+    // The city's hints hear of the piece looked at last.
+    EXPECT_EQ(CPopWinList::getInstance()->clickedGoodsId, hero().bag[kHelm].goods);
+    EXPECT_EQ(CPopWinList::getInstance()->clickedReinforceLevel, 3);
     EXPECT_TRUE(tipSays(text("BAG_ITEMTIP_TITLE_EQUIP_STONE") + text("BAG_ITEMTIP_TITLE_LEFT_BRACKET") + "1 / 4"));
     EXPECT_TRUE(tipSays("Defence +6"));
     EXPECT_TRUE(tipSays(text("BAG_ITEMTIP_TITLE_USELEVEL") + "1 and above")) << tipLines();
@@ -242,7 +246,7 @@ TEST_F(Bag, AnyScreenShowsTheFullTipOfAGoodsIdWithoutButtons) {
 
 TEST_F(Bag, TheThirdTabStaysShutUntilItsFunctionOpens) {
     open();
-    game.tap(game.findTag<TabButton>(PlayerBagUILayer::Tag::TabStrip)->buttonAt(2));
+    game.tap(game.findTag<TabButton>(PlayerBagUILayer::enumBagUITag::TabStrip)->buttonAt(2));
     EXPECT_EQ(bag()->type(), PlayerBagUILayer::Items);
     EXPECT_TRUE(bag()->slidePage());
 }

@@ -74,7 +74,7 @@ TEST_F(GemsTab, RocksLieOnPagesOfSixteenWithTheirCounts) {
 
 TEST_F(GemsTab, AGapInTheKeysIsAnEmptyGridAndTheRocksAfterItKeepTheirGrids) {
     open(5);
-    takeOneRock(*CRockInfos::getInstance(), 1, 1);
+    cutOneRockAfterFillIn(*CRockInfos::getInstance(), 1, 1);
     bag()->rocksChanged();
     EXPECT_FALSE(hasIcon(0));
     EXPECT_EQ(count(1), "2");
@@ -88,7 +88,7 @@ TEST_F(GemsTab, AGapInTheKeysIsAnEmptyGridAndTheRocksAfterItKeepTheirGrids) {
     game.tap(slot(0));
     EXPECT_EQ(game.find<::oblin::GemsTab>()->currentRockKey(), 4) << "an empty grid names no rock";
 
-    putBackRock(*CRockInfos::getInstance(), CRockInfo{.type = 6, .grade = 1, .pictureId = "1200011"});
+    addOneRockAfterFillIn(*CRockInfos::getInstance(), CRockInfo{.type = 6, .grade = 1, .pictureId = "1200011"});
     bag()->rocksChanged();
     EXPECT_TRUE(hasIcon(0));
 }

@@ -54,7 +54,7 @@ protected:
         press(buttonIn(tip, tag));
     }
     void showItemsTab() {
-        press(game.findTag<TabButton>(PlayerBagUILayer::Tag::TabStrip)->buttonAt(PlayerBagUILayer::Items));
+        press(game.findTag<TabButton>(PlayerBagUILayer::enumBagUITag::TabStrip)->buttonAt(PlayerBagUILayer::Items));
         game.wait(0.5);
         game.settle();
     }

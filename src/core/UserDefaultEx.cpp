@@ -1,23 +1,29 @@
 #include "core/UserDefaultEx.h"
 
+#include <memory>
+#include <utility>
+
 #include "base/File.h"
-#include "base/Singleton.h"
 #include "core/GlobalManager.h"
 
 namespace oblin {
 
 UserDefaultEx* UserDefaultEx::sharedUserDefault() {
-    UserDefaultEx* store = Singleton<UserDefaultEx>::getInstance();
-    return store->ensureFile() ? store : nullptr;
+    if (!m_spUserDefault) m_spUserDefault = std::make_unique<UserDefaultEx>().release();
+    return m_spUserDefault->ensureFile() ? m_spUserDefault : nullptr;
 }
 
+// The file and its path stay.
 void UserDefaultEx::purgeSharedUserDefault() {
-    Singleton<UserDefaultEx>::releaseInstance();
+    const std::unique_ptr<UserDefaultEx> released(std::exchange(m_spUserDefault, nullptr));
 }
 
 const std::string& UserDefaultEx::getXMLFilePath() {
-    static const std::string path = globals().storagePath("/version.xml");
-    return path;
+    if (!m_sbIsFilePathInitialized) {
+        m_sFilePath = globals().storagePath("/version.xml");
+        m_sbIsFilePathInitialized = true;
+    }
+    return m_sFilePath;
 }
 
 bool UserDefaultEx::isXMLFileExist() {

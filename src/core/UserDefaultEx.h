@@ -1,6 +1,8 @@
 // The small store that travels with the downloaded resources: "/version.xml" in the resource folder.
 #pragma once
 
+#include <string>
+
 #include "engine/io/KeyValueStore.h"
 
 namespace oblin {
@@ -19,6 +21,12 @@ public:
 
     // Every setter has already written the file.
     void flush() const {}
+
+private:
+    // Never destroyed at exit, as every shared instance.
+    static inline UserDefaultEx* m_spUserDefault = nullptr;
+    static inline std::string m_sFilePath;
+    static inline bool m_sbIsFilePathInitialized = false;
 };
 
 }  // namespace oblin

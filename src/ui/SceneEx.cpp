@@ -9,12 +9,8 @@
 namespace oblin {
 namespace {
 
+// The history's one subscription lives here, not in a scene that may go while others stay.
 struct ChatRecorder : Singleton<ChatRecorder> {
-    static void record(const NotifyData* event) {
-        const ChatMsg* message = event && event->is(ChatEvent::Message) ? event->as<ChatMsg>() : nullptr;
-        if (message && !message->text.empty()) SceneEx::addChatMsg(*message);
-    }
-
     Subscriptions subscriptions;
 };
 
@@ -22,7 +18,7 @@ struct ChatRecorder : Singleton<ChatRecorder> {
 
 SceneEx::SceneEx() {
     observe(kConnectionFailed, [] { showTipOf("TIP_ERROR_CONNECTION"); });
-    if (g_iFlag++ == 0) ChatRecorder::getInstance()->subscriptions.observe(kChatHistoryEvent, &ChatRecorder::record);
+    if (g_iFlag++ == 0) ChatRecorder::getInstance()->subscriptions.observe(kChatHistoryEvent, &SceneEx::onSaveChatMsgs);
     whenDisposed([] {
         if (--g_iFlag > 0) return;
         ChatRecorder::releaseInstance();
@@ -36,10 +32,21 @@ void SceneEx::iniExt() {
     board->scheduleToRolling();
 }
 
+void SceneEx::onSaveChatMsgs(const NotifyData* event) {
+    const ChatMsg* message = event && event->is(ChatEvent::Message) ? event->as<ChatMsg>() : nullptr;
+    if (message && !message->text.empty()) addChatMsg(*message);
+}
+
 void SceneEx::addChatMsg(const ChatMsg& message) {
-    ChatMsg& kept = g_arrChatMsgs.emplace_back(message);
+    ChatMsg kept;
+    if (g_arrChatMsgs.size() >= kChatHistoryLimit) {
+        // The oldest is taken out and reused.
+        kept = std::move(g_arrChatMsgs.front());
+        g_arrChatMsgs.pop_front();
+    }
+    kept.copyFrom(message);
     if (kept.sender.uid == player().uid) kept.sender.isMe = true;
-    if (g_arrChatMsgs.size() > kChatHistoryLimit) g_arrChatMsgs.pop_front();
+    g_arrChatMsgs.push_back(std::move(kept));
 }
 
 }  // namespace oblin

@@ -19,6 +19,8 @@ public:
     static inline std::deque<ChatMsg> g_arrChatMsgs;
 
     static void addChatMsg(const ChatMsg& message);
+    // Keeps every received message with a text.
+    static void onSaveChatMsgs(const NotifyData* event);
     static void releaseChatMsgs() { g_arrChatMsgs.clear(); }
 
     SceneEx();

@@ -25,9 +25,9 @@ bool CNewPackagingScene::init() {
     return true;
 }
 
-void CNewPackagingScene::onDramaClosed() {
+void CNewPackagingScene::gameToCloseDrama() {
     hud_->setUITouchEnable(true);
-    FightingScene::onDramaClosed();
+    FightingScene::gameToCloseDrama();
 }
 
 }  // namespace oblin

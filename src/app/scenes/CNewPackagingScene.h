@@ -11,7 +11,7 @@ public:
     bool init();
 
 private:
-    void onDramaClosed() override;
+    void gameToCloseDrama() override;
 };
 
 }  // namespace oblin

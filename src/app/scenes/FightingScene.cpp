@@ -36,7 +36,7 @@ bool FightingScene::addBattleAndHud(const engine::Ref<FightingGameLayer>& battle
     if (!hud_) return false;
 
     observe(kDramaDue, &FightingScene::onDramaDue);
-    observe(kDramaClosed, &FightingScene::onDramaClosed);
+    observe(kDramaClosed, &FightingScene::gameToCloseDrama);
     // The offer of a new login stands on the HUD, which a drama hides.
     observe(kConnectionLost, [this] {
         removeChildByTag(kDramaTag);
@@ -58,7 +58,7 @@ void FightingScene::onDramaDue(const NotifyData* drama) {
     if (drama) addChild(engine::create<CDramaManager>(drama->type()), ladder::kFightStory, kDramaTag);
 }
 
-void FightingScene::onDramaClosed() {
+void FightingScene::gameToCloseDrama() {
     hud_->setVisible(true);
     post(kDramaEnded);
 }

@@ -37,7 +37,7 @@ public:
 protected:
     // Adds both, without telling the battle of its HUD. False when either is missing.
     bool addBattleAndHud(const engine::Ref<FightingGameLayer>& battle, const engine::Ref<FightingUILayer>& hud);
-    virtual void onDramaClosed();
+    virtual void gameToCloseDrama();
     static engine::Ref<engine::Scene> backTo(SceneType lobby);
 
     FightingGameLayer* battle_ = nullptr;

@@ -31,6 +31,14 @@ struct ChatMsg {
 
     bool operator==(const ChatMsg&) const = default;
 
+    // Lets a kept message be reused for another, field by field.
+    void copyFrom(const ChatMsg& other) {
+        channel = other.channel;
+        text = other.text;
+        sender = other.sender;
+        receiver = other.receiver;
+    }
+
     ChatType channel = ChatType::None;
     std::string text;
     PersonInfo sender;

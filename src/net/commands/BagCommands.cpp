@@ -105,16 +105,16 @@ void BagCommands::onMoveItem(const Reply& reply) {
     postData(kBagEvent, BagEvent::Moved, ifReadable(reply, move));
 }
 
-void BagCommands::postLoadItem(int grid, int roleId, int slot) {
-    postProtocol(kLoadItem, {{"id", grid}, {"pos", slot}, {"roleid", roleId}}, onLoadItem);
+void BagCommands::postLoadItem(int gridNumber, int roleId, int slot) {
+    postProtocol(kLoadItem, {{"id", gridNumber}, {"pos", slot}, {"roleid", roleId}}, onLoadItem);
 }
 
 void BagCommands::onLoadItem(const Reply& reply) {
     postResult(BagEvent::Equipped, reply);
 }
 
-void BagCommands::sellItem(int grid) {
-    postProtocol(kSellItem, {{"fromid", grid}}, onSellItem);
+void BagCommands::sellItem(int gridNumber) {
+    postProtocol(kSellItem, {{"fromid", gridNumber}}, onSellItem);
 }
 
 void BagCommands::onSellItem(const Reply& reply) {
@@ -123,8 +123,8 @@ void BagCommands::onSellItem(const Reply& reply) {
     postData(kBagEvent, BagEvent::Sold, ifReadable(reply, sale));
 }
 
-void BagCommands::postOpenGiftBag(int grid) {
-    postProtocol(kOpenGift, {{"id", grid}, {"n", 1}}, onOpenGiftBag);
+void BagCommands::postOpenGiftBag(int gridNumber) {
+    postProtocol(kOpenGift, {{"id", gridNumber}, {"n", 1}}, onOpenGiftBag);
 }
 
 void BagCommands::onOpenGiftBag(const Reply& reply) {

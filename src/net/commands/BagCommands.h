@@ -15,9 +15,9 @@ public:
     static void postOpenLattice(int grid);
     static void postMoveItem(int fromType, int fromId, int toType, int toId);
     /// Puts a piece of equipment on.
-    static void postLoadItem(int grid, int roleId, int slot);
-    static void sellItem(int grid);
-    static void postOpenGiftBag(int grid);
+    static void postLoadItem(int gridNumber, int roleId, int slot);
+    static void sellItem(int gridNumber);
+    static void postOpenGiftBag(int gridNumber);
     static void postUseItem(int id);
     static void postOpenItem(int id);
     static void postComposeItem(int id);

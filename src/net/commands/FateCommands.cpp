@@ -216,8 +216,8 @@ void FateCommands::onPickFateCompleted(const Reply& reply) {
     postData(kFateHouseEvent, FateHouseEvent::Picked, outcome.state());
 }
 
-void FateCommands::postBuyFate(int goodsId) {
-    postProtocol(kBuy, {{"tid", goodsId}}, onBuyFateCompleted);
+void FateCommands::postBuyFate(int fateId) {
+    postProtocol(kBuy, {{"tid", fateId}}, onBuyFateCompleted);
 }
 
 void FateCommands::onBuyFateCompleted(const Reply& reply) {

@@ -20,7 +20,7 @@ public:
     static void postHuntFate(int hunterId);
     /// -1 picks the whole house.
     static void postPickFate(int grid);
-    static void postBuyFate(int goodsId);
+    static void postBuyFate(int fateId);
 
 private:
     static void onGetFateBagListCompleted(const Reply& reply);

@@ -126,8 +126,8 @@ void PetCommands::onTrainPetCompleted(const Reply& reply) {
     postState(kPetTrained, outcome);
 }
 
-void PetCommands::postExchangePet(int grid) {
-    postProtocol(kExchange, {{"GID", grid}}, onExchangePetCompleted);
+void PetCommands::postExchangePet(int gridNumber) {
+    postProtocol(kExchange, {{"GID", gridNumber}}, onExchangePetCompleted);
 }
 
 void PetCommands::onExchangePetCompleted(const Reply& reply) {

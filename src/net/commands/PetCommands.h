@@ -16,7 +16,7 @@ public:
     static void postGetPetTrainInfo();
     static void postTrainPet(int mode, const std::vector<int>& lockedElements);
     /// Trades the cards in a bag grid for their pet.
-    static void postExchangePet(int grid);
+    static void postExchangePet(int gridNumber);
     /// 0 pays with coins, 1 with yuanbao.
     static void postStrengthenPet(int payment);
     static void postLevelUpPet();

@@ -151,7 +151,7 @@ void PlayerCommands::postGetEquipmentInfo() {
 
 void PlayerCommands::onGetEquipmentInfoCompleted(const Reply& reply) {
     const Outcome outcome = kSuccessOrNothing.read(reply, "res");
-    if (CRoleInfo* hero = player().mainHero(); hero && outcome.ok()) hero->equipment = readEquipment(reply);
+    if (CRoleInfo* hero = player().mainHero(); hero && outcome.ok()) hero->equipment = getEquipmentInfo(reply);
     postState(kEquipmentAnswered, outcome);
 }
 

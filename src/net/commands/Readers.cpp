@@ -49,7 +49,7 @@ CEquipInfo readEquip(const Fields& fields) {
     return equip;
 }
 
-std::map<int, CEquipInfo> readEquipment(const Fields& owner) {
+std::map<int, CEquipInfo> getEquipmentInfo(const Fields& owner) {
     return readMap(owner, "EQUIPLIST", &CEquipInfo::position, readEquip);
 }
 

@@ -55,7 +55,7 @@ std::map<int, CRockGridInfo> getRockList(const Fields& equip);
 /// One piece with its rocks, from "MID", "EID", "LEVEL" and "RL".
 CEquipInfo readEquip(const Fields& fields);
 /// The pieces of the array "EQUIPLIST" of `owner`, by slot position.
-std::map<int, CEquipInfo> readEquipment(const Fields& owner);
+std::map<int, CEquipInfo> getEquipmentInfo(const Fields& owner);
 
 /// How a number is read.
 enum class Reading {

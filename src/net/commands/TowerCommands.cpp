@@ -25,6 +25,11 @@ int readMark(const Reply& reply) {
     return reply.readable() ? kReplyRead : 0;
 }
 
+// A floor's monsters are an instance's, under another key.
+void getMonsterListInfo(const Reply& reply) {
+    getMonsterList(reply, "MS");
+}
+
 Body floorReport(int palace, int floor, int bossesKilled, int monstersKilled) {
     return {{"P", palace}, {"L", floor}, {"BM", bossesKilled}, {"SM", monstersKilled}};
 }
@@ -77,7 +82,7 @@ void TowerCommands::onGetClimbingMonsterInfo(const Reply& reply) {
                                   .floor = reply.getIntField("L")};
     reply.update("MC", CurInstInfo::getInstance()->monsterCount);
     reply.update("L", player().towerFloor);
-    if (floor.result == 0) getMonsterList(reply, "MS");
+    if (floor.result == 0) getMonsterListInfo(reply);
     // The tower screen asks before its fight is built, which may then be too late to hear it.
     ClimbingFloorAnswer::getInstance()->keep(floor);
     endWaitWith(kTowerFightEvent, {TowerFightEvent::FloorLoaded, floor});

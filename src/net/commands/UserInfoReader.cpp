@@ -19,7 +19,7 @@ CRoleInfo readHero(const Fields& fields) {
     fields.take("FATE_VALUE", hero.fateValue);
     fields.take("PA", hero.knockDownThreshold);
     readHeroAttributes(fields, Reading::Strict, hero);
-    hero.equipment = readEquipment(fields);
+    hero.equipment = getEquipmentInfo(fields);
     return hero;
 }
 

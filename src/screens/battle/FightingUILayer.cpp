@@ -311,6 +311,10 @@ void FightingUILayer::exitFight() {
     if (!postExit) return;
     exitButton_->setEnable(false);
     postExit();
+    menuCallbackGotoMainGameScene();
+}
+
+void FightingUILayer::menuCallbackGotoMainGameScene() {
     postSwitchBackToCity();
 }
 

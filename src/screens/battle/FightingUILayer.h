@@ -81,6 +81,8 @@ private:
     void askToExit();
     void closeExitDialog();
     void exitFight();
+    // Back to the map the fight was entered from.
+    static void menuCallbackGotoMainGameScene();
     void showChangeScreenTip(const NetworkState* state);
     void onConnectionLost();
     void reconnect();

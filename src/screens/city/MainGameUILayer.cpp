@@ -83,9 +83,7 @@ void MainGameUILayer::observeCity() {
     observe(kEquipmentAnswered, [this] { onEquipmentAnswered(); });
     observe(kCityHudEvent, &MainGameUILayer::notifyCenterCallBack);
     observe(kPlayerChangeRelayed, &MainGameUILayer::onPlayerChanged);
-    observe(kTeamEvent, only(TeamEvent::Invited, this, &MainGameUILayer::onInvited));
-    observe(kTeamEvent, only(TeamEvent::InstanceChosen,
-                             [this](const PVE_AllTeamInfo& rooms) { invitation_.onRoomsListed(rooms); }));
+    observe(kTeamEvent, &MainGameUILayer::onPVEnotify);
     observe(kConnectionLost, &MainGameUILayer::onConnectionLost);
 }
 
@@ -256,6 +254,15 @@ void MainGameUILayer::notifyCenterCallBack(const NotifyData* event) {
         case CityHudEvent::PetExchanged: break;  // CityNews tells these
         default: failCheck("an unknown HUD event");
     }
+}
+
+// The team screens hear the other team events.
+void MainGameUILayer::onPVEnotify(const NotifyData* event) {
+    if (!event) return;
+    if (const auto* invitation = event->is(TeamEvent::Invited) ? event->as<PVEinvitation>() : nullptr)
+        onInvited(*invitation);
+    if (const auto* rooms = event->is(TeamEvent::InstanceChosen) ? event->as<PVE_AllTeamInfo>() : nullptr)
+        invitation_.onRoomsListed(*rooms);
 }
 
 void MainGameUILayer::onPlayerChanged(const PlayerChange* change) {

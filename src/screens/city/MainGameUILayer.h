@@ -64,6 +64,7 @@ private:
     void notifyCenterCallBack(const NotifyData* event);
     void onPlayerChanged(const PlayerChange* change);
     void showBanner(const engine::Ref<Node>& banner, HudTag tag);
+    void onPVEnotify(const NotifyData* event);
     void onInvited(const PVEinvitation& invitation);
     void onConnectionLost();
 

@@ -102,14 +102,14 @@ std::optional<AnimDescription> loadAnimPackage(std::string_view file, bool skill
     // A description is of no use once its frames have left their cache.
     const AnimXML* cached = cache.getAnimXMLByName(textKey);
     std::optional<AnimArchive> archive;
-    if (!cached || (!cached->empty() && !engine::frames().hasSheet(packageKey))) {
+    if (!cached || (!cached->getData().empty() && !engine::frames().hasSheet(packageKey))) {
         archive = unzipDTFile(path);
         if (!archive) return std::nullopt;
-        cache.addAnimXML(std::move(archive->description), textKey);
+        cache.addAnimXML(AnimXML::createWithData(std::move(archive->description)), textKey);
     }
 
     tinyxml2::XMLDocument document;
-    if (!parse(document, *cache.getAnimXMLByName(textKey), path)) {
+    if (!parse(document, cache.getAnimXMLByName(textKey)->getData(), path)) {
         if (document.Error()) cache.removeAnimXMLByName(textKey);
         return std::nullopt;
     }

@@ -3,14 +3,28 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/Singleton.h"
 #include "base/StringMap.h"
 
 namespace oblin {
 
-// Empty for a package that has no description.
-using AnimXML = std::string;
+// One package's description text; empty for a package that has none.
+class AnimXML {
+public:
+    static AnimXML createWithData(std::string data) {
+        AnimXML made;
+        made.setData(std::move(data));
+        return made;
+    }
+    // Its length is the text's size.
+    const std::string& getData() const { return data_; }
+    void setData(std::string data) { data_ = std::move(data); }
+
+private:
+    std::string data_;
+};
 
 class AnimXMLCache {
 public:

@@ -40,10 +40,14 @@ bool TextFieldTTFWithCursorDelegate::allowsDelete(engine::TextField& field, std:
 engine::Ref<TextFieldTTFWithCursor> TextFieldTTFWithCursor::textFieldWithWidthHeight(float width, float height,
                                                                                      std::string_view fontName,
                                                                                      float fontSize, HAlign alignment) {
-    return engine::create<TextFieldTTFWithCursor>(Size{width, height}, fontName, fontSize, alignment);
+    engine::Ref<TextFieldTTFWithCursor> made = engine::create<TextFieldTTFWithCursor>();
+    if (made && !made->initWithWidthHeight(width, height, fontName, fontSize, alignment)) made.reset();
+    return made;
 }
 
-bool TextFieldTTFWithCursor::init(Size size, std::string_view fontName, float fontSize, HAlign alignment) {
+bool TextFieldTTFWithCursor::initWithWidthHeight(float width, float height, std::string_view fontName, float fontSize,
+                                                 HAlign alignment) {
+    const Size size{width, height};
     const Vec2 topLeft{0, size.height};
     const auto field = engine::create<engine::TextField>("", fontName, fontSize, size, alignment);
     const auto display = label("", TextStyle{fontName, fontSize}.boxed(size, alignment));

@@ -26,7 +26,8 @@ public:
     static engine::Ref<TextFieldTTFWithCursor> textFieldWithWidthHeight(float width, float height,
                                                                         std::string_view fontName, float fontSize,
                                                                         engine::HAlign alignment);
-    bool init(Size size, std::string_view fontName, float fontSize, engine::HAlign alignment);
+    bool initWithWidthHeight(float width, float height, std::string_view fontName, float fontSize,
+                             engine::HAlign alignment);
 
     virtual void attachWithIME();
     virtual void detachWithIME();

@@ -77,7 +77,7 @@ bool FightingGameLayer::initFight() {
 
 bool FightingGameLayer::extraInit() {
     instanceRules_ = true;
-    dramasEnabled_ = isPrologue() || globals().instanceNotYetCleared;
+    dramasEnabled_ = isShowDramaInfo();
     if (!createFightingHero(kStageEntrance, player().getDynamicEntityInfo())) return false;
     report_.success.heroName = player().mainHero()->name;
     resetWarPetSkill(true);
@@ -309,11 +309,12 @@ void FightingGameLayer::updateAndCheckMonstersKilled(float dt) {
 
 void FightingGameLayer::onMonsterDied(Monster& monster) {
     post(kTowerFightEvent, NotifyData{TowerFightEvent::MonsterDied, monster.getEntityInfo().kind});
-    if (rule_.type == PassRule::KillBosses && monster.isBoss() && waves().isLastWave()) slowDownFor(monster);
+    if (rule_.type == PassRule::KillBosses && monster.isBoss() && waves().isLastWave())
+        skillBossGameOverSchedule(monster);
     pushUpateKillNum(waves().killed(), rule_.killTarget);
 }
 
-void FightingGameLayer::slowDownFor(Monster& boss) {
+void FightingGameLayer::skillBossGameOverSchedule(Monster& boss) {
     if (scaleX() == 1) rememberBasePosition();
     boss.finishRunningSkill();
     boss.enterState<MonsterStateHitFly>();
@@ -375,6 +376,10 @@ void FightingGameLayer::finishGoAhead() {
 }
 
 // ---- Dramas.
+
+bool FightingGameLayer::isShowDramaInfo() const {
+    return isPrologue() || globals().instanceNotYetCleared;
+}
 
 std::optional<int> FightingGameLayer::dramaOf(DramaMoment when) const {
     if (!dramasEnabled_ || !runningStage()) return std::nullopt;

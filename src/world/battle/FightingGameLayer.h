@@ -133,9 +133,12 @@ private:
     void startCountdown();
     void startCurIndexMonster();
     void onMonsterDied(Monster& monster);
-    void slowDownFor(Monster& boss);
+    // The last boss falls in slow motion, for a while of game time.
+    void skillBossGameOverSchedule(Monster& boss);
     void endSlowMotion();
 
+    // The prologue tells its story always, other instances only until they are cleared.
+    bool isShowDramaInfo() const;
     bool isPlayDramaByIndex(DramaMoment when) const;
     bool playDramaByIndex(DramaMoment when);
     std::optional<int> dramaOf(DramaMoment when) const;

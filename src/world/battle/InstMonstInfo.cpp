@@ -7,6 +7,12 @@ namespace oblin {
 
 InstMonstInfo::InstMonstInfo(std::vector<Wave> waves, DeathCount counting)
     : waves_(std::move(waves)), counting_(counting) {
+    setKillMonsterNum();
+}
+
+void InstMonstInfo::setKillMonsterNum() {
+    monstersLeft_ = 0;
+    bossesLeft_ = 0;
     for (const Wave& wave : waves_) {
         monstersLeft_ += static_cast<int>(wave.size());
         bossesLeft_ += static_cast<int>(std::ranges::count_if(wave, &CurInstMonstsInfo::isBoss));

@@ -55,6 +55,8 @@ public:
     int bossesLeft() const { return bossesLeft_; }
 
 private:
+    // Everyone of every wave is still to fall.
+    void setKillMonsterNum();
     std::span<CurInstMonstsInfo> entries();
     CurInstMonstsInfo* find(int monsterId);
     CurInstMonstsInfo* findFallen(int monsterId);

@@ -80,16 +80,29 @@ void MonsterField::beginStage(std::span<const int> waveGroups) {
     // Whoever is still falling from the stage before stays behind.
     entities().removeEntityFromType(EntityType::Monster);
 
+    waves_ = InstMonstInfo{getMonsterByConfig(waveGroups)};
+    machines_ = InstMonstInfo{getMachineByConfig(waveGroups)};
+}
+
+std::optional<Wave> MonsterField::getMonsterByIndex(Groups& groups, int group) {
+    // A monster lives once, so a group that is named again has nobody left.
+    auto found = groups.extract(group);
+    if (!found) return std::nullopt;
+    return std::move(found.mapped());
+}
+
+std::vector<Wave> MonsterField::getMonsterByConfig(std::span<const int> waveGroups) {
     std::vector<Wave> monsters;
+    for (const int group : waveGroups) monsters.push_back(getMonsterByIndex(monsterGroups_, group).value_or(Wave{}));
+    return monsters;
+}
+
+std::vector<Wave> MonsterField::getMachineByConfig(std::span<const int> waveGroups) {
     std::vector<Wave> machines;
     for (const int group : waveGroups) {
-        // A monster lives once, so a group that is named again has nobody left.
-        auto found = monsterGroups_.extract(group);
-        monsters.push_back(found ? std::move(found.mapped()) : Wave{});
-        if ((found = machineGroups_.extract(group))) machines.push_back(std::move(found.mapped()));
+        if (std::optional<Wave> wave = getMonsterByIndex(machineGroups_, group)) machines.push_back(std::move(*wave));
     }
-    waves_ = InstMonstInfo{std::move(monsters)};
-    machines_ = InstMonstInfo{std::move(machines)};
+    return machines;
 }
 
 void MonsterField::createMonstersByIndex(int count) {

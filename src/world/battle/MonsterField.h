@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,6 +49,12 @@ public:
 
 private:
     using Groups = std::map<int, Wave>;
+
+    // Takes a group out; nothing when there is none of that number.
+    static std::optional<Wave> getMonsterByIndex(Groups& groups, int group);
+    // A stage's waves of monsters, one for each group it names, and of machines, only for groups that exist.
+    std::vector<Wave> getMonsterByConfig(std::span<const int> waveGroups);
+    std::vector<Wave> getMachineByConfig(std::span<const int> waveGroups);
 
     Monster& spawn(int id, EntityType type);
     void spawnReplacement();

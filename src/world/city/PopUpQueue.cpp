@@ -42,7 +42,7 @@ bool isPlaceFreeFor(int equipmentId) {
 }  // namespace
 
 bool PopUpQueue::init() {
-    observe(kPopUpsAllowed, [this](const bool* allowed) { guideAllowed_ = allowed && *allowed; });
+    observe(kPopUpsAllowed, &PopUpQueue::setNewComerGuide);
     return true;
 }
 
@@ -66,7 +66,7 @@ void PopUpQueue::checkInFrames() {
         {&PopUpQueue::checkPetCard},
         {&PopUpQueue::checkNewComerGuide, false},
         {&PopUpQueue::checkSystemNotice},
-        {&PopUpQueue::checkMoreStrong},
+        {&PopUpQueue::checkMoreStrongShow},
     }};
     PopUpHost* hud = PopUpHost::current();
     if (!hud || hud->showsBanner() || CityTasks::isAnnouncing()) return;
@@ -124,7 +124,7 @@ void PopUpQueue::checkSystemNotice(PopUpHost& hud) {
     if (windows().noticePending) hud.openSystemNoticeUILayer();
 }
 
-void PopUpQueue::checkMoreStrong(PopUpHost& hud) {
+void PopUpQueue::checkMoreStrongShow(PopUpHost& hud) {
     if (!windows().getStrongerPending || !player().isFunctionOpen(kScheduleFunction)) return;
     windows().getStrongerPending = false;
     windows().getStrongerShown = true;

@@ -19,6 +19,8 @@ public:
     void checkInFrames();
 
 private:
+    // A pop-up being opened holds the guide back; one that is done lets it show.
+    void setNewComerGuide(const bool* allowed) { guideAllowed_ = allowed && *allowed; }
     void checkOnlineAward(PopUpHost& hud);
     void checkOpenFunction(PopUpHost& hud);
     void checkGiftBag(PopUpHost& hud);
@@ -26,7 +28,7 @@ private:
     void checkPetCard(PopUpHost& hud);
     void checkNewComerGuide(PopUpHost& hud);
     void checkSystemNotice(PopUpHost& hud);
-    void checkMoreStrong(PopUpHost& hud);
+    void checkMoreStrongShow(PopUpHost& hud);
 
     bool guideAllowed_ = true;
 };

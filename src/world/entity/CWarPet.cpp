@@ -28,6 +28,9 @@ constexpr int kChatLines = 5;
 constexpr Color kChatInk{70, 45, 25};
 constexpr Frames kSummoning{"900200", "900200", 1, 15};
 
+// A pet's body: the events of its frames are for nobody, as the unit's own callback leaves them.
+class CWarPetUnit final : public FrameAnimationUnit {};
+
 // 0 when the pet has none.
 int fightingSkillId() {
     const std::vector<std::string>& ids = CWarPetInfo::getInstance()->skillIds;
@@ -37,7 +40,7 @@ int fightingSkillId() {
 }  // namespace
 
 bool CWarPet::init(int id, std::string_view animation) {
-    if (!adoptBody(engine::create<FrameAnimationUnit>(kFigureFolder, animation))) return false;
+    if (!adoptBody(engine::create<CWarPetUnit>(kFigureFolder, animation))) return false;
     setID(id);
     entities().registerEntity(EntityType::WarPet, this);
     return true;

@@ -55,6 +55,11 @@ public:
     int getAttackCount() const { return attackCount_; }
     void setAttackCount(int count);
     void clearAttackCount() { setAttackCount(0); }
+    // A second jump in the air: kept with the hero, though no move of his asks for it.
+    bool getCanJumpTwice() const { return canJumpTwice_; }
+    void setCanJumpTwice(bool can) { canJumpTwice_ = can; }
+    bool getIsJumpSecondTime() const { return jumpSecondTime_; }
+    void setIsJumpSecondTime(bool second) { jumpSecondTime_ = second; }
     // -1 for an empty slot.
     int getSkillIDByPos(int slot) const;
 
@@ -105,6 +110,8 @@ private:
     engine::Node* statusIcon_ = nullptr;
     std::int64_t attackStartTime_ = 0;
     bool followAttack_ = false;
+    bool canJumpTwice_ = true;
+    bool jumpSecondTime_ = true;
     std::int64_t lastLandedHit_ = 0;
     int attackCount_ = 0;
     int fightingTimeState_ = 0;

@@ -23,6 +23,10 @@ bool hasPath(const FrmAnmSubSeqInfo& event) {
 
 Skill::Skill(DynamicEntity* entity, int id) : entity_(entity), id_(id) {}
 
+void Skill::setEntity(DynamicEntity* entity) {
+    entity_ = entity;
+}
+
 const SkillInfo* Skill::getDBInfo() const {
     return skills().getDBSkillInfo(id_);
 }
@@ -66,7 +70,7 @@ void Skill::strike(const FrmAnmSubSeqInfo& event) {
     DynamicEntity* owner = entity_;
     if (!owner) return;
     const bool savesItsEffect = FrameEvent{event.callbackID} == FrameEvent::Finisher && unit_->hasPassesLeft();
-    if (!savesItsEffect) effect_ = AttackEffect{event.effect};
+    if (!savesItsEffect) setEffect(AttackEffect{event.effect});
 
     attacking_ = true;
     owner->setCurrentSkillID(id_);

@@ -22,15 +22,20 @@ public:
 
     // Null once the owner has gone.
     DynamicEntity* getEntity() const { return entity_; }
+    void setEntity(DynamicEntity* entity);
     int getID() const { return id_; }
+    // One number that all skills share; nothing numbers them one by one.
+    int getAutoID() const { return m_nAutoID; }
     const SkillInfo* getDBInfo() const;
     virtual EntityFaceType facing() const;
     bool getIsRunning() const { return running_; }
+    void setIsRunning(bool running) { running_ = running; }
     // True only while an attack event is being sent.
     bool isAttacking() const { return attacking_; }
     // On the map.
     const std::vector<Rect>& getAttackRanges() const { return attackRanges_; }
     AttackEffect getEffect() const { return effect_; }
+    void setEffect(AttackEffect effect) { effect_ = effect; }
     int getAttackCount() const { return attackCount_; }
     // Makes the area of the skill's table row its attack range.
     void updateAttackRanges();
@@ -67,6 +72,8 @@ protected:
     bool running_ = false;
 
 private:
+    static inline int m_nAutoID = 0;
+
     engine::Weak<DynamicEntity> entity_;
     int id_;
     AttackEffect effect_ = AttackEffect::None;

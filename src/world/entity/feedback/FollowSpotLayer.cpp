@@ -41,10 +41,15 @@ void FollowSpotLayer::startMoveSpot() {
     schedule(&FollowSpotLayer::updateSpot);
 }
 
+// Its schedule and actions end as it goes.
+void FollowSpotLayer::onClose() {
+    removeFromParent();
+}
+
 void FollowSpotLayer::updateSpot() {
-    if (!target_ || target_->isDead() || velocity_ == Vec2{}) return removeFromParent();
+    if (!target_ || target_->isDead() || velocity_ == Vec2{}) return onClose();
     const Vec2 toTarget = target_->position() + kChest - spot_->position();
-    if (toTarget.length() < kCloseEnough) return removeFromParent();
+    if (toTarget.length() < kCloseEnough) return onClose();
     setInitSpotSpeed(toTarget);
     spot_->setPosition(spot_->position() + toTarget.normalized() * kStepPerFrame);
 }

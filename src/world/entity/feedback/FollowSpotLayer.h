@@ -23,6 +23,7 @@ public:
 
 private:
     void updateSpot();
+    void onClose();
 
     engine::Weak<DynamicEntity> target_;
     engine::Node* spot_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/WaittingLayer.h"
 
+#include "model/login/LoginTopics.h"
 #include "ui/Layout.h"
 
 namespace oblin {
@@ -16,15 +17,21 @@ bool WaittingLayer::init(std::string_view timeoutText) {
         .run(act::forever(act::rotateBy(2, 360)));
     setTouchPriority(kTouchPriority);
     setTouchEnabled(true);
+    // No answer comes over a lost line, and the wheel would stand over the offer of a new login, which says why.
+    observe(kConnectionLost, [this] { giveUp(false); });
     return true;
 }
 
 void WaittingLayer::timeOutAfter(float seconds, WeakCallback onTimeout) {
-    run(act::sequence({act::delay(seconds), act::call([this, onTimeout = std::move(onTimeout)] {
-                           hide();
-                           showTimeoutTip();
-                           onTimeout();
-                       })}));
+    onTimeout_ = std::move(onTimeout);
+    run(act::sequence({act::delay(seconds), act::call([this] { giveUp(true); })}));
+}
+
+void WaittingLayer::giveUp(bool withTip) {
+    const WeakCallback onTimeout = std::exchange(onTimeout_, {});
+    hide();
+    if (withTip) showTimeoutTip();
+    onTimeout();
 }
 
 void WaittingLayer::showTimeoutTip() const {

@@ -1,4 +1,6 @@
 // The waiting layer, result tips, and Helper's wordings.
+#include "core/notify/NotificationCenterEx.h"
+#include "model/login/LoginTopics.h"
 #include "support/PackTest.h"
 #include "support/net/Pack.h"
 #include "ui/Layout.h"
@@ -55,6 +57,26 @@ TEST_F(Waiting, ATimeOutShowsItsTipAndCallsOnlyAnOwnerThatStillLives) {
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(game.find<WaittingLayer>());
     EXPECT_FALSE(game.find<TipWidget>());
+}
+
+// No answer comes over a lost line: every wait gives up at once, one without an end too, and makes its call, but
+// shows no time-out tip, as the offer of a new login says what happened.
+TEST_F(Waiting, ALostLineEndsEveryWaitAtOnceWithItsCallButNoTip) {
+    int calls = 0;
+    waitForServer({&game.scene(), [&] { ++calls; }});
+    Helper::showWaitting(Helper::WAITING_INFINITY, "never");
+    Helper::showWaittingOnLayer(&game.scene());
+    int presses = 0;
+    place(&game.scene(), button(kDialogButton), {100, 100}).onPress([&] { ++presses; });
+
+    post(kConnectionLost, tvel::TvelResponse{});
+    EXPECT_FALSE(game.find<WaittingLayer>());
+    EXPECT_EQ(calls, 1);
+    game.tap({100, 100});
+    EXPECT_EQ(presses, 1);
+    game.wait(11);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(game.shownTexts(), "");
 }
 
 TEST_F(Waiting, ATaggedLayerOutlastsOtherAnswers) {

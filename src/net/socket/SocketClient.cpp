@@ -14,6 +14,10 @@ using Kind = TvelResponse::Kind;
 
 constexpr std::int64_t kLossQuietMilliseconds = 5000;
 
+bool switchPending() {
+    return scenes().pendingType() != SceneType::NoSwitch;
+}
+
 }  // namespace
 
 SocketClient::SocketClient() : dispatcher_([this](float) { dispatchFrame(); }) {
@@ -68,9 +72,8 @@ bool SocketClient::dispatchResponseCallbacks() {
 }
 
 void SocketClient::dispatchFrame() {
-    for (int handled = 0; handled < kMostCallbacksPerFrame && dispatchResponseCallbacks(); ++handled) {
-        if (scenes().pendingType() != SceneType::NoSwitch) return;
-    }
+    int handled = 0;
+    while (handled < kMostCallbacksPerFrame && !switchPending() && dispatchResponseCallbacks()) ++handled;
 }
 
 std::multimap<int, CallBackInfo> SocketClient::handlers() const {

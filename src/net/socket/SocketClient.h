@@ -48,8 +48,9 @@ public:
     /// Runs the callback of the oldest response that has one, and tells whether there was any.
     bool dispatchResponseCallbacks();
     /// What the client schedules for every frame by itself: the callbacks of the responses that have come, oldest
-    /// first, so that a burst of pushes is not handled a frame apart and late. A callback that switches the scene
-    /// leaves the rest to the frames after, for the new scene to take.
+    /// first, so that a burst of pushes is not handled a frame apart and late. From a callback that switches the scene
+    /// until the new scene stands, nothing is handled: what comes meanwhile, a lost line too, is for the new scene,
+    /// and the scene it would reach is already on its way out.
     void dispatchFrame();
     /// So that a flood still leaves the frame its drawing.
     static constexpr int kMostCallbacksPerFrame = 32;

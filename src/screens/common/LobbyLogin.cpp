@@ -5,7 +5,6 @@
 #include "core/GlobalManager.h"
 #include "core/ResourceManager.h"
 #include "core/SceneManager.h"
-#include "engine/scene/Stage.h"
 #include "net/NetworkManager.h"
 #include "ui/Helper.h"
 #include "ui/layout/LoginTips.h"
@@ -30,12 +29,6 @@ bool LobbyLogin::takesTouch() {
 void LobbyLogin::onConnectionLost() {
     engine::Node* lobby = parent();
     if (!lobby || !std::exchange(connected_, false)) return;
-    // No answer comes to what waited, and a waiting layer would stand over the question.
-    for (const engine::Scene* scene = engine::Stage::instance().runningScene();
-         scene && scene->childByTag(Helper::kWaitingTag);) {
-        stopWaiting();
-    }
-    Helper::hideWaittingOnLayer(lobby);
     globals().closeAllTips();
     // One thing asks at a time, and an older question would answer for this one.
     for (const auto& child : std::vector(lobby->children())) {

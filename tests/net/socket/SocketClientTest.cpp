@@ -91,8 +91,9 @@ TEST_F(Socket, ARequestWithoutAHandlerHoldsNothingUpAndItsAnswerIsAPush) {
 }
 
 // A burst of pushes is handled in the frame it came in, up to a limit; a callback that switches the scene leaves the
-// rest to the frames after, for the new scene to take.
+// rest, a lost line too, for the new scene to take once it stands.
 TEST_F(Socket, TheSchedulerRunsTheCallbacksThatHaveComeInOneFrameUntilOneSwitchesTheScene) {
+    noteLosses();
     registerPush(4, note(""));
     registerPush(5, [this](const Reply&) {
         calls.push_back("switch");
@@ -119,10 +120,21 @@ TEST_F(Socket, TheSchedulerRunsTheCallbacksThatHaveComeInOneFrameUntilOneSwitche
     flood.push_back(replyFrame(7, "{'N':6}"));
     peer.send(glue(flood));
     ASSERT_TRUE(client().waitUntilIdle(10s));
-    for (std::size_t handled : {35u, 37u, 38u, 39u}) {
+    for (std::size_t handled : {35u, 37u, 37u, 37u}) {
         engine::Scheduler::step(0.01f);
         EXPECT_EQ(calls.size(), handled);
     }
+    peer.hangUp();
+    std::this_thread::sleep_for(50ms);
+    engine::Scheduler::step(0.01f);
+    EXPECT_EQ(calls.size(), 37u) << "the switch is still under way";
+
+    scenes().showLoginScene();
+    for (int frame = 0; frame < 100 && calls.size() < 40; ++frame) {
+        std::this_thread::sleep_for(1ms);
+        engine::Scheduler::step(0.01f);
+    }
+    EXPECT_EQ(Words(calls.end() - 3, calls.end()), (Words{"5", "6", "connection lost"}));
 }
 
 TEST_F(Socket, TrickledCompressedShortAndCorruptFramesLeaveTheStreamInStep) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "HudTest.h"
 #include "core/CNewGuideIDList.h"
 #include "model/bag/BagEvents.h"
@@ -14,6 +16,8 @@
 
 namespace oblin::test {
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr int kBuyStamina = 175;
 
@@ -232,6 +236,24 @@ TEST_F(LostConnection, AnOfferTakenWhileTheServerIsStillDownLeadsToTheServerList
     game.sandbox.start();
     game.awaitServerList();
     logInTo(game);
+}
+
+// The scene that would hear of a loss in the middle of a loading goes with it, and the next one would ask in vain
+// and wait: the loss is kept for the scene the player comes to, and the wait there gives way to the offer.
+TEST_F(LostConnection, ALineLostWhileTheNextSceneLoadsIsOfferedInIt) {
+    game.startInCity();
+    game.holdsClock = false;
+    scenes().showScene(SceneType::MainCity);
+    game.step();
+    game.sandbox->cutConnections();
+    std::this_thread::sleep_for(100ms);
+    game.step();
+    ASSERT_NE(scenes().pendingType(), SceneType::NoSwitch);
+    ASSERT_TRUE(game.awaitScene(SceneType::MainCity));
+    game.wait(1);
+    EXPECT_TRUE(game.shows(text("TIP_CONNECTION_LOST")));
+    EXPECT_FALSE(game.find<WaittingLayer>());
+    acceptNewLogin();
 }
 
 TEST_F(LostConnection, TheOpeningStoryGivesWayToTheOffer) {

@@ -215,7 +215,7 @@ TEST_F(ServerScreen, OutsideTheMainVersionAHeroGoesStraightToTheCity) {
     game.startAtServerList();
     game.tapText("Green Meadow");
     game.tap(kLogInButton);
-    EXPECT_EQ(scenes().pendingType(), SceneType::MainCity);
+    EXPECT_TRUE(game.awaitScene(SceneType::MainCity));
     EXPECT_EQ(player().uid, first);
 }
 

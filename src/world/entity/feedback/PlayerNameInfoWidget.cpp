@@ -1,5 +1,9 @@
 #include "world/entity/feedback/PlayerNameInfoWidget.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "ui/Helper.h"
 #include "ui/layout/Labels.h"
 #include "ui/layout/Pictures.h"
 #include "ui/layout/Place.h"
@@ -54,6 +58,22 @@ void PlayerNameInfoWidget::setTextureTitleInfo(std::string_view pictureName) {
 
 void PlayerNameInfoWidget::setTitleInfoColor(Color color) {
     title_->setTint(color);
+}
+
+// A figure at the edge of a map stands at the edge of the screen: his plate moves in far enough to be read whole.
+void PlayerNameInfoWidget::visit(engine::Renderer& renderer, const Affine& parentWorld) {
+    std::optional<Rect> words;
+    for (const engine::Node* child : children()) {
+        const Rect box = child->boundingBox();
+        if (!child->isVisible() || box.width <= 0) continue;
+        const float left = words ? std::min(words->x, box.x) : box.x;
+        const float right = words ? std::max(words->right(), box.right()) : box.right();
+        words = Rect{left, 0, right - left, 0};
+    }
+    if (!words) return engine::Node::visit(renderer, parentWorld);
+    const Rect onScreen = (parentWorld * transform()).bounds(*words);
+    const float shift = std::max(-onScreen.x, std::min(0.f, Helper::visibleSize().width - onScreen.right()));
+    engine::Node::visit(renderer, Affine{1, 0, 0, 1, shift, 0} * parentWorld);
 }
 
 }  // namespace oblin

@@ -25,6 +25,8 @@ public:
     void setTextureTitleInfo(std::string_view pictureName);
     void setTitleInfoColor(Color color);
 
+    void visit(engine::Renderer& renderer, const Affine& parentWorld) override;
+
 private:
     void step();
 

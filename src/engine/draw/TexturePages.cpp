@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Singleton.h"
 
@@ -49,10 +50,17 @@ struct TexturePages::Page {
         int width;
     };
 
-    // Kept when its pictures have gone, for those that come back: scenes load and drop the same ones again and again.
     TexturePtr texture;
+    int pictures = 0;
     std::vector<Rect> freed;
     std::vector<Segment> skyline{{0, 0, kPageWidth}};
+
+    // Regions that went are never joined, so pictures of other sizes after them would fill page after page.
+    void give(const Rect& slot) {
+        if (--pictures > 0) return freed.push_back(slot);
+        freed.clear();
+        skyline = {{0, 0, kPageWidth}};
+    }
 
     std::optional<Rect> take(int width, int height) {
         // The smallest that fits, so that a large picture that comes back still finds its place.
@@ -127,14 +135,22 @@ TexturePtr TexturePages::place(const Image& straight) {
         slot = page->take(patch.width, patch.height);
     }
     pageTexture->write(static_cast<int>(slot->x), static_cast<int>(slot->y), patch);
+    ++page->pictures;
 
     const Rect inner{slot->x + static_cast<float>(frame.x), slot->y + static_cast<float>(frame.y),
                      static_cast<float>(straight.width), static_cast<float>(straight.height)};
     auto* picture = new Texture(Texture::InPage{pageTexture, inner}, straight.width, straight.height);
-    return {picture, [page, slot = *slot](Texture* gone) {
-                page->freed.push_back(slot);
+    return {picture, [page = std::weak_ptr(page), slot = *slot](Texture* gone) {
                 delete gone;
+                if (const std::shared_ptr<Page> from = page.lock()) from->give(slot);
+                TexturePages::instance().letGoOfEmptyPages();
             }};
+}
+
+void TexturePages::letGoOfEmptyPages() {
+    bool oneKept = false;
+    std::erase_if(
+        pages_, [&](const std::shared_ptr<Page>& page) { return page->pictures == 0 && std::exchange(oneKept, true); });
 }
 
 int TexturePages::pageCount() const {

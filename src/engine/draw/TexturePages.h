@@ -20,11 +20,14 @@ public:
     // picture is larger than a page, or the device's textures smaller. The region is free again once the texture goes.
     TexturePtr place(const Image& straight);
 
-    // Pages are kept once made, and their regions given again.
+    // A page is kept while it holds a picture, and its regions are given again. One without any is free again in one
+    // piece; one such page is kept for the pictures that come back, and any other gives its memory back.
     int pageCount() const;
 
 private:
     struct Page;
+
+    void letGoOfEmptyPages();
 
     std::vector<std::shared_ptr<Page>> pages_;
 };

@@ -124,5 +124,27 @@ TEST_F(TexturePages, ThePlaceOfAPictureThatWentIsTakenAgain) {
     EXPECT_FALSE(Texture::sharedOrAlone(anyPicture(30, 30), TextureFormat::Rgba8888)->inPage()) << "coloured";
 }
 
+// Screens of other pictures come and go: the page that the last of them leave is whole again for the next, of
+// whatever sizes, and of the pages that many at once needed only one is kept once they have gone.
+TEST_F(TexturePages, PicturesOfOtherSizesTakeThePageThatTheLastOnesLeft) {
+    auto& pages = engine::TexturePages::instance();
+    const auto placeSix = [&](int width, int height) {
+        std::vector<TexturePtr> six;
+        for (int each = 0; each < 6; ++each) six.push_back(pages.place(Image(width, height, {9, 9, 9, 255})));
+        return six;
+    };
+    for (int round = 0; round < 5; ++round) {
+        // Each six fill a page two rows high, and each a little larger than the last fits none of their places.
+        const auto shown = placeSix(1200 + 30 * round, 900 + 20 * round);
+        EXPECT_EQ(pages.pageCount(), 1) << "round " << round;
+    }
+    {
+        const auto first = placeSix(1200, 900);
+        const auto second = placeSix(1200, 900);
+        EXPECT_EQ(pages.pageCount(), 2);
+    }
+    EXPECT_EQ(pages.pageCount(), 1);
+}
+
 }  // namespace
 }  // namespace oblin::test

@@ -15,7 +15,8 @@ namespace {
 class Victory : public PackTest {
 protected:
     void open(int heroLevel = 5) {
-        CRoleInfo& hero = player().heroes.emplace_back();
+        player().heroes.assign(1, {});
+        CRoleInfo& hero = player().heroes.front();
         hero.occupation = 1;
         hero.level = heroLevel;
         screen = game.show(InstAwardEndLayer::createSucceedDialog());

@@ -7,6 +7,7 @@
 
 #include "base/Chance.h"
 #include "base/Clock.h"
+#include "base/Singleton.h"
 #include "engine/draw/Renderer.h"
 #include "engine/input/TextInput.h"
 #include "engine/input/TouchDispatcher.h"
@@ -41,6 +42,8 @@ std::string buildFolder() {
 }
 
 Driver::Driver() {
+    // A test before this one in the same program may have ended the stage, which never starts again.
+    if (Stage::instance().hasEnded()) Singleton<Stage>::releaseInstance();
     setenv("TZ", "UTC", 1);
     tzset();
     openOffscreenWindow();

@@ -29,6 +29,7 @@ constexpr PanelLook kPanels[] = {
 };
 constexpr BarLook kMoraleBar{"11701027", "11701028", "11701026", {179, 26}};
 constexpr float kCaptionRoom = 170;
+constexpr TextStyle kCaptionStyle = rounded(15);
 
 // By occupation.
 constexpr std::string_view kPlayerHeads[] = {"902150", "902148", "902149"};
@@ -69,7 +70,7 @@ bool FighterPanel::init(Kind kind) {
     headAt_ = look.headAt;
     if (kind == Kind::Hero) morale_ = createSP(this);
     life_ = createHP(this, look.life);
-    caption_ = place(label("", rounded(15)), look.captionAt);
+    caption_ = place(label("", kCaptionStyle), look.captionAt);
     return true;
 }
 
@@ -88,8 +89,8 @@ void FighterPanel::show(std::string_view head, int level, std::string_view name)
         removeChildByTag(kHeadTag);
         if (!head.empty()) place(picture(kFightIconFolder + head + ".png"), headAt_, kHeadTag).z(-1);
     }
-    caption_->setText(formatText("LV%d  %s", level, name));
-    caption_->setScale(std::min(1.f, kCaptionRoom / caption_->width()));
+    // The name may be another player's, as he typed it.
+    setShrunkPlayerText(*caption_, formatText("LV%d  %s", level, name), kCaptionStyle, kCaptionRoom);
 }
 
 }  // namespace oblin

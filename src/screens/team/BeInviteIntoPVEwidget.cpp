@@ -8,6 +8,8 @@ namespace oblin {
 namespace {
 
 constexpr Size kSize{350, 100};
+constexpr float kMargin = 25;
+constexpr float kLineY = 75;
 
 }  // namespace
 
@@ -15,9 +17,12 @@ bool BeInviteIntoPVEwidget::init(const PVEinvitation& invitation) {
     invitation_ = invitation;
     setSize(kSize);
     place(nineSlice("9905065", kSize), middleOf(this));
-    // Another player's name, shown as typed and not shortened.
-    const Node* name = place(label(invitation.inviterName, rounded(17, kGreen)), {25, 75}).anchor(kLeftMiddle);
-    place(label(text("PVE_INVITE"), rounded(17)), {25 + name->width(), 75}).anchor(kLeftMiddle);
+    // Another player's name, in what the invitation's words leave of the line.
+    auto invites = label(text("PVE_INVITE"), rounded(17));
+    const float room = kSize.width - 2 * kMargin - invites->width();
+    const Node* name =
+        place(playerLabel(invitation.inviterName, rounded(17, kGreen), room), {kMargin, kLineY}).anchor(kLeftMiddle);
+    place(std::move(invites), {kMargin + name->width(), kLineY}).anchor(kLeftMiddle);
     place(button(kDialogButton, "9805216"), {100, 25}, Tag::Accept);
     place(button(kDialogButton, kCancelCaption), {225, 25}, Tag::Refuse);
     observe(kConnectionLost, [this] { removeFromParent(); });

@@ -1,5 +1,7 @@
 #include "screens/team/OnlineFriendsWidget.h"
 
+#include <algorithm>
+
 #include "core/notify/Only.h"
 #include "model/login/LoginTopics.h"
 #include "net/commands/TeamRoomCommands.h"
@@ -12,6 +14,10 @@ namespace {
 
 constexpr Size kSize{377, 269};
 constexpr Size kRowSize{359, 40};
+constexpr float kNameX = 66;
+constexpr float kLevelX = 157;
+// Centred under its caption, reaching halfway to the level's column.
+constexpr float kNameWidth = 2 * std::min(kNameX, (kLevelX - kNameX) / 2);
 // Over the room screen's own widgets, which would otherwise take the touches meant for the list.
 constexpr int kTouchPriority = -128;
 
@@ -42,8 +48,8 @@ void OnlineFriendsWidget::switchToFriendList(const PVEonlineFriendsListInfo& lis
     for (const PVEonlineFriend& other : list.friends) {
         const auto row = engine::create<TeamRow>(kRowSize, true);
         row->setId(other.id);
-        row->addLabel(other.name, 66);
-        row->addLabel(formatText("%d", other.level), 157);
+        row->addPlayerLabel(other.name, kNameX, kNameWidth);
+        row->addLabel(formatText("%d", other.level), kLevelX);
         row->addLabel(formatText("%d", other.fightPower), 240);
         const int roomId = roomId_, functionId = functionId_, friendId = other.id;
         row->addButton(

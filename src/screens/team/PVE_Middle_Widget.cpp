@@ -1,5 +1,7 @@
 #include "screens/team/PVE_Middle_Widget.h"
 
+#include <algorithm>
+
 #include "core/notify/Only.h"
 #include "net/commands/TeamRoomCommands.h"
 #include "screens/team/MaterialTouchWidget.h"
@@ -13,6 +15,8 @@ constexpr Size kRowSize{241, TeamRow::kRowHeight};
 constexpr float kHostX = 58;
 constexpr float kRuleX = 150;
 constexpr float kCountX = 218;
+// The host's column, centred on its caption and reaching halfway to the next.
+constexpr float kHostWidth = 2 * std::min(kHostX, (kRuleX - kHostX) / 2);
 
 constexpr ResultTip kInviteTips[] = {
     {0, "PVE_INVITE_ERROR_0"},
@@ -49,7 +53,7 @@ bool PVE_Middle_Widget::init(Size size, int functionId, const PVE_AllTeamInfo& r
 void PVE_Middle_Widget::addRow(const PVEteamInfo& room, bool withTopLine) {
     const auto row = engine::create<TeamRow>(kRowSize, withTopLine);
     row->setId(room.roomId);
-    row->addLabel(room.hostName, kHostX);
+    row->addPlayerLabel(room.hostName, kHostX, kHostWidth);
     row->addLabel(joinRuleText(room.joinRule), kRuleX);
     row->addLabel(memberCountText(room.memberCount), kCountX);
     row->addHighlight();

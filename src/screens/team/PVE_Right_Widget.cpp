@@ -18,6 +18,8 @@ namespace {
 constexpr ButtonLook kRuleTick{"9905017", "9905018"};
 constexpr ButtonLook kKickButton{"9905002", "9905003"};
 constexpr Size kMemberRowSize{241, 42};
+// Between a member's name and what stands to its right.
+constexpr float kNameMargin = 6;
 constexpr float kFirstRowY = 275;
 constexpr float kRowStep = 51;
 constexpr int kJoinRules = 3;
@@ -112,18 +114,21 @@ void PVE_Right_Widget::layOutRows() {
         row->setId(member.id);
         place(row.get(), nineSlice("9905052", {243, 42}), middleOf(row.get()));
         const engine::Label* level = row->addLabel(formatText("LV%d", member.level), 8, kLeftMiddle, 31);
-        row->addLabel(member.name, level->width() + 18, kLeftMiddle, 31);
         row->addLabel(formatText("%s%d", text("PVE_FIGHTING"), member.fightPower), 8, kLeftMiddle, 11);
+        float nameEnd = kMemberRowSize.width - kNameMargin;
         if (state_ == State::Host && member.id != player().uid) {
             const int memberId = member.id;
-            row->addButton(
+            const Button* kick = row->addButton(
                 kKickButton, "9805224", {200, 21},
                 [this, memberId] {
                     MaterialTouchWidget::removeTip();
                     if (memberId != -1) TeamRoomCommands::postKickout(memberId, roomId_);
                 },
                 false);
+            nameEnd = kick->x() - kick->getSize().width / 2 - kNameMargin;
         }
+        const float nameX = level->width() + 18;
+        row->addPlayerLabel(member.name, nameX, nameEnd - nameX, kLeftMiddle, 31);
         rows_[static_cast<std::size_t>(slot)] =
             place(row, {124, kFirstRowY - kRowStep * static_cast<float>(slot)}).get();
         ++slot;

@@ -30,8 +30,16 @@ bool TeamRow::init(Size size, bool withTopLine, bool withBottomLine) {
 }
 
 engine::Label* TeamRow::addLabel(std::string_view words, float x, Vec2 anchor, float y, Color color) {
+    return addLabelAt(label(words, rounded(kFontSize, color)), x, anchor, y);
+}
+
+engine::Label* TeamRow::addPlayerLabel(std::string_view typed, float x, float width, Vec2 anchor, float y) {
+    return addLabelAt(playerLabel(typed, rounded(kFontSize), width), x, anchor, y);
+}
+
+engine::Label* TeamRow::addLabelAt(engine::Ref<engine::Label> shown, float x, Vec2 anchor, float y) {
     const float at = y < 0 ? height() / 2 : y;
-    return labels_.emplace_back(place(this, label(words, rounded(kFontSize, color)), {x, at}).anchor(anchor).z(1));
+    return labels_.emplace_back(place(this, std::move(shown), {x, at}).anchor(anchor).z(1));
 }
 
 void TeamRow::addHighlight() {

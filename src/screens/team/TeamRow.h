@@ -32,6 +32,9 @@ public:
     // Centred on x unless anchored otherwise, and at the row's middle unless a height is given.
     engine::Label* addLabel(std::string_view words, float x, Vec2 anchor = {0.5f, 0.5f}, float y = -1,
                             Color color = kWhite);
+    // Another player's name, as the one above, on one line no wider than `width`.
+    engine::Label* addPlayerLabel(std::string_view typed, float x, float width, Vec2 anchor = {0.5f, 0.5f},
+                                  float y = -1);
     // In the order added.
     engine::Label* labelAt(std::size_t index) const { return labels_.at(index); }
     // Hidden until the row is chosen.
@@ -48,6 +51,8 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
 
 private:
+    engine::Label* addLabelAt(engine::Ref<engine::Label> shown, float x, Vec2 anchor, float y);
+
     int id_ = -1;
     std::vector<engine::Label*> labels_;
     engine::Node* highlight_ = nullptr;

@@ -4,7 +4,6 @@
 
 #include "base/Clock.h"
 #include "base/Log.h"
-#include "base/PlayerText.h"
 #include "core/GlobalManager.h"
 #include "core/SQLiteManager.h"
 #include "core/notify/NotificationCenterEx.h"
@@ -392,7 +391,7 @@ void Player::createNameInfo() {
 
 void Player::setNameInfo(std::string_view name, int titleId, int level, bool isMe) {
     // Another player's name is as he typed it: a line break or an escape would tear the plate.
-    const auto line = [shown = withoutControls(name)](std::string_view rank, int number) {
+    const auto line = [shown = PlayerNameInfoWidget::fitName(name)](std::string_view rank, int number) {
         return fmt::format("{:>8}{}", fmt::format("{}.{}  ", rank, number), shown);
     };
     if (!namePlate_) namePlate_ = place(this, PlayerNameInfoWidget::createNameInfo(), headPoint()).z(1);

@@ -8,6 +8,17 @@
 
 namespace oblin::test {
 
+// A swipe on the guild main screen's pager turns one page.
+inline void turnGuildPage(GameClient& game) {
+    game.drag({760, 183}, {620, 183}, 8);
+    game.wait(0.6);
+}
+// From the main screen, a button on that page of its pager.
+inline void tapOnGuildPage(GameClient& game, int page, std::string_view button) {
+    for (int turned = 0; turned < page; ++turned) turnGuildPage(game);
+    game.tapPicture(button);
+}
+
 class GuildTest : public GameTest {
 protected:
     static constexpr int kGuildFunction = 17;
@@ -41,16 +52,8 @@ protected:
             joined.members.push_back({.uid = me, .name = Game::kHeroName, .level = 10, .rank = rank, .lastSeen = 0});
         });
     }
-    // A swipe on the main screen's pager turns one page.
-    void turnPage() {
-        game.drag({760, 183}, {620, 183}, 8);
-        game.wait(0.6);
-    }
-    // From the main screen, a button on that page of its pager.
-    void tapOnPage(int page, std::string_view button) {
-        for (int turned = 0; turned < page; ++turned) turnPage();
-        game.tapPicture(button);
-    }
+    void turnPage() { turnGuildPage(game); }
+    void tapOnPage(int page, std::string_view button) { tapOnGuildPage(game, page, button); }
 
     sandbox::Guild guild(const std::string& name) { return *game.sandbox->guilds().named(name); }
 

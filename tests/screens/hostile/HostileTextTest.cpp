@@ -4,27 +4,46 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GlobalManager.h"
 #include "core/SceneManager.h"
 #include "engine/scene/Stage.h"
+#include "model/player/CPersonalInfo.h"
+#include "model/pvp/OnlinePvp.h"
+#include "model/team/CurPveInstInfo.h"
 #include "net/NetworkManager.h"
 #include "sandbox/features/GuildWar.h"
 #include "screens/arena/ArenaOfflineLayer.h"
 #include "screens/chat/ChatRoomUILayer.h"
+#include "screens/city/HudTag.h"
 #include "screens/common/Screens.h"
+#include "screens/contacts/ContactPlayerWidget.h"
+#include "screens/friends/FriendsRecommendUILayer.h"
 #include "screens/friends/FriendsUILayer.h"
+#include "screens/guild/FactionDonateUILayer.h"
+#include "screens/guild/FactionListUILayer.h"
 #include "screens/guild/FactionMainUILayer.h"
+#include "screens/guild/FactionManagerApplicantPage.h"
 #include "screens/guild/FactionSys.h"
+#include "screens/guild/GuildGame.h"
 #include "screens/guildwar/FactionChoseUiLayer.h"
+#include "screens/guildwar/FactionFightingUiLayer_MembersManager.h"
 #include "screens/mail/EmailLaer.h"
 #include "screens/mail/EmailLookLayer.h"
 #include "screens/mail/MailRow.h"
 #include "screens/pvp/PVPUILayer.h"
 #include "screens/ranking/RankingListUILayer.h"
+#include "screens/team/BeInviteIntoPVEwidget.h"
+#include "screens/team/OnlineFriendsWidget.h"
+#include "screens/team/PVE_MakeTeam_UILayer.h"
+#include "screens/team/PVE_Right_Widget.h"
+#include "screens/team/PVE_Touch_Image.h"
 #include "screens/tower/CClimbingTowerUILayer.h"
 #include "support/CitySteps.h"
 #include "support/Game.h"
+#include "support/TeamSteps.h"
 #include "support/WarSteps.h"
 #include "ui/widgets/Button.h"
+#include "world/entity/feedback/PlayerNameInfoWidget.h"
 
 namespace oblin::test {
 namespace {
@@ -40,6 +59,19 @@ constexpr int kValleyArea = 9101;
 constexpr int kLakeArea = 9103;
 constexpr int kPvpFunction = 301;
 constexpr int kPvpMatch = 5004;
+constexpr int kPlayerNews = 8;
+constexpr int kTeamRooms = 2203;
+constexpr int kTeamMembers = 2204;
+constexpr int kTeamInvitation = 2207;
+constexpr int kOnlineFriends = 1408;
+constexpr int kWarMembers = 3206;
+constexpr int kCreateRoom = 100;
+constexpr int kInvitePlayers = 102;
+constexpr int kChooseInstance = 101;
+// Of the valley's war: the hero's side 1 and its other fighter, and fighters of both sides who come onto the field.
+constexpr int kOwnSide = 1;
+constexpr int kFirstOnField = 991;
+constexpr int kFightersOnField = 6;
 // Half past noon of some day, when the duel arena is open.
 constexpr std::int64_t kDuelHours = 20000LL * 86400 + 12 * 3600 + 1800;
 // Below the arena's twelve stored rivals, so that the five above him are his rivals.
@@ -47,6 +79,11 @@ constexpr int kArenaNewcomer = 13;
 constexpr std::string_view kChatButton = "10901003";
 constexpr std::string_view kReadMail = "9805332";
 constexpr std::string_view kLevelList = "9805298";
+constexpr std::string_view kRecommendButton = "9801012";
+constexpr std::string_view kOtherGuildsButton = "9805203";
+constexpr std::string_view kDonationsButton = "9805200";
+constexpr std::string_view kManageButton = "9805201";
+constexpr std::string_view kWarMembersButton = "9805447";
 
 struct Hostile {
     std::string_view kind;
@@ -154,6 +191,13 @@ void press(Game& game, int tag) {
 // What must hold of the text's place: it ends inside its own box where it has one, or else inside the nearest holder
 // that has a size, the row or column it stands in.
 void expectWithinItsPlace(const engine::Node& shown) {
+    for (const engine::Node* above = shown.parent(); above; above = above->parent()) {
+        // A plate over a figure stands in the world, where no row holds it; a wider one would hide the crowd.
+        if (dynamic_cast<const PlayerNameInfoWidget*>(above)) {
+            EXPECT_LE(shown.worldBox().width, Phone::kScreen.width / 2) << "a plate wider than half the screen";
+            return;
+        }
+    }
     if (const auto* label = dynamic_cast<const engine::Label*>(&shown); label && label->box().size.width > 0) {
         EXPECT_LE(label->block().size.width, label->box().size.width + 0.5f) << "out of its box";
         return;
@@ -165,6 +209,28 @@ void expectWithinItsPlace(const engine::Node& shown) {
     const float right = shown.toWorld({shown.width(), 0}).x;
     EXPECT_GE(left, holder->toWorld({0, 0}).x - 1) << "out of its place on the left";
     EXPECT_LE(right, holder->toWorld({holder->width(), 0}).x + 1) << "out of its place on the right";
+}
+
+// No other words of its row or panel stand over it.
+void expectClearOfItsNeighbours(const engine::Node& shown) {
+    if (!shown.parent()) return;
+    const Rect box = shown.worldBox();
+    for (const engine::Ref<engine::Node>& other : shown.parent()->children()) {
+        if (other.get() == &shown || !other->isVisible() || other->shownText().empty()) continue;
+        const Rect overlap = box.intersection(other->worldBox());
+        const float lower = std::min(box.height, other->worldBox().height);
+        EXPECT_FALSE(overlap.width > 1 && overlap.height > lower / 3) << "over \"" << other->shownText() << "\"";
+    }
+}
+
+// Every place on screen that shows the words: a text may stand in a list and on a figure at once.
+std::vector<const engine::Node*> placesShowing(const Game& game, std::string_view words) {
+    std::vector<const engine::Node*> places;
+    game.findLast([&](engine::Node& node) {
+        if (node.shownText().find(words) != std::string_view::npos) places.push_back(&node);
+        return false;
+    });
+    return places;
 }
 
 void chatFrom(Game& game, const Hostile& text) {
@@ -183,6 +249,139 @@ nlohmann::json duelist(int uid, const std::string& name, int place) {
     entry["LF"] = 300;
     for (const char* key : {"OB", "ANOB", "HIT", "DOD", "BS", "TOU", "PIE", "RESI", "AH", "DH"}) entry[key] = 0.0;
     return entry;
+}
+
+// A new number for each text, so that each has a row, a figure or a room of its own.
+int nextId() {
+    static int made = 0;
+    return 70000 + ++made;
+}
+
+// Where another player stands or whom he invites, as the server tells of him.
+void pushAnother(Game& game, int command, const nlohmann::json& news, const Hostile& text) {
+    game.sandbox->push(command, news.dump());
+    game.awaitText(text.shown);
+}
+
+// The lobby of the first team instance, and from it the room screen, where the hero opens a room of his own.
+void openTeamRoom(Game& game, bool hosting) {
+    if (!game.find<PVE_MakeTeam_UILayer>()) {
+        openScreen(screen::kTeamLobby);
+        CurPveInstInfo::getInstance()->lobbyOpen = true;
+        game.settle();
+        game.tap(lobbySlot(*game.find<PVE_Touch_Image>(), 0));
+        press(game, kChooseInstance);
+        ASSERT_TRUE(game.find<PVE_MakeTeam_UILayer>());
+    }
+    if (hosting && game.find<PVE_MakeTeam_UILayer>()->right().state() == PVE_Right_Widget::State::Create) {
+        press(game, kCreateRoom);
+        game.wait(1.1);
+    }
+}
+
+// One other in the room at a time, as four are all it holds.
+void joinsTheRoom(Game& game, const Hostile& text) {
+    static int last = 0;
+    if (last) game.sandbox->push(kTeamMembers, nlohmann::json{{"O", 1}, {"ID", last}}.dump());
+    last = nextId();
+    pushAnother(game, kTeamMembers,
+                {{"O", 0},
+                 {"ID", last},
+                 {"J", 1},
+                 {"L", 3},
+                 {"NAME", text.typed},
+                 {"F", 99},
+                 {"T", 0},
+                 {"SK", nlohmann::json::array()}},
+                text);
+}
+
+void invitesToTheRoom(Game& game, const Hostile& text) {
+    if (auto* shown = game.find<OnlineFriendsWidget>()) shown->removeFromParent();
+    game.settle();
+    game.sandbox->answerNext(
+        kOnlineFriends,
+        nlohmann::json{{"RES", 0}, {"FL", {{{"UID", nextId()}, {"N", text.typed}, {"L", 3}, {"FV", 120}}}}}.dump());
+    press(game, kInvitePlayers);
+    game.awaitText(text.shown);
+}
+
+// Another player of the city, as the server announces him.
+nlohmann::json arrival(int uid, const Hostile& text, Vec2 at) {
+    return {{"type", 0},
+            {"userinfo",
+             {{"id", uid},
+              {"na", text.typed},
+              {"occu", 1},
+              {"lv", 9},
+              {"vip", 0},
+              {"t", 0},
+              {"x", static_cast<int>(at.x)},
+              {"y", static_cast<int>(at.y)},
+              {"sta", 0}}}};
+}
+
+// Onto the valley's battlefield on side 1, where fighters of both sides are entered.
+void onTheBattlefield(Game& game) {
+    if (game.isIn(SceneType::GuildWarPreparation)) return;
+    const int me = game.sandbox->hero(Game::kHeroName).uid;
+    game.sandbox->setWarPhase(kValleyArea, sandbox::kWarPreparation);
+    game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
+        faceInWar(book, kValleyArea, "Dawnwatch", "Iron Vanguard",
+                  {{kFirstOnField, 1},
+                   {kFirstOnField + 1, 2},
+                   {kFirstOnField + 2, 1},
+                   {kFirstOnField + 3, 2},
+                   {kFirstOnField + 4, 1},
+                   {kFirstOnField + 5, 2}});
+        book.named("Dawnwatch")->members.push_back({.uid = me, .name = Game::kHeroName, .level = 12});
+    });
+    ASSERT_TRUE(enterBattlefield(game, kValleyArea, kOwnSide));
+}
+
+// Each text on a fighter of the other side than the last, both sides' names coloured as theirs.
+void comesOntoTheField(Game& game, const Hostile& text) {
+    static int arrived = 0;
+    onTheBattlefield(game);
+    const int uid = kFirstOnField + arrived++ % kFightersOnField;
+    pushAnother(game, kPlayerNews, arrival(uid, text, {900.f + 40 * (arrived % 4), 60}), text);
+}
+
+// The war's members manager, which the server answers with a list of one.
+void listsTheWarMembers(Game& game, const Hostile& text) {
+    onTheBattlefield(game);
+    if (game.find<FactionFightingUiLayer_MembersManager>()) game.tapPicture(kCloseButton.normal);
+    game.settle();
+    const nlohmann::json member{{"ID", nextId()}, {"NAME", text.typed}, {"L", 12}, {"OS", 1}, {"OCC", 6}};
+    game.sandbox->answerNext(kWarMembers, nlohmann::json{{"RES", 0}, {"ML", {member}}, {"TS", 3}, {"CS", 1}}.dump());
+    game.tapPicture(kWarMembersButton);
+    game.awaitText(text.shown);
+}
+
+// Into a duel's arena as the lobby's switch leads there, against one who bears the text as his name.
+void duelsAgainst(Game& game, const Hostile& text, SceneType arena) {
+    Arena_OnlinePvpInfo& store = *Arena_OnlinePvpInfo::getInstance();
+    store.opponents.clear();
+    store.ownStartPosition = 0;
+    OtherPlayerInitInfo fighter;
+    fighter.entity = player().getDynamicEntityInfo();
+    fighter.entity.roleId = nextId();
+    fighter.entity.name = text.typed;
+    fighter.startPosition = 3;
+    store.opponents.push_back(fighter);
+    if (!game.isIn(arena)) player().previousMapId = player().currentMapId;
+    player().currentMapId = kArenaFightMapId;
+    scenes().showScene(arena);
+    ASSERT_TRUE(game.awaitScene(arena));
+    game.settle();
+    game.awaitText(text.shown);
+}
+
+// Into the hero's guild as a plain member, through its main screen to a button of its pager.
+void openGuildPage(Game& game, const std::function<void(sandbox::Guild&)>& change, std::string_view button) {
+    if (auto* shown = game.find<FactionSys>()) shown->removeFromParent();
+    openGuild(game, change);
+    tapOnGuildPage(game, 1, button);
 }
 
 const Screen kScreens[] = {
@@ -293,6 +492,111 @@ const Screen kScreens[] = {
          });
          reopen<FactionChoseUiLayer>(game, [] { openScreen(screen::kGuildWarMap); });
      }},
+    {"guild list", joinsAGuild,
+     [](Game& game, const Hostile& text) {
+         const int me = game.sandbox->hero(Game::kHeroName).uid;
+         game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
+             sandbox::Guild& other = otherGuild(book, me);
+             other.name = text.typed;
+             other.members.front().name = text.typed;
+         });
+         openGuildPage(
+             game, [](sandbox::Guild&) {}, kOtherGuildsButton);
+         EXPECT_TRUE(game.find<FactionListUILayer>());
+     }},
+    {"guild donations", joinsAGuild,
+     [](Game& game, const Hostile& text) {
+         const std::int64_t now = game.sandbox->now();
+         openGuildPage(
+             game,
+             [&](sandbox::Guild& guild) {
+                 guild.donations.push_back({.uid = nextId(), .name = text.typed, .contribution = 50, .at = now});
+             },
+             kDonationsButton);
+         EXPECT_TRUE(game.find<FactionDonateUILayer>());
+     }},
+    {"guild applicants",
+     [](Sandbox::Hero& hero) {
+         joinsAGuild(hero);
+         hero.level = 10;
+     },
+     [](Game& game, const Hostile& text) {
+         const int me = game.sandbox->hero(Game::kHeroName).uid;
+         openGuildPage(
+             game,
+             [&](sandbox::Guild& guild) {
+                 for (sandbox::GuildMember& member : guild.members) {
+                     member.rank = member.uid == me ? sandbox::kLeader : sandbox::kMember;
+                 }
+                 guild.applications = {{nextId(), text.typed, 18, 0}};
+             },
+             kManageButton);
+         EXPECT_TRUE(game.find<FactionManagerApplicantPage>());
+     }},
+    {"friend recommendations", [](Sandbox::Hero& hero) { hero.functions.insert(kFriendsFunction); },
+     [](Game& game, const Hostile& text) {
+         // The earlier ones are his friends by now, so that the list of ten has room for the new one.
+         static std::set<int> recommended;
+         game.sandbox->alterHero(Game::kHeroName, [&](Sandbox::Hero& hero) { hero.friends = recommended; });
+         recommended.insert(otherPlayerNamed(game, text));
+         if (auto* shown = game.find<FriendsRecommendUILayer>()) shown->removeFromParent();
+         reopen<FriendsUILayer>(game, [&] { tapFunction(game, kFriendsFunction); });
+         game.tapPicture(kRecommendButton);
+         game.awaitText(text.shown);
+     },
+     true},
+    {"whisper partner",
+     {},
+     [](Game& game, const Hostile& text) {
+         ContactPlayerWidget::onWhisper(nextId(), text.typed);
+         game.settle();
+         EXPECT_TRUE(game.find<ChatRoomUILayer>());
+     }},
+    {"team lobby",
+     {},
+     [](Game& game, const Hostile& text) {
+         openTeamRoom(game, false);
+         const int room = nextId();
+         pushAnother(game, kTeamRooms,
+                     {{"O", 0}, {"L", {{"ID", room}, {"RID", room}, {"NAME", text.typed}, {"LIMIT", 1}, {"NUM", 1}}}},
+                     text);
+     },
+     true},
+    {"team room",
+     {},
+     [](Game& game, const Hostile& text) {
+         openTeamRoom(game, true);
+         joinsTheRoom(game, text);
+     },
+     true},
+    {"team invite list",
+     {},
+     [](Game& game, const Hostile& text) {
+         openTeamRoom(game, true);
+         invitesToTheRoom(game, text);
+     },
+     true},
+    {"team invitation",
+     {},
+     [](Game& game, const Hostile& text) {
+         if (auto* shown = game.find<BeInviteIntoPVEwidget>()) shown->removeFromParent();
+         game.sandbox->push(kTeamInvitation,
+                            nlohmann::json{{"ID", nextId()}, {"NAME", text.typed}, {"RID", 41}, {"IID", 12101}}.dump());
+         ASSERT_TRUE(game.await([&] { return game.findTag<Button>(HudTag::Invitation) != nullptr; }));
+         press(game, static_cast<int>(HudTag::Invitation));
+         game.awaitText(text.shown);
+     },
+     true},
+    {"city walkers",
+     {},
+     [](Game& game, const Hostile& text) {
+         pushAnother(game, kPlayerNews, arrival(nextId(), text, {500, 60}), text);
+     },
+     true},
+    {"battlefield figures", goesToWar, comesOntoTheField, true},
+    {"war members manager", goesToWar, listsTheWarMembers, true},
+    {"duel fight", {}, [](Game& game, const Hostile& text) { duelsAgainst(game, text, SceneType::OnlinePvpFight); }},
+    {"war duel", {}, [](Game& game, const Hostile& text) { duelsAgainst(game, text, SceneType::GuildWarFight); }},
 };
 
 class HostileText : public testing::TestWithParam<Screen> {
@@ -311,16 +615,21 @@ TEST_P(HostileText, ShowsAsTypedOnOneLineAndWithinItsPlace) {
     for (const Hostile& text : texts) {
         SCOPED_TRACE(text.kind);
         screen.show(game, text);
-        const engine::Node* shown = game.findText(screen.wraps && !text.boxed.empty() ? text.boxed : text.shown);
-        ASSERT_TRUE(shown) << game.shownTexts();
-        EXPECT_EQ(std::string(shown->shownText()).find_first_of(screen.wraps ? "\t\x7F" : "\n\t\x7F"),
-                  std::string::npos);
-        expectWithinItsPlace(*shown);
-        if (text.cut && screen.wraps) {
-            const auto* box = dynamic_cast<const engine::Label*>(shown);
-            EXPECT_TRUE(box && box->block().lineCount > 1) << "not wrapped";
-        } else if (text.cut) {
-            EXPECT_EQ(shown->shownText().find(text.typed), std::string_view::npos) << "not cut";
+        const std::vector<const engine::Node*> places =
+            placesShowing(game, screen.wraps && !text.boxed.empty() ? text.boxed : text.shown);
+        ASSERT_FALSE(places.empty()) << game.shownTexts();
+        for (const engine::Node* shown : places) {
+            SCOPED_TRACE(std::string(shown->shownText()));
+            EXPECT_EQ(std::string(shown->shownText()).find_first_of(screen.wraps ? "\t\x7F" : "\n\t\x7F"),
+                      std::string::npos);
+            expectWithinItsPlace(*shown);
+            expectClearOfItsNeighbours(*shown);
+            if (text.cut && screen.wraps) {
+                const auto* box = dynamic_cast<const engine::Label*>(shown);
+                EXPECT_TRUE(box && box->block().lineCount > 1) << "not wrapped";
+            } else if (text.cut) {
+                EXPECT_EQ(shown->shownText().find(text.typed), std::string_view::npos) << "not cut";
+            }
         }
     }
     std::string shot = fmt::format("hostile-{}", screen.name);

@@ -13,11 +13,16 @@ namespace {
 
 constexpr float kSwapSeconds = 3;
 constexpr TextStyle kPlateStyle = bold(17).outlined();
+constexpr float kNameRoom = 260;
 
 }  // namespace
 
 engine::Ref<PlayerNameInfoWidget> PlayerNameInfoWidget::createNameInfo() {
     return engine::create<PlayerNameInfoWidget>();
+}
+
+std::string PlayerNameInfoWidget::fitName(std::string_view typed) {
+    return fitToPlace(typed, kPlateStyle, kNameRoom);
 }
 
 bool PlayerNameInfoWidget::init() {

@@ -17,6 +17,10 @@ public:
     static engine::Ref<PlayerNameInfoWidget> createNameInfo();
     bool init();
 
+    // A player's name as his plate shows it: control characters as blanks, and cut where it would stretch the plate
+    // far past his figure. Any name the role screen lets a player type stands whole.
+    static std::string fitName(std::string_view typed);
+
     void setFirstLineInfo(std::string first, std::string second);
     void setFirstLineInfoColor(Color color);
     Color firstLineInfoColor() const;

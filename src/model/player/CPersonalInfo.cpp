@@ -44,7 +44,7 @@ void readReinforceCosts(CEquipInfo& equip) {
 
 bool CPersonalInfo::isFunctionOpen(int functionId) const {
     const auto found = functions.find(functionId);
-    return found != functions.end() && found->second == kFunctionOpen;
+    return found != functions.end() && found->second.status == kFunctionOpen;
 }
 
 DynamicEntityInfo CPersonalInfo::getDynamicEntityInfo() const {

@@ -19,6 +19,14 @@ namespace oblin {
 inline constexpr int kFunctionOpen = 1;
 inline constexpr int kFunctionWaiting = 2;
 
+// What the player has of one function.
+struct CFunctionInfo {
+    int status = 0;
+    std::string text;
+
+    bool operator==(const CFunctionInfo&) const = default;
+};
+
 struct CPersonalInfo : Singleton<CPersonalInfo> {
     // Who the player is.
     int sid = 1;
@@ -50,7 +58,7 @@ struct CPersonalInfo : Singleton<CPersonalInfo> {
     int petRoleId = 0;
     int warPet = 0;  ///< The pet that follows in town; 0 for none.
     int fightingWarPet = 0;
-    std::map<int, int> functions;  ///< Function id -> status.
+    std::map<int, CFunctionInfo> functions;  ///< By function id.
     std::vector<CRoleInfo> heroes;
     SkillMap skills;
 

@@ -108,9 +108,9 @@ void PlayerCommands::postPushUpdateFuncsProtocol() {
 
 void PlayerCommands::onPushUpdateFuncsResp(const Reply& reply) {
     const FunctionState function{intOr(reply, "id", -1), intOr(reply, "status", -1)};
-    std::map<int, int>& functions = player().functions;
+    std::map<int, CFunctionInfo>& functions = player().functions;
     if (functions.contains(function.id) || (function.id != kCampFunction && reply.has("id"))) {
-        functions[function.id] = function.status;
+        functions[function.id].status = function.status;
     }
     if (function.id == kCampFunction && function.status == kFunctionOpen) globals().campChoicePending = true;
     post(kFunctionChanged, function);
@@ -128,8 +128,8 @@ void PlayerCommands::onGetFunctionListCompleted(const Reply& reply) {
 
 void PlayerCommands::postGetFuncOpenStateProtocol() {
     std::vector<Body> waiting;
-    for (const auto& [id, status] : player().functions) {
-        if (status == kFunctionWaiting) waiting.push_back({{"id", id}});
+    for (const auto& [id, function] : player().functions) {
+        if (function.status == kFunctionWaiting) waiting.push_back({{"id", id}});
     }
     postProtocol(kWaitingFunctions, {{"FUNCTIONS", waiting}}, onGetFuncOpenStateCompleted);
 }
@@ -137,9 +137,9 @@ void PlayerCommands::postGetFuncOpenStateProtocol() {
 void PlayerCommands::onGetFuncOpenStateCompleted(const Reply& reply) {
     static constexpr ResultMap kCodes{{{1, 0}, {2, 22}, {3, 3}}, kUnknownFailure};  // here 1 is success
     if (const int result = reply.getIntField("RES"); result == 1 || result == 2) {
-        std::map<int, int>& functions = player().functions;
-        for (const auto& [id, status] : getFuncMap(reply, "FUNC_STATE")) {
-            if (functions.contains(id)) functions[id] = status;
+        std::map<int, CFunctionInfo>& functions = player().functions;
+        for (const auto& [id, function] : getFuncMap(reply, "FUNC_STATE")) {
+            if (functions.contains(id)) functions[id].status = function.status;
         }
     }
     postState(kFunctionStatesAnswered, kCodes.read(reply));

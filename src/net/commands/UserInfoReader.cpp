@@ -69,10 +69,10 @@ void readStanding(const Fields& userInfo, CPersonalInfo& person) {
     person.titleId = userInfo.getIntField("TITLE");
 }
 
-std::map<int, int> getFuncMap(const Fields& fields, std::string_view path) {
-    std::map<int, int> functions;
+std::map<int, CFunctionInfo> getFuncMap(const Fields& fields, std::string_view path) {
+    std::map<int, CFunctionInfo> functions;
     for (const Fields& function : fields.getArrayField(path)) {
-        functions.try_emplace(function.strictInt("id"), function.strictInt("status"));
+        functions.try_emplace(function.strictInt("id"), CFunctionInfo{.status = function.strictInt("status")});
     }
     return functions;
 }

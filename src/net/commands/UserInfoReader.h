@@ -7,6 +7,7 @@
 
 namespace oblin {
 
+struct CFunctionInfo;
 struct CPersonalInfo;
 struct SkillInfoEx;
 
@@ -18,7 +19,7 @@ void readStanding(const Fields& userInfo, CPersonalInfo& person);
 /// A skill as the skill map may hold it: a negative factor or extra damage is logged and becomes 0.
 SkillInfoEx withoutNegativeDamage(SkillInfoEx skill);
 
-/// Function id -> status of the array at `path`.
-std::map<int, int> getFuncMap(const Fields& fields, std::string_view path);
+/// Function id -> its status, of the array at `path`.
+std::map<int, CFunctionInfo> getFuncMap(const Fields& fields, std::string_view path);
 
 }  // namespace oblin

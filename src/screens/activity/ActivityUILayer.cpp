@@ -169,14 +169,18 @@ void ActivityUILayer::buildIcons() {
 
 void ActivityUILayer::childDelegate(int functionId) {
     chosen_ = functionId;
-    honour_->setVisible(functionId == kOnlinePvp);
-    if (functionId == kOfflineArena) globals().pushOnNewComerGuide(1);
-    for (std::size_t line = 0; line < lines_.size(); ++line) {
-        lines_[line]->setText(SQLquery::getActivityStrById(functionId, kLineColumns[line]));
-    }
-    time_->setText(SQLquery::getActivityStrById(functionId, Column::OpenTime));
+    UiReSetup();
     clearOldAndShowNewIcons();
     cancelOtherFunctions();
+}
+
+void ActivityUILayer::UiReSetup() {
+    honour_->setVisible(chosen_ == kOnlinePvp);
+    if (chosen_ == kOfflineArena) globals().pushOnNewComerGuide(1);
+    for (std::size_t line = 0; line < lines_.size(); ++line) {
+        lines_[line]->setText(SQLquery::getActivityStrById(chosen_, kLineColumns[line]));
+    }
+    time_->setText(SQLquery::getActivityStrById(chosen_, Column::OpenTime));
 }
 
 void ActivityUILayer::clearOldAndShowNewIcons() {

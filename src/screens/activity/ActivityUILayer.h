@@ -52,6 +52,8 @@ private:
     void readFunIdFromTable();
     void buildFrame();
     void buildIcons();
+    // The chosen activity's honour button, descriptions and opening times.
+    void UiReSetup();
     void clearOldAndShowNewIcons();
     void cancelOtherFunctions();
     void onEnterActivity();

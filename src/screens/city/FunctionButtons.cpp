@@ -45,14 +45,14 @@ bool FunctionButtons::init(PopupMenuDelegate* hud) {
 }
 
 void FunctionButtons::createFuncBtns() {
-    for (const auto& [id, status] : player().functions) addOpenFuncButton(id, true);
+    for (const auto& [id, function] : player().functions) addOpenFuncButton(id, true);
     menu_->setReady();
     if (globals().campChoicePending) openCampChoice();
 }
 
 void FunctionButtons::addOpenFuncButton(int functionId, bool initial) {
     const FunctionRow row = FunctionRow::load(functionId);
-    if (!initial && row.place > IconPlace::None) player().functions.try_emplace(functionId, 0);
+    if (!initial && row.place > IconPlace::None) player().functions.try_emplace(functionId);
     // An activity is reached through the activity panel.
     if (row.style == FunctionStyle::Activity) return;
 
@@ -139,9 +139,12 @@ bool FunctionButtons::launchIcon(PopupKind kind, const PopUpWindow& window) {
 }
 
 void FunctionButtons::flyToTopRow(std::string_view icon, Flight flight, int functionId) {
-    playMoveIconAnimation(icon, flight, topRow_.placeOf(functionId).value_or(kNowhere), [this, functionId] {
-        if (Button* target = topRow_.find(functionId)) playNewFunctionBurst(*target, kRingLift);
-    });
+    playMoveIconAnimation(icon, flight, topRow_.placeOf(functionId).value_or(kNowhere),
+                          [this, functionId] { showNewSpecialIcon(functionId); });
+}
+
+void FunctionButtons::showNewSpecialIcon(int functionId) {
+    if (Button* target = topRow_.find(functionId)) playNewFunctionBurst(*target, kRingLift);
 }
 
 void FunctionButtons::flyIntoMenuItem(std::string_view icon, int functionId, int burstOn) {

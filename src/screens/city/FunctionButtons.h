@@ -39,6 +39,8 @@ private:
     void moveFuncIcon(const NotifyData* release);
     bool launchIcon(PopupKind kind, const PopUpWindow& window);
     void flyToTopRow(std::string_view icon, Flight flight, int functionId);
+    // The burst that shows a top-row button which has just come.
+    void showNewSpecialIcon(int functionId);
     void flyIntoMenuItem(std::string_view icon, int functionId, int burstOn);
     void playMoveIconAnimation(std::string_view icon, Flight flight, Vec2 target, std::function<void()> burst);
     void removeNewFuncIcon();

@@ -74,7 +74,11 @@ void TaskShortcut::autoTaskCallBack(const TaskKind* kind) {
     const int taskId = player().selectedTaskId;
     if (const CTaskInfo* task = tasks.find(statusOf(kind_), taskId)) return follow(*task);
     // The task has moved on meanwhile; the next press finds it.
-    kind_ = kindOfTask(tasks, taskId).value_or(kind_);
+    refreshTaskState();
+}
+
+void TaskShortcut::refreshTaskState() {
+    kind_ = kindOfTask(*CTaskInfos::getInstance(), player().selectedTaskId).value_or(kind_);
 }
 
 void TaskShortcut::follow(const CTaskInfo& task) const {

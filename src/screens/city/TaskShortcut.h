@@ -19,6 +19,8 @@ private:
     void showMark(const TaskChoice& choice);
     void setAutoSearchLabTip(std::string_view target);
     void follow(const CTaskInfo& task) const;
+    // The kind of the map that holds the current task now; unchanged when none does.
+    void refreshTaskState();
 
     engine::Label* target_ = nullptr;
     TaskKind kind_ = TaskKind::Locked;

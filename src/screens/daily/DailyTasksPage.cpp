@@ -83,14 +83,18 @@ void DailyTasksPage::onDailyTaskEvent(const NotifyData* data) {
     stopWaiting();
     const auto* list = data->as<TodayTaskInfo>();
     if (!list) return;
-    if (list->result == kResultInvalid) showTipOf("PVP_TIP_INVALID");
-    // A refused list or refresh leaves rows and figures as they were.
-    if (list->result != 0) return;
-    if (data->is(DailyTaskEvent::Refreshed)) newListBox();
-    onGetEveryTaskList(*list);
+    data->is(DailyTaskEvent::Refreshed) ? onRefreshTaskList(*list) : onGetEveryTaskList(*list);
+}
+
+void DailyTasksPage::onRefreshTaskList(const TodayTaskInfo& list) {
+    if (list.result == 0) newListBox();
+    onGetEveryTaskList(list);
 }
 
 void DailyTasksPage::onGetEveryTaskList(const TodayTaskInfo& list) {
+    if (list.result == kResultInvalid) showTipOf("PVP_TIP_INVALID");
+    // A refused list or refresh leaves rows and figures as they were.
+    if (list.result != 0) return;
     remainingToday_ = list.remainingToday;
     refreshProps_ = std::max(list.refreshProps, 0);
     // It comes back only with the next page.

@@ -39,6 +39,8 @@ private:
     void refresh();
     void onDailyTaskEvent(const NotifyData* data);
     void onGetEveryTaskList(const TodayTaskInfo& list);
+    // A new list box for the refreshed tasks; a refusal keeps the rows.
+    void onRefreshTaskList(const TodayTaskInfo& list);
     void showRemaining();
 
     engine::Label* remainingCaption_ = nullptr;

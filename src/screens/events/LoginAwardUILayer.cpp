@@ -193,15 +193,7 @@ void LoginAwardUILayer::selectTab(int tab) {
 
 AwardRecButton* LoginAwardUILayer::addButton(kit::UiListBox* list, int row, int kind, bool claimable, float x) {
     addList(list->tag(), row + 1);
-    const auto claim = [this, kind] {
-        switch (static_cast<AwardKind>(kind)) {
-            case AwardKind::ArenaDay: return network().postArenaGetAward();
-            case AwardKind::Lucky: return network().postGetLuckyAward();
-            case AwardKind::Salary: return network().postGetReputationAward();
-            case AwardKind::Online: return network().postGetOnlineAward();
-            default: return network().postGetLoginAward();
-        }
-    };
+    const auto claim = [this, kind] { onAwardRecButtonDelegate(kind); };
     auto made =
         engine::create<AwardRecButton>(kind, claimable, claim, [this, kind](Vec2 at) { conveyWorldPoint(at, kind); });
     AwardRecButton* button = made.get();
@@ -209,6 +201,16 @@ AwardRecButton* LoginAwardUILayer::addButton(kit::UiListBox* list, int row, int 
     auto* rowWidget = dynamic_cast<ListBoxWg_containAwardRecButtion*>(list->getItemObjectAtIndex(row));
     if (rowWidget) rowWidget->addItem(made, x);
     return button;
+}
+
+void LoginAwardUILayer::onAwardRecButtonDelegate(int kind) {
+    switch (static_cast<AwardKind>(kind)) {
+        case AwardKind::ArenaDay: return network().postArenaGetAward();
+        case AwardKind::Lucky: return network().postGetLuckyAward();
+        case AwardKind::Salary: return network().postGetReputationAward();
+        case AwardKind::Online: return network().postGetOnlineAward();
+        default: return network().postGetLoginAward();
+    }
 }
 
 void LoginAwardUILayer::notifyCenterCallBack(const NotifyData* data) {

@@ -46,6 +46,8 @@ private:
     void buildGiftCodePage();
     com::tavelin::UiListBox* addList(int tag, int rows);
     AwardRecButton* addButton(com::tavelin::UiListBox* list, int row, int kind, bool claimable, float x);
+    // A claim button was pressed: the request of its kind of award.
+    void onAwardRecButtonDelegate(int kind);
 
     void notifyCenterCallBack(const NotifyData* data);
     void notifyCenterCallBack_Xianzhi(const NotifyData* data);

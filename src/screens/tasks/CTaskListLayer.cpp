@@ -41,11 +41,43 @@ void CTaskListLayer::showOneItem(enumTaskType tab) {
     if (found == std::end(kTabs)) return;
     tabs_->exchangeState(static_cast<unsigned>(found - std::begin(kTabs)));
     if (page_) page_->removeFromParent();
-    page_ = tab == enumTaskType::Daily ? showEAT() : showStoryTasks(tab);
+    shown_ = tab;
+    switch (tab) {
+        case enumTaskType::Accepted: page_ = showAT(); break;
+        case enumTaskType::Available: page_ = showWAT(); break;
+        default: page_ = showEAT(); break;
+    }
 }
 
 void CTaskListLayer::onTabButtonDown(unsigned index) {
-    showOneItem(kTabs[index].type);
+    static constexpr void (CTaskListLayer::*kCallbacks[])() = {
+        &CTaskListLayer::menuATCallback, &CTaskListLayer::menuWTCallback, &CTaskListLayer::menuETCallback};
+    static_assert(std::size(kCallbacks) == std::size(kTabs));
+    if (index < std::size(kCallbacks)) (this->*kCallbacks[index])();
+}
+
+void CTaskListLayer::menuATCallback() {
+    showTabOnce(enumTaskType::Accepted);
+}
+
+void CTaskListLayer::menuWTCallback() {
+    showTabOnce(enumTaskType::Available);
+}
+
+void CTaskListLayer::menuETCallback() {
+    showTabOnce(enumTaskType::Daily);
+}
+
+void CTaskListLayer::showTabOnce(enumTaskType tab) {
+    if (tab != shown_) showOneItem(tab);
+}
+
+engine::Node* CTaskListLayer::showAT() {
+    return showStoryTasks(enumTaskType::Accepted);
+}
+
+engine::Node* CTaskListLayer::showWAT() {
+    return showStoryTasks(enumTaskType::Available);
 }
 
 engine::Node* CTaskListLayer::showStoryTasks(enumTaskType tab) {

@@ -17,10 +17,18 @@ public:
 
 private:
     void onTabButtonDown(unsigned index) override;
+    // A touch on a tab: nothing when it is the one shown.
+    void menuATCallback();
+    void menuWTCallback();
+    void menuETCallback();
+    void showTabOnce(enumTaskType tab);
+    Node* showAT();
+    Node* showWAT();
     Node* showStoryTasks(enumTaskType tab);
     Node* showEAT();
 
     TabButton* tabs_ = nullptr;
+    enumTaskType shown_ = enumTaskType::Accepted;
     engine::Weak<Node> page_;
 };
 

@@ -219,7 +219,7 @@ TEST_F(Login, TheUserInformationFillsThePlayer) {
                            me.sid}),
               (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, INT_MIN, 30}));
     EXPECT_EQ(me.mapPosition, (Vec2{11, 12}));
-    EXPECT_EQ(me.functions, (std::map<int, int>{{5, 1}, {6, 0}}));
+    EXPECT_EQ(me.functions, (std::map<int, CFunctionInfo>{{5, {1}}, {6, {0}}}));
     EXPECT_TRUE(globals().functionListReceived);
     EXPECT_EQ(me.skills, (SkillMap{{210001, {210001, 2, true, 1.5f, 20}}, {210002, {210002}}}));
     log.expect("damage factor is negative");

@@ -12,7 +12,7 @@
 namespace oblin::test {
 namespace {
 
-using Functions = std::map<int, int>;
+using Functions = std::map<int, CFunctionInfo>;
 
 class Player : public CommandTest, protected PlayerCommands, protected SkillCommands {
 protected:
@@ -88,7 +88,7 @@ TEST_F(Player, ADataPushChangesOnlyWhatItHoldsAndNamesTheMostNotableChange) {
 }
 
 TEST_F(Player, FunctionsFollowPushesAndAnswersButTheCampIsOnlyAFlag) {
-    me.functions = {{3, kFunctionWaiting}, {4, kFunctionOpen}, {5, kFunctionWaiting}};
+    me.functions = {{3, {kFunctionWaiting}}, {4, {kFunctionOpen}}, {5, {kFunctionWaiting}}};
     exchange(postGetFuncOpenStateProtocol, 21, "{'FUNCTIONS':[{'id':3},{'id':5}]}",
              "{'RES':2,'FUNC_STATE':[{'id':3,'status':1},{'id':99,'status':1}]}");
     exchange(postPushUpdateFuncsProtocol, 26, kNoBody, kNoReply);
@@ -96,7 +96,7 @@ TEST_F(Player, FunctionsFollowPushesAndAnswersButTheCampIsOnlyAFlag) {
         answer(20, push);
     answer(20, kUnreadable);
     EXPECT_EQ(heard(), "139 139 139 139");
-    EXPECT_EQ(me.functions, (Functions{{3, 1}, {4, 1}, {5, 0}, {57, 1}}));
+    EXPECT_EQ(me.functions, (Functions{{3, {1}}, {4, {1}}, {5, {0}}, {57, {1}}}));
     EXPECT_TRUE(globals().campChoicePending);
 }
 

@@ -129,7 +129,7 @@ TEST_F(PopUps, TheHintOnGettingStrongerNeedsTheScheduleAndLeadsThere) {
     game.wait(1);
     EXPECT_FALSE(window());
 
-    player().functions[kSchedule] = kFunctionOpen;
+    player().functions[kSchedule].status = kFunctionOpen;
     answer(text("MORE_STRONG_TITLE"), "stronger", kRightButton);
     EXPECT_TRUE(openedTabs.empty());
     queue().getStrongerPending = true;

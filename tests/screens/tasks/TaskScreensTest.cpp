@@ -145,6 +145,10 @@ TEST_F(TaskList, TheDailyTabNeedsLevelTenAndItsPageGoesWithIt) {
     EXPECT_TRUE(game.shows("Today's page"));
     game.tapPicture(kOfferedTab);
     EXPECT_FALSE(game.shows("Today's page"));
+    // A touch on the tab that is shown leaves its page as it stands.
+    const auto* cards = game.find<CTaskTableViewWidget>();
+    game.tapPicture(kOfferedTab);
+    EXPECT_EQ(game.find<CTaskTableViewWidget>(), cards);
 }
 
 class TalkBoard : public TaskScreen {

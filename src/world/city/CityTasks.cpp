@@ -24,9 +24,13 @@ constexpr int kPlainAward = 0;
 struct Banner {
     Frames frames;
     int tag;
+    // Takes an earlier one of its kind away.
+    void (*release)();
 };
-constexpr Banner kAcceptedBanner{{"tb_900162", "900162", 0, 6}, 10001};
-constexpr Banner kCompletedBanner{{"tb_900163", "900163", 0, 6}, 100002};
+constexpr int kAcceptedTag = 10001;
+constexpr int kCompletedTag = 100002;
+constexpr Banner kAcceptedBanner{{"tb_900162", "900162", 0, 6}, kAcceptedTag, &CityTasks::releaseAcceptTaskAni};
+constexpr Banner kCompletedBanner{{"tb_900163", "900163", 0, 6}, kCompletedTag, &CityTasks::releaseCompleteTaskAni};
 
 // Most pressing first.
 constexpr std::pair<TaskKind, std::vector<int> NPCStruct::*> kTalkTopics[] = {
@@ -35,10 +39,13 @@ constexpr std::pair<TaskKind, std::vector<int> NPCStruct::*> kTalkTopics[] = {
     {TaskKind::Offered, &NPCStruct::offeredTasks},
 };
 
+void removeFromScene(int tag) {
+    if (engine::Node* scene = engine::Stage::instance().runningScene()) scene->removeChildByTag(tag);
+}
+
 void showTaskStateAni(const Banner& banner) {
-    engine::Node* scene = engine::Stage::instance().runningScene();
-    scene->removeChildByTag(banner.tag);
-    place(scene, picture("9901010"), {400, 350}, banner.tag)
+    banner.release();
+    place(engine::Stage::instance().runningScene(), picture("9901010"), {400, 350}, banner.tag)
         .z(100)
         .run(act::sequence({playFrames(banner.frames), act::delay(1), act::removeSelf()}));
 }
@@ -61,7 +68,7 @@ void flyAwards(const CTaskInfo& task) {
 }
 
 void showChangedTasks() {
-    Townspeople::refreshTaskOfNPC();
+    CityTasks::refreshNPCAndTask();
     post(kTaskShortcutOutdated);
     post(kTasksChanged);
 }
@@ -88,8 +95,20 @@ bool CityTasks::init() {
     observe(kTaskGivenUp, &CityTasks::onGiveUpCompleted);
     observe(kTaskStatusPushed, &CityTasks::onPushCompletedUpdateTaskstResp);
     observe(kTasksChanged, Townspeople::changeNPCheadIcon);
-    observe(kNpcTasksOutdated, Townspeople::refreshTaskOfNPC);
+    observe(kNpcTasksOutdated, &CityTasks::refreshNPCAndTask);
     return true;
+}
+
+void CityTasks::refreshNPCAndTask() {
+    Townspeople::refreshTaskOfNPC();
+}
+
+void CityTasks::releaseAcceptTaskAni() {
+    removeFromScene(kAcceptedTag);
+}
+
+void CityTasks::releaseCompleteTaskAni() {
+    removeFromScene(kCompletedTag);
 }
 
 void CityTasks::showTaskUILayer() {

@@ -13,6 +13,12 @@ public:
 
     // Selects the most pressing task of the player's current NPC, and has the HUD open the talk board.
     static void showTaskUILayer();
+    // Files the player's tasks anew with the townspeople who give and take them. Each task's townspeople come with
+    // its row, when the task list is read.
+    static void refreshNPCAndTask();
+    // Take the words that a task was taken, or handed in, off the running scene.
+    static void releaseAcceptTaskAni();
+    static void releaseCompleteTaskAni();
     // Whether the running scene still shows that a task was taken or handed in.
     static bool isAnnouncing();
 

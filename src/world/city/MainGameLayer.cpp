@@ -257,7 +257,7 @@ void MainGameLayer::autoWalk(Vec2 target, int finalCityId) {
 void MainGameLayer::onTaskInfoCompleted(const NetworkState* state) {
     if (Node* hud = globals().getMainGameUILayer()) Helper::hideWaittingOnLayer(hud);
     if (!state || !state->ok()) return;
-    Townspeople::refreshTaskOfNPC();
+    CityTasks::refreshNPCAndTask();
     post(kTaskShortcutOutdated);
     // The walk that led to this city goes on.
     if (std::exchange(autoSearch_, false)) post(kTaskShortcutWanted);

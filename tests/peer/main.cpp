@@ -132,7 +132,9 @@ bool hasFunctionDot(int functionId) {
     return found && hasHint(found, kDotHint);
 }
 
-// On the battlefield, to a place of the map ("walk X Y") or to another's figure ("walkInto UID").
+// On the battlefield, to a place of the map ("walk X Y"), answered once he stands there, or to another's figure
+// ("walkInto UID"), answered at once. A figure still on its way is walked into by whoever comes to where it passes:
+// on a busy machine the walk takes many real seconds.
 std::string walkOnField(PeerClient& client, const std::string& command, const std::string& rest) {
     auto* field = client.find<FactionFightingPreparationFightLayer>();
     if (!field) return "missing";
@@ -148,6 +150,13 @@ std::string walkOnField(PeerClient& client, const std::string& command, const st
         place = other->position();
     }
     client.tap(field->toWorld(place));
+    if (command == "walk") {
+        const bool stands = client.await([] {
+            const Player* hero = entities().getMe();
+            return hero && !hero->isDoing(EntityActionType::Walk);
+        });
+        if (!stands) return "walking";
+    }
     return "ok";
 }
 
@@ -377,7 +386,9 @@ int main(int argc, char** argv) {
             continue;
         }
         if (*line == "quit") break;
-        std::cout << "= " << answer(client, uid, *line) << std::endl;
+        // Whatever a failing wait prints goes out before the answer's line, not into it.
+        const std::string said = answer(client, uid, *line);
+        std::cout << "= " << said << std::endl;
     }
     std::_Exit(0);
 }

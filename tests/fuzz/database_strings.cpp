@@ -1,6 +1,6 @@
-// The decoders of the attribute, award, material, goods-cell, title and talk texts kept in the database's columns,
-// and the list splitters of the settings. The main hero changes with the input's first byte, for the cells meant for
-// one occupation or level.
+// The decoders of the attribute, award, material, goods-cell, title, talk, skill-list and drop-rate texts kept in the
+// database's columns, the coloured texts of the spending question, and the list splitters of the settings. The main
+// hero changes with the input's first byte, for the cells meant for one occupation or level.
 #include "base/CommonUtils.h"
 #include "fuzz/Harness.h"
 #include "model/goods/CommonInfo.h"
@@ -10,6 +10,9 @@
 #include "model/reputation/RankRow.h"
 #include "model/tasks/TaskTalk.h"
 #include "model/titles/TitleRow.h"
+#include "ui/CWarningBoxUILayer.h"
+#include "world/entity/Supplement.h"
+#include "world/skill/SkillTables.h"
 
 namespace oblin::fuzz {
 
@@ -64,6 +67,11 @@ void run(std::string_view input) {
     reputation::decodeTitle(input);
     reputation::attributeLabels(input);
     titles::splitDescription(input);
+    Skills::splitNumbers(input);
+    for (const auto& [item, rate] : parseDropRates(input)) expect(rate >= 0, "a drop rate below 0");
+    std::size_t words = 0;
+    for (const CWarningLabel& segment : CWarningLabel::parse(input)) words += segment.text.size();
+    expect(words <= input.size(), "a coloured text has more words than it was given");
     for (const TalkPage& page : parseTalk(input)) {
         for (const std::string_view line : breakTalk(page.words)) {
             expect(line.empty() || page.words.find(line) != page.words.npos, "a talk line is not of its page");

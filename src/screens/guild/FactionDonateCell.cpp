@@ -17,7 +17,7 @@ bool FactionDonateCell::init() {
     float room = kSize.width - kFirstX - font.measure(before) - font.measure(after);
     for (const std::string& words : tail) room -= font.measure(words);
 
-    const std::string name = formatText("%s%s%s", before, fitToWidth(info().name, room), after);
+    const std::string name = formatText("%s%s%s", before, fitToPlace(info().name, kGuildRowStyle, room), after);
     const std::pair<std::string_view, Color> labels[] = {
         {name, kGreen}, {tail[0], kWhite}, {tail[1], kYellow}, {tail[2], kWhite}};
     float x = kFirstX;

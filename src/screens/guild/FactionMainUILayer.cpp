@@ -128,7 +128,7 @@ void FactionMainUILayer::onOpened() {
 
 void FactionMainUILayer::showTitle(std::string_view name) {
     if (Node* old = childByTag(kTitleTag)) old->removeFromParent();
-    place(label(fitToWidth(name, kWidestTitle, kTitleStyle), kTitleStyle), {400, 453}, kTitleTag).z(1);
+    place(label(fitToPlace(name, kTitleStyle, kWidestTitle), kTitleStyle), {400, 453}, kTitleTag).z(1);
 }
 
 void FactionMainUILayer::setNumber(int tag, std::string_view words) {

@@ -23,8 +23,6 @@ struct GuildColumn {
 
 // Each column's words on one line and within its width.
 std::vector<std::string> fitColumns(std::span<const GuildColumn> columns, float rowWidth);
-// The words on one line and no wider than that, in the rows' font.
-std::string fitToWidth(std::string_view words, float width, const TextStyle& style = kGuildRowStyle);
 
 template <class Info, int Width, int Height>
 class GuildRowCell : public ExtendTableViewCell<Info, Width, Height> {

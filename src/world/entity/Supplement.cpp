@@ -44,7 +44,8 @@ engine::ActionPtr hover() {
     return act::forever(act::sequence({drift(30), drift(-30)}));
 }
 
-// "item:rate;item:rate"
+}  // namespace
+
 std::map<int, int> parseDropRates(std::string_view list) {
     std::map<int, int> rates;
     for (const std::string& entry : splitText(list, ";")) {
@@ -53,8 +54,6 @@ std::map<int, int> parseDropRates(std::string_view list) {
     }
     return rates;
 }
-
-}  // namespace
 
 engine::Ref<Supplement> Supplement::create(int supplyId, Vec2 position) {
     return engine::create<Supplement>(supplyId, position);

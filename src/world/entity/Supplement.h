@@ -18,6 +18,9 @@ struct SupplyAnim {
     std::string effect;  // a box's "item:rate;item:rate", an item's percentage
 };
 
+// A box's effect as item -> rate; entries that are not two fields are left out, and a rate below 0 counts as 0.
+std::map<int, int> parseDropRates(std::string_view list);
+
 class Supplement : public BaseGameEntity {
 public:
     enum class State { New, BoxStanding, BoxBreaking, OnTheGround, Used };

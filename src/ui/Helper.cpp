@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "core/GlobalManager.h"
 #include "core/Ladder.h"
@@ -59,6 +61,11 @@ Rect getVisibleRect() {
 
 Size visibleSize() {
     return getVisibleRect().size();
+}
+
+float acrossOntoScreen(const Rect& box) {
+    const Rect screen = getVisibleRect();
+    return std::max(screen.x - box.x, std::min(0.f, screen.right() - box.right()));
 }
 
 // clang-format off

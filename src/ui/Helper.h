@@ -31,6 +31,8 @@ namespace Helper {
 // ---- The visible screen.
 Rect getVisibleRect();
 Size visibleSize();
+// How far across a box must move to lie whole on screen. One wider than the screen keeps its left edge on it.
+float acrossOntoScreen(const Rect& box);
 Vec2 origin();
 Vec2 leftBottom();
 Vec2 left();

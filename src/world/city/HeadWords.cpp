@@ -105,8 +105,12 @@ void HeadWords::makeRoom() {
     std::vector<Rect> taken;
     for (Words& each : words_) {
         if (!each.shown) continue;
-        const Rect box = inkBox(*each.node, each.world * each.node->transform());
+        Rect box = inkBox(*each.node, each.world * each.node->transform());
         if (box.width <= 0 || box.height <= 0) continue;
+        // Words over somebody at the edge of the screen move in to be read whole, and make room where they are then.
+        const float across = Helper::acrossOntoScreen(box);
+        box = box.moved({across, 0});
+        each.world = Affine{1, 0, 0, 1, across, 0} * each.world;
         float rise = 0;
         const Rect* below = covered(taken, box);
         // Each word it meets lies higher than the one before, so this ends.

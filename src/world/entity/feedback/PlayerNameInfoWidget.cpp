@@ -76,9 +76,8 @@ void PlayerNameInfoWidget::visit(engine::Renderer& renderer, const Affine& paren
         words = Rect{left, 0, right - left, 0};
     }
     if (!words) return engine::Node::visit(renderer, parentWorld);
-    const Rect onScreen = (parentWorld * transform()).bounds(*words);
-    const float shift = std::max(-onScreen.x, std::min(0.f, Helper::visibleSize().width - onScreen.right()));
-    engine::Node::visit(renderer, Affine{1, 0, 0, 1, shift, 0} * parentWorld);
+    const float across = Helper::acrossOntoScreen((parentWorld * transform()).bounds(*words));
+    engine::Node::visit(renderer, Affine{1, 0, 0, 1, across, 0} * parentWorld);
 }
 
 }  // namespace oblin

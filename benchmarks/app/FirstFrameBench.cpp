@@ -1,5 +1,7 @@
 // From the start of the process to its first frame on the screen: the desktop game under a virtual display, with its
 // resources already copied into storage by an earlier start.
+#include <gtest/gtest.h>
+
 #include <thread>
 
 #include "base/File.h"

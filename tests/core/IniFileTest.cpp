@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/File.h"
 #include "core/ini/IniFileCache.h"
 #include "core/ini/ORVIKIniFile.h"

@@ -1,5 +1,7 @@
 // The server list as the list server sends it, merged with the roles saved on this device. The input is the list's
 // text, a NUL, and the "/userinfo.ini" that lies in storage. Saving a role must leave it readable.
+#include <algorithm>
+
 #include "core/GlobalManager.h"
 #include "fuzz/Harness.h"
 #include "model/login/SavedRoles.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <filesystem>
+
 #include "base/File.h"
 #include "base/Text.h"
 #include "support/engine/Driver.h"

@@ -1,6 +1,8 @@
 // The real programs, as a player starts them: the sandbox, and the game in a window of an X display, clicked through
 // to the role screen, where a click creates a hero; and a hero of an earlier day, clicked into the city, where his bag
 // and the chat room open and close.
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <thread>
 

@@ -1,5 +1,6 @@
 // The list and update servers, as libcurl sees them.
 #include <curl/curl.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "sandbox/Files.h"

@@ -2,6 +2,8 @@
 
 #include <minizip/unzip.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 

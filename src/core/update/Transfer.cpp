@@ -1,5 +1,8 @@
 #include "core/update/Transfer.h"
 
+#include <fmt/core.h>
+
+#include <filesystem>
 #include <fstream>
 #include <utility>
 

@@ -1,5 +1,8 @@
 #include "model/reputation/RankRow.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <climits>
 
 #include "base/Format.h"

@@ -222,7 +222,7 @@ void WarPetTrainingPanel::onTrainPetCompleted(const NetworkState* state) {
 void WarPetTrainingPanel::fly() {
     engine::Node* owner = parent();
     if (!owner) return;
-    constexpr std::string_view kSheet = "tb_903000";
+    static constexpr std::string_view kSheet = "tb_903000";
     constexpr Vec2 kStart{194, 189};
     place(owner, effect({kSheet, "903001", 1, 10}), kStart).z(3).with([](Node& node) {
         node.setUserData(kFlightMark);

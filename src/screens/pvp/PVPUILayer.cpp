@@ -1,5 +1,7 @@
 #include "screens/pvp/PVPUILayer.h"
 
+#include <fmt/core.h>
+
 #include "core/GlobalManager.h"
 #include "core/SQLiteManager.h"
 #include "core/SceneManager.h"

@@ -1,5 +1,7 @@
 #include "world/battle/InstDeliverEntity.h"
 
+#include <fmt/core.h>
+
 #include "engine/action/Actions.h"
 #include "engine/draw/DrawActions.h"
 #include "engine/draw/Sprite.h"

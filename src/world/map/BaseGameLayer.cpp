@@ -1,5 +1,7 @@
 #include "world/map/BaseGameLayer.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/CNewGuideIDList.h"

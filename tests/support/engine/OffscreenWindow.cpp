@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 // The leak check only guesses at the extent of a loaded driver's thread-local blocks, and crashes when it guesses
 // wrong.

@@ -184,7 +184,9 @@ TEST(DesktopJourney, AHeroOfAnEarlierDayIsClickedIntoTheCityWhereHisBagAndTheCha
     display.click(kBagClose);
     const auto bagClosed = awaitChange(display, *bag, kBagArea);
     ASSERT_TRUE(bagClosed) << "the bag never closed";
-    EXPECT_LT(difference(*bagClosed, *menu, kBagArea), kChanged) << "the street is in sight again";
+    // People walk the street meanwhile, so the street is known by being far nearer its own last look than the bag.
+    EXPECT_LT(difference(*bagClosed, *menu, kBagArea), difference(*bagClosed, *bag, kBagArea) / 2)
+        << "the street is in sight again";
 
     // The unfolded menu keeps the chat strip out of the way.
     display.click(kMenuButton);

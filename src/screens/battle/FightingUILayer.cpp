@@ -66,6 +66,11 @@ std::string exitQuestion() {
 
 bool FightingUILayer::init() {
     preloadUIRes();
+    uiSetup();
+    return true;
+}
+
+void FightingUILayer::uiSetup() {
     createJoystick();
     createAttackButton();
     createSkillButtons();
@@ -87,7 +92,6 @@ bool FightingUILayer::init() {
     setUITouchEnable(false);
     scheduleUpdate();
     post(kFightHudBuilt);
-    return true;
 }
 
 void FightingUILayer::preloadUIRes() {

@@ -61,6 +61,8 @@ protected:
 
 private:
     void preloadUIRes();
+    // The controls, the bars and the panels, still closed to touches.
+    void uiSetup();
     void createJoystick();
     void createSkillButtons();
     // The skill bar comes with the first skill.

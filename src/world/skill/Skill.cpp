@@ -50,13 +50,12 @@ void Skill::onFrameEvent(const FrmAnmSubSeqInfo& event) {
             setAttackRect({event.x, event.y, event.w, event.h});
             strike(event);
             break;
-        case FrameEvent::Zoom:
+        case FrameEvent::Zoom: {
             // The event's time is the direction, and its name a point that holds the duration and the scale.
-            if (GameMap* map = GameMap::current()) {
-                const Vec2 zoom = engine::parsePoint(event.unitName);
-                map->scaleMap(static_cast<int>(event.moveTime), zoom.x, zoom.y);
-            }
+            const Vec2 zoom = engine::parsePoint(event.unitName);
+            scaleMap(event.moveTime, zoom.x, zoom.y);
             break;
+        }
         case FrameEvent::Pace:
             if (event.moveTime > 0) {
                 unit_->setCurrentAnimationSpeed(unit_->getCurFrameAnimSequenceInfo()->frameDelay / event.moveTime);
@@ -74,11 +73,23 @@ void Skill::strike(const FrmAnmSubSeqInfo& event) {
 
     attacking_ = true;
     owner->setCurrentSkillID(id_);
-    owner->sendAttack();
-    ++attackCount_;
+    sendAttack();
     attacking_ = false;
 
-    if (GameMap* map = GameMap::current(); map && event.shake != 0) map->shakes(kShakeAmplitudes, kShakeSeconds);
+    if (event.shake != 0) shakeScreen(event.shake);
+}
+
+void Skill::sendAttack() {
+    entity_->sendAttack();
+    ++attackCount_;
+}
+
+void Skill::shakeScreen(int /*strength*/) {
+    if (GameMap* map = GameMap::current()) map->shakes(kShakeAmplitudes, kShakeSeconds);
+}
+
+void Skill::scaleMap(float direction, float duration, float scale) {
+    if (GameMap* map = GameMap::current()) map->scaleMap(static_cast<int>(direction), duration, scale);
 }
 
 void Skill::changePositionOrMoveAction(const FrmAnmSubSeqInfo& event, engine::Node& node) {

@@ -24,6 +24,7 @@ public:
     DynamicEntity* getEntity() const { return entity_; }
     void setEntity(DynamicEntity* entity);
     int getID() const { return id_; }
+    void setID(int id) { id_ = id; }
     // One number that all skills share; nothing numbers them one by one.
     int getAutoID() const { return m_nAutoID; }
     const SkillInfo* getDBInfo() const;
@@ -37,6 +38,7 @@ public:
     AttackEffect getEffect() const { return effect_; }
     void setEffect(AttackEffect effect) { effect_ = effect; }
     int getAttackCount() const { return attackCount_; }
+    void setAttackCount(int count) { attackCount_ = count; }
     // Makes the area of the skill's table row its attack range.
     void updateAttackRanges();
 
@@ -61,6 +63,11 @@ protected:
     virtual void setAttackRect(const Rect& area);
     // Sends an attack event's blow to whoever stands in the attack ranges.
     void strike(const FrmAnmSubSeqInfo& event);
+    // The owner's blow, counted. The owner is there.
+    void sendAttack();
+    // The fight's map shakes, however hard the event says; it zooms in or out for a while.
+    static void shakeScreen(int strength);
+    static void scaleMap(float direction, float duration, float scale);
     // A move event places `node` at its start when it has no end, and otherwise moves it from where it is; a launch
     // sets off from its start. Nothing happens unless one of the event's coordinates is above 0.
     void changePositionOrMoveAction(const FrmAnmSubSeqInfo& event, engine::Node& node);

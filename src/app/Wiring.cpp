@@ -8,6 +8,7 @@
 #include "app/scenes/CTownDemonScene.h"
 #include "app/scenes/ClimbingTowerFightingScene.h"
 #include "app/scenes/FactionFightingPreparationScene.h"
+#include "app/scenes/FactionFightingScene.h"
 #include "app/scenes/FightingScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "app/scenes/LoginScene.h"
@@ -97,7 +98,7 @@ void wireScenes() {
     table.game[SceneType::OnlinePvpLobby] = CDXSDUIScene::create;
     table.game[SceneType::OnlinePvpFight] = ArenaScene::createOrLeave;
     table.game[SceneType::GuildWarPreparation] = FactionFightingPreparationScene::createOrReturn;
-    table.game[SceneType::GuildWarFight] = ArenaScene::createOrBackToField;
+    table.game[SceneType::GuildWarFight] = FactionFightingScene::createOrBackToField;
     table.game[SceneType::ClimbingTower] = CClimbingTowerScene::create;
     table.game[SceneType::ClimbingTowerFight] = ClimbingTowerFightingScene::create;
     table.game[SceneType::OfflineArenaLobby] = CJJCUIScene::create;

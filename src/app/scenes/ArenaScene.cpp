@@ -1,9 +1,8 @@
 #include "app/scenes/ArenaScene.h"
 
-#include "app/scenes/ScreenScene.h"
+#include "app/scenes/CDXSDUIScene.h"
 #include "net/commands/PvpCommands.h"
 #include "screens/battle/PvpFightingUILayer.h"
-#include "screens/pvp/PVPUILayer.h"
 #include "world/battle/PvpFightingGameLayer.h"
 
 namespace oblin {
@@ -12,12 +11,7 @@ engine::Ref<engine::Scene> ArenaScene::createOrLeave() {
     if (auto scene = engine::create<ArenaScene>(PvpFightMode::OnlinePvp)) return scene;
     PvpCommands::postHandleOnlinePvpMatch(PvpMatchStep::LeaveFight);
     postSwitchBackToCity();
-    return ScreenScene::of<PVPUILayer, PVPUILayer::kTag>();
-}
-
-engine::Ref<engine::Scene> ArenaScene::createOrBackToField() {
-    if (auto scene = engine::create<ArenaScene>(PvpFightMode::GuildWar)) return scene;
-    return backTo(SceneType::GuildWarPreparation);
+    return CDXSDUIScene::create();
 }
 
 bool ArenaScene::init(PvpFightMode mode) {

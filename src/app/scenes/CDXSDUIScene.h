@@ -8,7 +8,10 @@ namespace oblin {
 
 class CDXSDUIScene : public ScreenScene {
 public:
-    static engine::Ref<engine::Scene> create() { return of<PVPUILayer, PVPUILayer::kTag, CDXSDUIScene>(); }
+    static engine::Ref<engine::Scene> create() {
+        return engine::create<CDXSDUIScene>(engine::Ref<engine::Node>(PVPUILayer::createPVPUI()),
+                                            engine::Tag(PVPUILayer::kTag));
+    }
 };
 
 }  // namespace oblin

@@ -5,12 +5,6 @@
 
 namespace oblin {
 
-bool LiveFightUILayer::init() {
-    if (!FightingUILayer::init()) return false;
-    observe(kHeroAttackSent, [this] { sender_.onHurt(); });
-    return true;
-}
-
 void LiveFightUILayer::onButtondown(Node* button) {
     FightingUILayer::onButtondown(button);
     if (button->tag() == static_cast<int>(Tag::Attack)) sender_.attacked();

@@ -10,9 +10,6 @@ namespace oblin {
 
 class LiveFightUILayer : public FightingUILayer {
 public:
-    // With the hits landed by the hero.
-    bool init();
-
     void onButtondown(Node* button) override;
     void onJoyStickUpdate(Node* stick, float dx, float dy) override;
     void onJoyStickDeactivated(Node* stick) override;
@@ -23,6 +20,8 @@ protected:
     LiveFightUILayer(SyncSender::Send send, EntityType hitsOf) : sender_(std::move(send), hitsOf) {}
 
     SyncSender& sender() { return sender_; }
+    // Each kind observes the hero's landed hits (kHeroAttackSent) and sends them with his record.
+    void sendLandedHits() { sender_.onHurt(); }
 
 private:
     SyncSender sender_;

@@ -39,6 +39,7 @@ bool PvpFightingUILayer::init(PvpFightMode mode) {
         exitButton().setEnable(false);
     }
 
+    observe(kHeroAttackSent, &PvpFightingUILayer::onArenaHurt);
     observe(kPvpMatchChanged, &PvpFightingUILayer::onHandlePvpData);
     observe(kGuildWarEvent, &PvpFightingUILayer::notifyCenterCallBack);
     observe(kPvpPeerReadyNow, &PvpFightingUILayer::otherFightReady);

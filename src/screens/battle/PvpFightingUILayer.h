@@ -28,6 +28,8 @@ protected:
     void onDispose() override;
 
 private:
+    // One of the hero's hits landed.
+    void onArenaHurt() { sendLandedHits(); }
     void onHandlePvpData(const ArenaHandleData* record);
     void notifyCenterCallBack(const NotifyData* event);
     void otherFightReady();

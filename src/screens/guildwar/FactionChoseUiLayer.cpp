@@ -18,6 +18,11 @@ constexpr Size kListSize{800, 360};
 }  // namespace
 
 bool FactionChoseUiLayer::init() {
+    uiStep();
+    return true;
+}
+
+void FactionChoseUiLayer::uiStep() {
     setSize(kSize);
     place(picture("20000/901502.jpg")).anchor(kLeftBottom);
     place(nineSlice("9905025", {800, 40}), {400, 461});
@@ -27,7 +32,6 @@ bool FactionChoseUiLayer::init() {
     place(darkButton("12701022"), {130, 455}, Tag::HelpB);
     observe(kGuildWarEvent, &FactionChoseUiLayer::onWarEvent);
     network().postFacFtingGetAreaStatus();
-    return true;
 }
 
 void FactionChoseUiLayer::getTipsFromDB(std::vector<std::string>& linesA, std::vector<std::string>& linesB) {

@@ -39,6 +39,8 @@ public:
     com::tavelin::UiListBox* areas() const { return areas_; }
 
 private:
+    // The background, the title bar, the close and help buttons, and the ask for the areas.
+    void uiStep();
     void onWarEvent(const NotifyData* event);
     void showAreas(const FactionStatusInfo& list);
 

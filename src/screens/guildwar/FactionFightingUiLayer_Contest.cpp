@@ -173,8 +173,8 @@ void FactionFightingUiLayer_Contest::buildSides() {
 }
 
 void FactionFightingUiLayer_Contest::buildButtons() {
-    place(button(kDialogButton, "9805495"), kActionAt, Tag::Bid).hidden();
-    place(button(kDialogButton, "9805496"), kActionAt, Tag::AddYuanbao).hidden();
+    place(Button::create({}, kDialogButton, "9805495", "9805495", "9805420"), kActionAt, Tag::Bid).hidden();
+    place(Button::create({}, kDialogButton, "9805496", "9805496", "9805418"), kActionAt, Tag::AddYuanbao).hidden();
     place(button(kDialogButton, "9805222"), kActionAt, Tag::Enter).hidden();
     for (int side = 0; side < 2; ++side) {
         const Vec2 at{kEmblemAt[static_cast<std::size_t>(side)].x, 57};

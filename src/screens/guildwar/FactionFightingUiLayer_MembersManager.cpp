@@ -2,9 +2,8 @@
 
 #include "base/Format.h"
 #include "model/guildwar/CurFacFightingInfo.h"
-#include "model/guildwar/WarRules.h"
 #include "net/NetworkManager.h"
-#include "screens/team/TeamRow.h"
+#include "screens/guildwar/FactionFightingMembersManager_ListBoxWidget.h"
 #include "ui/Layout.h"
 
 namespace oblin {
@@ -16,30 +15,15 @@ constexpr Vec2 kCloseAt{318, 406};
 constexpr Size kListSize{294, 276};
 constexpr Vec2 kListAt{163, 198};
 constexpr TextStyle kCountStyle = rounded(15);
-constexpr Color kOffline{166, 166, 166};
-constexpr float kNameX = 55;
-constexpr float kNameWidth = 92;
-constexpr float kLevelX = 135;
-constexpr float kStateX = 193;
-constexpr float kPutOutX = 257;
-
-struct StateLook {
-    std::string_view key;
-    Color color;
-};
-/// By the member's online state; nothing for any other.
-constexpr StateLook kStates[] = {{"FACTIONFIGHTING_STATE_NOT_ONLINE", kOffline},
-                                 {"FACTIONFIGHTING_STATE_ONLINE", kGreen}};
-
-void askToPutOut(int member) {
-    // The countdown may have begun since the row was made.
-    if (CurFacFightingInfo::getInstance()->collisionCountdownStarted) return;
-    network().postFacFtingKickOutMember(member);
-}
 
 }  // namespace
 
 bool FactionFightingUiLayer_MembersManager::init() {
+    uiSetup();
+    return true;
+}
+
+void FactionFightingUiLayer_MembersManager::uiSetup() {
     createDialogWithCloseBtn(kFrame, "9805439")->setPosition(kCloseAt);
     // Centred with the title and the close button above the frame.
     setSize(kPanel);
@@ -53,7 +37,6 @@ bool FactionFightingUiLayer_MembersManager::init() {
     observe(kFactionEvent, &FactionFightingUiLayer_MembersManager::onGuildEvent);
     observe(kGuildWarEvent, &FactionFightingUiLayer_MembersManager::onWarEvent);
     network().postFactionGetMyRole();
-    return true;
 }
 
 void FactionFightingUiLayer_MembersManager::onGuildEvent(const NotifyData* event) {
@@ -90,10 +73,10 @@ void FactionFightingUiLayer_MembersManager::updateMemberInfo(const FacFigUpdateM
         addRow(update.member, rowCount() == 0);
         ++current_;
     } else if (update.operation == 0) {
-        TeamRow* row = nullptr;
+        FactionFightingMembersManager_ListBoxWidget* row = nullptr;
         for (int i = 0; i < rowCount() && !row; ++i) {
-            auto* each = static_cast<TeamRow*>(list_->getItemObjectAtIndex(i));
-            if (each->id() == update.member.id) row = each;
+            auto* each = static_cast<FactionFightingMembersManager_ListBoxWidget*>(list_->getItemObjectAtIndex(i));
+            if (each->getUid() == update.member.id) row = each;
         }
         if (!row) return;
         list_->removeItem(row);
@@ -105,22 +88,7 @@ void FactionFightingUiLayer_MembersManager::updateMemberInfo(const FacFigUpdateM
 }
 
 void FactionFightingUiLayer_MembersManager::addRow(const FacFigMemInfo& member, bool first) {
-    // A line over the first row, and under each of the others.
-    const auto row = engine::create<TeamRow>(kRowSize, first, !first);
-    row->setId(member.id);
-    place(row.get(), playerLabel(member.name, rounded(17), kNameWidth), {kNameX, kRowSize.height / 2});
-    row->addLabel(formatText("%d", member.level), kLevelX);
-    if (member.online >= 0 && member.online < std::ssize(kStates)) {
-        const StateLook& state = kStates[member.online];
-        row->addLabel(text(state.key), kStateX, {0.5f, 0.5f}, -1, state.color);
-    }
-    const bool started = CurFacFightingInfo::getInstance()->collisionCountdownStarted;
-    if (mayPutOut(started, role_, member.role)) {
-        const int id = member.id;
-        row->addButton(
-            {"9905002", "9905003"}, "9805224", {kPutOutX, kRowSize.height / 2}, [id] { askToPutOut(id); }, true);
-    }
-    list_->addItem(row);
+    list_->addItem(FactionFightingMembersManager_ListBoxWidget::create(kRowSize, member, role_, first));
 }
 
 void FactionFightingUiLayer_MembersManager::showCount() {

@@ -4,12 +4,11 @@
 
 #include "model/guild/Faction.h"
 #include "model/guildwar/GuildWar.h"
+#include "screens/guildwar/FactionFightingMembersManager_ListBoxWidget.h"
 #include "ui/BaseGameUILayer.h"
 #include "ui/kit/UiListBox.h"
 
 namespace oblin {
-
-class TeamRow;
 
 // Whom the close button tells: the HUD that opened the manager removes it.
 class MembersManagerHost {
@@ -22,7 +21,7 @@ protected:
 
 class FactionFightingUiLayer_MembersManager : public BaseGameUILayer {
 public:
-    static constexpr Size kRowSize{294, 38};
+    static constexpr Size kRowSize = FactionFightingMembersManager_ListBoxWidget::kSize;
 
     static engine::Ref<FactionFightingUiLayer_MembersManager> create() {
         return engine::create<FactionFightingUiLayer_MembersManager>();
@@ -43,6 +42,8 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override;
 
 private:
+    // The frame, its headings and count, and the ask for the viewer's rank.
+    void uiSetup();
     void onGuildEvent(const NotifyData* event);
     void onWarEvent(const NotifyData* event);
     void addRow(const FacFigMemInfo& member, bool first);

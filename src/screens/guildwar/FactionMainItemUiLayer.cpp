@@ -16,13 +16,6 @@ constexpr TextStyle kTime = rounded(15, kGreen).outlined();
 constexpr float kTitleWidth = 200;
 constexpr float kArtScale = 2;
 
-DongTianIconInfo rowOf(int areaId) {
-    std::map<int, DongTianIconInfo> rows;
-    SQLquery::getFactionFightingAllResInfo(rows);
-    const auto row = rows.find(areaId);
-    return row == rows.end() ? DongTianIconInfo{} : row->second;
-}
-
 bool countsDown(GuildWarPhase phase) {
     const AreaCardLook* look = areaCardLook(static_cast<int>(phase));
     return look && look->countsDown;
@@ -46,7 +39,7 @@ bool FactionMainItemUiLayer::init(const FactionFightingAreaStatusInfo& area, boo
     }
     phase_ = place(label("", kPhase), {117, 65}, Tag::Phase);
     time_ = place(label("", kTime), {117, 45}, Tag::Time);
-    const DongTianIconInfo row = rowOf(area.areaId);
+    const DongTianIconInfo row = getFactionResInfo(area.areaId);
     if (!row.normalPicture.empty()) {
         place(picture(row.normalPicture), {113, 135}).scale(kArtScale);
     }
@@ -57,6 +50,13 @@ bool FactionMainItemUiLayer::init(const FactionFightingAreaStatusInfo& area, boo
 
 void FactionMainItemUiLayer::setParentDelegate(engine::Node* node) {
     lobby_ = dynamic_cast<FactionChoseUiLayer*>(node);
+}
+
+DongTianIconInfo FactionMainItemUiLayer::getFactionResInfo(int areaId) {
+    std::map<int, DongTianIconInfo> rows;
+    SQLquery::getFactionFightingAllResInfo(rows);
+    const auto row = rows.find(areaId);
+    return row == rows.end() ? DongTianIconInfo{} : row->second;
 }
 
 std::string FactionMainItemUiLayer::getStrTimeFromInt(int seconds) {
@@ -77,18 +77,18 @@ void FactionMainItemUiLayer::showCurrentStatus() {
     if (!look) return;
     phase_->setText(text(look->phaseKey));
     time_->setVisible(look->countsDown);
-    if (!look->countsDown) return unscheduleUpdate();
+    if (!look->countsDown) return unschedule(&FactionMainItemUiLayer::showInfoSchedule);
     countdown_ = static_cast<float>(area_.secondsLeft);
     time_->setText(getStrTimeFromInt(std::max(area_.secondsLeft, 0)));
-    scheduleUpdate();
+    schedule(&FactionMainItemUiLayer::showInfoSchedule);
 }
 
-void FactionMainItemUiLayer::update(float dt) {
+void FactionMainItemUiLayer::showInfoSchedule(float dt) {
     countdown_ -= dt;
     // Once it has fallen a whole second below zero, so that a phase that ends at 0 is over on the server too.
     if (std::trunc(countdown_) < 0 && countsDown(area_.phase)) {
         countdown_ = 0;
-        unscheduleUpdate();
+        unschedule(&FactionMainItemUiLayer::showInfoSchedule);
         network().postUpdateFacFtingGetAreaStatus();
     }
     time_->setText(getStrTimeFromInt(static_cast<int>(std::max(countdown_, 0.0f))));

@@ -25,6 +25,8 @@ public:
     bool init(const FactionFightingAreaStatusInfo& area, bool holdsNoArea);
     void setParentDelegate(engine::Node* node);
 
+    /// The area's row of the war's table: its art and the weekday and hours of its bidding; empty when it has none.
+    static DongTianIconInfo getFactionResInfo(int areaId);
     /// The seconds in the text table's format of hours, minutes and seconds.
     static std::string getStrTimeFromInt(int seconds);
 
@@ -38,7 +40,8 @@ public:
 private:
     void showOpenTime(const DongTianIconInfo& row);
     void showCurrentStatus();
-    void update(float dt) override;
+    // Every frame while the phase counts down.
+    void showInfoSchedule(float dt);
     void onRefreshed(const NotifyData* event);
 
     FactionFightingAreaStatusInfo area_;

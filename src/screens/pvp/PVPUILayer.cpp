@@ -180,9 +180,9 @@ void PVPUILayer::showRules() {
 }
 
 void PVPUILayer::updateView(const Arena_OnlinePvpInfo& info) {
-    victories_->setText(std::to_string(info.victories));
-    honour_->setText(std::to_string(info.honour));
-    fightsLeft_->setText(std::to_string(info.fightsLeft));
+    victories_->setText(IntToString(info.victories));
+    honour_->setText(IntToString(info.honour));
+    fightsLeft_->setText(IntToString(info.fightsLeft));
 }
 
 // ---- Answers.
@@ -215,7 +215,7 @@ void PVPUILayer::refuse(std::string_view words) {
 void PVPUILayer::buy_online_pvp_count(const NetworkState* state) {
     if (!finishRequest(state, kBuyTips)) return;
     rules_.bought();
-    fightsLeft_->setText(std::to_string(rules_.fightsLeft()));
+    fightsLeft_->setText(IntToString(rules_.fightsLeft()));
     showRules();
 }
 
@@ -227,8 +227,8 @@ void PVPUILayer::handle_online_pvp_match() {
     if (!opponents.empty()) {
         const DynamicEntityInfo& rival = opponents.front().entity;
         setShrunkPlayerText(*opponentName_, rival.name, kValue, kOpponentNameWidth);
-        opponentLevel_->setText(std::to_string(rival.level));
-        opponentPower_->setText(std::to_string(rival.fightPower));
+        opponentLevel_->setText(IntToString(rival.level));
+        opponentPower_->setText(IntToString(rival.fightPower));
         if (isOccupation(rival.occupation)) opponent_->setFrame(pictureFrame(portraitOf(rival.occupation)));
     }
     versus_->setVisible(false);
@@ -341,7 +341,7 @@ void PVPUILayer::showSilhouette(int index) {
 
 void PVPUILayer::reciprocalTime() {
     const PvpLobby::Count count = rules_.tickPreFight();
-    count_->setText(std::to_string(count.shown));
+    count_->setText(IntToString(count.shown));
     if (!count.switchNow) return;
     unschedule(&PVPUILayer::reciprocalTime);
     PvpCommands::postPVPSwitchCJProtocol();

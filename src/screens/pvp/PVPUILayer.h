@@ -2,6 +2,8 @@
 // search for an opponent, who is shown when he is found before both are carried into the arena.
 #pragma once
 
+#include <string>
+
 #include "model/pvp/PvpLobby.h"
 #include "ui/BaseGameUILayer.h"
 
@@ -17,13 +19,14 @@ public:
     static constexpr int kTag = 192;
     enum class Tag { Buy = 1, Start = 2, Return = 3, Cancel = 4, MatchingCaption = 100, StartCaption = 101 };
 
-    static engine::Ref<PVPUILayer> create() { return engine::create<PVPUILayer>(); }
+    static engine::Ref<PVPUILayer> createPVPUI() { return engine::create<PVPUILayer>(); }
     bool init();
 
     void onWarningOpation(int kind) override;
 
     const PvpLobby& rules() const { return rules_; }
     static std::string computeTimeBySecs(int seconds);
+    static std::string IntToString(int n) { return std::to_string(n); }
 
 private:
     void onOpened() override;

@@ -13,6 +13,7 @@ namespace oblin {
 
 bool MultiPvEFightUILayer::init() {
     if (!LiveFightUILayer::init()) return false;
+    observe(kHeroAttackSent, &MultiPvEFightUILayer::onHurt);
     observe(kMonsterAttackSent, [this] { sender().onZhujueHurt(); });
     observe(kTeamFightWon, &MultiPvEFightUILayer::onSuccessDataMsgNotify);
     observe(kTeamEvent, [this](const NotifyData* event) {

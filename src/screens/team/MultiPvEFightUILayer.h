@@ -18,6 +18,8 @@ protected:
     void onTipLayerOK() override;
 
 private:
+    // One of the hero's hits landed.
+    void onHurt() { sendLandedHits(); }
     void onSuccessDataMsgNotify(const InstSucceedMsg* values);
     void getAward();
 

@@ -16,7 +16,7 @@ public:
     // The scene's type tells on which layer the room opens.
     bool init(std::size_t keptMessages, SceneType scene);
 
-    void setShowScene(SceneType scene) { scene_ = scene; }
+    void setShowScene(SceneType sceneType) { scene_ = sceneType; }
     void popToChangeBtn(bool full) override;
 
     void showChatRoom(bool open, const ChatTypeChange& change = {ChatMsg::ChatType::General});

@@ -142,8 +142,8 @@ void ChatRoomUILayer::switchMsgView(ChatMsg::ChatType channel) {
     channel_ = channel;
     for (auto& [shown, view] : views_) view->setVisible(shown == channel);
     for (auto& [shown, item] : menuButtons_) shown == channel ? item->setSelect() : item->setUnselect();
-    if (const Channel* row = channelOf(channel)) {
-        setChannelTitle(picture(row->word));
+    if (auto word = getItemWordSprite(channel)) {
+        setChannelTitle(word);
         if (channel == Private && partnerUid_ != ChatPerson::INVALID_UID) {
             setPrivateChat(partnerUid_, partnerName_);
         } else if (channel == Private && std::exchange(pickedFromMenu_, false)) {
@@ -157,11 +157,16 @@ void ChatRoomUILayer::setPrivateChat(int uid, const std::string& name) {
     partnerUid_ = uid;
     partnerName_ = name;
     if (channel_ != Private) return;
-    if (uid == ChatPerson::INVALID_UID) return setChannelTitle(picture(channelOf(Private)->word));
+    if (uid == ChatPerson::INVALID_UID) return setChannelTitle(getItemWordSprite(Private));
     // A name a little too long for the button shrinks to it rather than lose its end.
     auto title = label("", kPartnerStyle);
     setShrunkPlayerText(*title, name, kPartnerStyle, channelButton_->getSize().width - 4);
     setChannelTitle(title);
+}
+
+engine::Ref<engine::Sprite> ChatRoomUILayer::getItemWordSprite(ChatMsg::ChatType channel) {
+    const Channel* row = channelOf(channel);
+    return row ? picture(row->word) : nullptr;
 }
 
 // The button keeps its titles under tags of its own, so the channel's word is a child of its own.

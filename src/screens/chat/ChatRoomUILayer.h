@@ -53,6 +53,9 @@ public:
     int partnerUid() const { return partnerUid_; }
     const std::string& partnerName() const { return partnerName_; }
 
+    // The channel's word, for its button and its menu; null for a channel without one.
+    static engine::Ref<engine::Sprite> getItemWordSprite(ChatMsg::ChatType channel);
+
 private:
     // What each of the room's own 1405 requests was, oldest first: their answers come in that order.
     enum class Asked { Search, Whisper };

@@ -59,6 +59,17 @@ void closeTips() {
     post(kFactionShopClosingTips);
 }
 
+// A panel centred on its point, under everything else.
+auto create9Scale(CFactionShopLayer* shop, std::string_view frame, Size size, Vec2 at, int tag) {
+    return place(shop, nineSlice(frame, size), at, tag).z(0);
+}
+
+// The shop's buttons stand over its lists and labels.
+auto createButtonEx(CFactionShopLayer* shop, Vec2 at, int tag, std::string_view normal, std::string_view pressed,
+                    std::string_view title = {}) {
+    return place(shop, button({normal, pressed}, title), at, tag).z(5);
+}
+
 }  // namespace
 
 bool CFactionShopLayer::init() {
@@ -73,9 +84,9 @@ bool CFactionShopLayer::init() {
     }
     placeLabels();
     placeButtons();
-    place(nineSlice("9905035", {762, 415}), {400, 225}, 7790).z(0);
-    place(nineSlice("14401012", {757, 293}), {400, 244}, 7791).z(0);
-    place(nineSlice("14401016", {757, 369}), {400, 206}, 7792).z(0).hidden();
+    create9Scale(this, "9905035", {762, 415}, {400, 225}, 7790);
+    create9Scale(this, "14401012", {757, 293}, {400, 244}, 7791);
+    create9Scale(this, "14401016", {757, 369}, {400, 206}, 7792).hidden();
     views_[kBuyList] = placeList(kFrames[kBuyList].viewAt, kFrames[kBuyList].view);
     views_[kAllGoods] = placeList(kFrames[kAllGoods].viewAt, kFrames[kAllGoods].view);
     views_[kAllGoods]->setVisible(false);
@@ -104,21 +115,20 @@ void CFactionShopLayer::placeLabels() {
 }
 
 void CFactionShopLayer::placeButtons() {
-    constexpr ButtonLook kShopButton{"9905019", "9905020"};
-    place(button(kShopButton, "14401011"), {700, 53}, kRefreshTag).z(5).onPress([this] {
+    createButtonEx(this, {700, 53}, kRefreshTag, "9905019", "9905020", "14401011").onPress([this] {
         closeTips();
         onClickRefresh();
     });
-    place(button({"14401009", "14401009"}), {600, 410}, kDonateTag).z(5).onPress([] {
+    createButtonEx(this, {600, 410}, kDonateTag, "14401009", "14401009").onPress([] {
         closeTips();
         switchTo(FactionScreen::Donate);
     });
-    place(button({"14401010", "14401010"}), {700, 410}, kAllGoodsTag).z(5).onPress([this] {
+    createButtonEx(this, {700, 410}, kAllGoodsTag, "14401010", "14401010").onPress([this] {
         closeTips();
         if (!std::exchange(allGoodsBuilt_, true)) initMerchandiseForShow();
         swtichMerchandiseList();
     });
-    place(button({"14401017", "14401017"}), {700, 410}, kOfferTag).z(5).hidden().onPress([this] {
+    createButtonEx(this, {700, 410}, kOfferTag, "14401017", "14401017").hidden().onPress([this] {
         closeTips();
         swtichMerchandiseList();
     });

@@ -35,12 +35,12 @@ struct Figure {
 bool FactionDonateUILayer::init() {
     if (!FactionUILayerBase::init()) return false;
     placeTitle("9805117");
-    place(nineSlice("9905035", {409, 367}), {225, 249}).z(1);
+    createScale9Sprite("9905035", {409, 367}, {225, 249}, 1);
     table_ = place(Table::create({225, 249}, {409, 367}, this, true), {225, 249}, kTableTag).z(2);
     if (!table_) return false;
 
-    place(nineSlice("9905035", {341, 367}), {612, 249}).z(1);
-    place(nineSlice("9905036", {307, 162}), {614, 335}).z(1);
+    createScale9Sprite("9905035", {341, 367}, {612, 249}, 1);
+    createScale9Sprite("9905036", {307, 162}, {614, 335}, 1);
     constexpr Figure kFigures[] = {{"FACTION_DONATE_WORD_MYCREDIT", kYellow, 392, kCreditTag},
                                    {"FACTION_DONATE_WORD_FACTIONTREASURE", kRed, 364, kTreasureTag},
                                    {"FACTION_DONATE_WORD_CANDONATE", kGreen, 336, kTodayTag}};

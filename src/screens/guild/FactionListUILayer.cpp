@@ -106,7 +106,11 @@ void FactionListUILayer::onPage(const FactionList& page) {
 
 void FactionListUILayer::onDidScroll(Table& table) {
     if (&table != &guildList() || showsResult()) return;
-    if (wantsNextPage(morePages_, pageIdle_, table.getLastVisiblePos(), rowsLoaded_)) requestNextDecade();
+    updateFactionList();
+}
+
+void FactionListUILayer::updateFactionList() {
+    if (wantsNextPage(morePages_, pageIdle_, guildList().getLastVisiblePos(), rowsLoaded_)) requestNextDecade();
 }
 
 void FactionListUILayer::onSelectedCell(Table&, FactionInfoCell& cell) {

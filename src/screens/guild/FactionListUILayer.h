@@ -46,6 +46,8 @@ private:
 
     void onSelectedCell(Table& table, FactionInfoCell& cell) override;
     void onDidScroll(Table& table) override;
+    // Asks for the next ten guilds when a scroll has come to rest near the end of those loaded.
+    void updateFactionList();
     void onEditDlgOK(EditDialog& dialog, const std::string& name) override;
     void onEditBoxEmpty(Node* box) override;
 

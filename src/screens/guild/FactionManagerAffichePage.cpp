@@ -26,12 +26,12 @@ constexpr ResultTip kNoticeTips[] = {{0, "FACTION_SUCCESS_MGR_AFFICHE"},
 }  // namespace
 
 bool FactionManagerAffichePage::init(std::string* notice) {
-    notice_ = notice;
     setSize({800, 480});
     place(picture("9905050"), {167, 414}).z(1);
     place(picture("9805230"), {341, 414}).z(1);
     place(picture("9905050"), {515, 414}).z(1);
     place(nineSlice("9905036", kFrame), kFrameAt).z(0);
+    setAffiche(notice);
     label_ = place(label("Please set affiche !", bold(16).boxed(kLabelBox, HAlign::Left, VAlign::Center)), {45, 361},
                    kLabelTag)
                  .anchor(kLeftMiddle)
@@ -50,6 +50,11 @@ void FactionManagerAffichePage::onEnter() {
     ScreenLayer::onEnter();
     if (!check(notice_, "the notice page has no notice to show")) return removeFromParent();
     showNotice(*notice_);
+}
+
+void FactionManagerAffichePage::setAffiche(std::string* notice) {
+    notice_ = notice;
+    if (notice_ && label_) showNotice(*notice_);
 }
 
 void FactionManagerAffichePage::showNotice(const std::string& text) {

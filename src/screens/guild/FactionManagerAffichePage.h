@@ -21,6 +21,8 @@ public:
     // The notice belongs to the host's record of the guild, which outlives the page.
     bool init(std::string* notice);
 
+    // Shown at once when the page has its label already.
+    void setAffiche(std::string* notice);
     void onClickEdit();
     void onClickConfirm();
     const engine::Label& notice() const { return *label_; }

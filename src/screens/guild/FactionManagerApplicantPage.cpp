@@ -31,8 +31,8 @@ constexpr AuditOutcome kOutcomes[] = {
 }  // namespace
 
 bool FactionManagerApplicantPage::init(Applicants* applicants, Members* members) {
-    applicants_ = applicants;
-    members_ = members;
+    setApplicants(applicants);
+    setMembers(members);
     setSize({800, 480});
     constexpr std::pair<float, std::string_view> kHeads[] = {
         {85, "9805162"}, {243, "9805164"}, {394, "9805213"}, {575, "9805212"}};

@@ -18,6 +18,8 @@ public:
     // Both maps belong to the host's record of the guild, which outlives the page.
     bool init(Applicants* applicants, Members* members);
 
+    void setApplicants(Applicants* applicants) { applicants_ = applicants; }
+    void setMembers(Members* members) { members_ = members; }
     void onClickAgree();
     Table& applicants() const { return *table_; }
 

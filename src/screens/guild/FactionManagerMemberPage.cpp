@@ -50,8 +50,8 @@ constexpr ResultTip kRoleTips[] = {
 }  // namespace
 
 bool FactionManagerMemberPage::init(Members* members, FactionRole myRole) {
-    members_ = members;
-    myRole_ = myRole;
+    setMembers(members);
+    setMyRole(myRole);
     setSize({800, 480});
     constexpr std::pair<float, std::string_view> kHeads[] = {
         {85, "9805162"}, {206, "9805163"}, {309, "9805164"}, {431, "9805165"}, {575, "9805166"}};
@@ -99,22 +99,44 @@ void FactionManagerMemberPage::act(FactionAction action) {
         return showTipOf(refusal);
     }
     const ActionRow& row = rowOf(action);
-    confirm(formatText("%s %s %s", text(row.title), withoutControls(selected_.name), text(row.tail)),
-            [this, action] { send(action); });
+    showConfirmDlg(row.title, row.tail, action);
 }
 
-void FactionManagerMemberPage::send(FactionAction action) {
+void FactionManagerMemberPage::showConfirmDlg(std::string_view titleKey, std::string_view tailKey,
+                                              FactionAction action) {
+    using Confirmed = void (FactionManagerMemberPage::*)();
+    static constexpr std::pair<FactionAction, Confirmed> kConfirmed[] = {
+        {FactionAction::Transfer, &FactionManagerMemberPage::onConfirmTransfer},
+        {FactionAction::SetManager, &FactionManagerMemberPage::onConfirmSetManager},
+        {FactionAction::RetractManager, &FactionManagerMemberPage::onConfirmRetractManager},
+        {FactionAction::Remove, &FactionManagerMemberPage::onConfirmRemove}};
+    const auto found = std::ranges::find(kConfirmed, action, &std::pair<FactionAction, Confirmed>::first);
+    if (found == std::end(kConfirmed)) return;
+    const Confirmed confirmed = found->second;
+    confirm(formatText("%s %s %s", text(titleKey), withoutControls(selected_.name), text(tailKey)),
+            [this, confirmed] { (this->*confirmed)(); });
+}
+
+void FactionManagerMemberPage::onConfirmTransfer() {
+    send(FactionAction::Transfer, [](int uid) { network().postFactionTransfer(uid); });
+}
+
+void FactionManagerMemberPage::onConfirmSetManager() {
+    send(FactionAction::SetManager, [](int uid) { network().postFactionChangeRole(uid, kFactionManager); });
+}
+
+void FactionManagerMemberPage::onConfirmRetractManager() {
+    send(FactionAction::RetractManager, [](int uid) { network().postFactionChangeRole(uid, kFactionMember); });
+}
+
+void FactionManagerMemberPage::onConfirmRemove() {
+    send(FactionAction::Remove, [](int uid) { network().postFactionRemoveMember(uid); });
+}
+
+void FactionManagerMemberPage::send(FactionAction action, void (*request)(int uid)) {
     pending_.push_back({action, selectedKey_, selected_});
     const int uid = selected_.uid;
-    waitThenSend(Helper::WAITING_NORMAL, {}, [action, uid] {
-        switch (action) {
-            case FactionAction::Transfer: return network().postFactionTransfer(uid);
-            case FactionAction::SetManager: return network().postFactionChangeRole(uid, kFactionManager);
-            case FactionAction::RetractManager: return network().postFactionChangeRole(uid, kFactionMember);
-            case FactionAction::Remove: return network().postFactionRemoveMember(uid);
-            case FactionAction::Impeach: break;
-        }
-    });
+    waitThenSend(Helper::WAITING_NORMAL, {}, [request, uid] { request(uid); });
 }
 
 void FactionManagerMemberPage::notifyCenterCallBack(const NotifyData* data) {

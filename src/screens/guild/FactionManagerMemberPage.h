@@ -19,6 +19,8 @@ public:
     // The map belongs to the host's record of the guild, which outlives the page.
     bool init(Members* members, FactionRole myRole);
 
+    void setMembers(Members* members) { members_ = members; }
+    void setMyRole(FactionRole role) { myRole_ = role; }
     void act(FactionAction action);
     Table& members() const { return *table_; }
 
@@ -33,7 +35,13 @@ private:
     void onSelectedCell(Table& table, FactionMgrMemCell& cell) override;
     // The set and retract buttons take turns in one place.
     void setMgrButton(bool retract);
-    void send(FactionAction action);
+    // "Title name tail", and on OK the action's own step.
+    void showConfirmDlg(std::string_view titleKey, std::string_view tailKey, FactionAction action);
+    void onConfirmTransfer();
+    void onConfirmSetManager();
+    void onConfirmRetractManager();
+    void onConfirmRemove();
+    void send(FactionAction action, void (*request)(int uid));
 
     void notifyCenterCallBack(const NotifyData* data);
     void onRequestTransfer(const Change& change, int result);

@@ -16,7 +16,7 @@ bool FactionManagerUILayer::init() {
     tabs->addTab({78, 445}, "9805122");
     tabs->addTab({177, 445}, "9805123");
     tabs->addTab({276, 445}, "9805214");
-    place(nineSlice("9905035", {642, 367}), {341, 250}).z(1);
+    createScale9Sprite("9905035", {642, 367}, {341, 250}, 1);
     engine::Node* bar = place(nineSlice("9905012", {761, 38}), {400, 38}, kHintTag).z(1);
     hint_ = place(bar, label(text("FACTION_MANAGER_TIP"), bold(16)), {10, bar->height() / 2}, 0).anchor(kLeftMiddle);
     return true;

@@ -1,5 +1,6 @@
 #include "screens/guild/FactionUILayerBase.h"
 
+#include "base/Log.h"
 #include "ui/Layout.h"
 
 namespace oblin {
@@ -7,8 +8,15 @@ namespace oblin {
 bool FactionUILayerBase::init() {
     constexpr Size kWindow{800, 480};
     setSize(kWindow);
-    place(nineSlice("9905028", kWindow), middleOf(this)).z(0);
+    if (!createScale9Sprite("9905028", kWindow, middleOf(this), 0)) return false;
     place(button(kCloseButton), kCloseAt, 0).z(1).onPress([this] { onClickClose(); });
+    return true;
+}
+
+bool FactionUILayerBase::createScale9Sprite(std::string_view frame, Size size, Vec2 at, int z) {
+    auto slice = nineSlice(frame, size);
+    if (!check(slice != nullptr, "the guild screens' frame is missing")) return false;
+    place(slice, at).z(z);
     return true;
 }
 

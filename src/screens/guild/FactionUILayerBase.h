@@ -28,6 +28,8 @@ public:
 protected:
     // The three pictures of a centred title.
     void placeTitle(std::string_view caption);
+    // A nine-slice of a widget picture at a place and depth of the screen; false when it cannot be made.
+    bool createScale9Sprite(std::string_view frame, Size size, Vec2 at, int z);
 
     FactionRole myRole_ = kNoFaction;
     FactionDetail* detail_ = nullptr;

@@ -16,15 +16,25 @@ enum Depth { kCard = 3, kFrame = 5, kDot = 9, kMarker = 10 };
 
 bool InstancePager::init() {
     slider_ = place(kit::UiSlidePage::create({575, 240}, kit::UiStyleEnum::Horizontal), {311, 256});
-    slider_->setTarget([this](auto&) { slidePageCallback(); }, [this](auto&) { listener_.touched(); });
+    slider_->setTarget([this](auto&) { slidePageCallback(); }, [this](auto&) { slidePageCallback_TouchBegan(); });
     for (int page = 0; page < pages_.pageCount(); ++page) {
         const auto grid = PackWidget::createPack("11901006", InstancePages::kPerPage, InstancePages::kPerRow, 6, 13);
         grid->setDelegate(this);
         slider_->addItem(grid);
+    }
+    initIndex();
+    return true;
+}
+
+void InstancePager::initIndex() {
+    for (int page = 0; page < pages_.pageCount(); ++page) {
         place(picture("9901014"), dotPosition(page), kFirstDotTag + page).z(kDot);
     }
     marker_ = place(picture("9901013"), {}, kMarkerTag).z(kMarker);
-    return true;
+}
+
+void InstancePager::setPageIndex() {
+    marker_->setPosition(dotPosition(page_));
 }
 
 PackWidget* InstancePager::gridOf(int page) const {
@@ -50,7 +60,7 @@ void InstancePager::showPage(int page) {
 // The neighbours are filled too, since the next swipe drags one of them into view.
 void InstancePager::arriveAt(int page) {
     page_ = page;
-    marker_->setPosition(dotPosition(page));
+    setPageIndex();
     for (const int near : {page - 1, page, page + 1}) fillPage(near);
 }
 
@@ -73,9 +83,23 @@ void InstancePager::createHighLineBox(const Entry& instance) {
 }
 
 void InstancePager::slidePageCallback() {
-    if (slider_->getCurrentPage() == page_) return;
-    arriveAt(slider_->getCurrentPage());
+    const int slid = slider_->getCurrentPage();
+    if (slid == page_) return;
+    initCurPage(slid > page_);
     listener_.pageTurned(page_);
+}
+
+// A slide turns one page, and never past either end.
+void InstancePager::initCurPage(bool forward) {
+    if (forward && page_ + 1 < pages_.pageCount()) {
+        arriveAt(page_ + 1);
+    } else if (!forward && page_ > 0) {
+        arriveAt(page_ - 1);
+    }
+}
+
+void InstancePager::slidePageCallback_TouchBegan() {
+    listener_.touched();
 }
 
 void InstancePager::onPackClick(Node* slot, Vec2) {

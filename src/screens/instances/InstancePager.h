@@ -42,9 +42,14 @@ public:
 private:
     PackWidget* gridOf(int page) const;
     Vec2 dotPosition(int page) const;
+    // The page dots and the marker on the current one.
+    void initIndex();
+    void setPageIndex();
     void arriveAt(int page);
+    void initCurPage(bool forward);
     void fillPage(int page);
     void slidePageCallback();
+    void slidePageCallback_TouchBegan();
 
     InstancePages pages_;
     Listener listener_;

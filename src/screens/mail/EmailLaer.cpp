@@ -43,7 +43,7 @@ bool EmailLaer::init() {
     const float step = deleteAll_->getSize().width + kButtonGap;
     takeAll_ = place(button(kDialogButton, "9805491"), {83 + step, 46}, kTakeAllTag);
     read_ = place(button(kDialogButton, "9805332"), {83 + 2 * step, 46}, kReadTag);
-    observe(kMailboxLoaded, [this] { onTabButtonDown(kInbox); });
+    observe(kMailboxLoaded, &EmailLaer::notifyEmailInfo_putAndsend);
     observe(kMailDeleted, &EmailLaer::notifyEmailDelete);
     observe(kAttachmentTaken, &EmailLaer::notifyAttach);
     observe(kMailWindowClosed, &EmailLaer::chickClose);
@@ -73,7 +73,19 @@ void EmailLaer::onTabButtonDown(unsigned tab) {
     tab_ = static_cast<int>(tab);
     selected_ = -1;
     if (tab == kWrite) return onWriteEmailBox();
-    fillList(tab == kInbox ? MailBox::Received : MailBox::Sent);
+    tab == kInbox ? onPutEmailBox() : onSendEmailBox();
+}
+
+void EmailLaer::notifyEmailInfo_putAndsend() {
+    onTabButtonDown(kInbox);
+}
+
+void EmailLaer::onPutEmailBox() {
+    fillList(MailBox::Received);
+}
+
+void EmailLaer::onSendEmailBox() {
+    fillList(MailBox::Sent);
 }
 
 void EmailLaer::fillList(MailBox box) {

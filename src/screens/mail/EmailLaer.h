@@ -39,6 +39,9 @@ public:
     com::tavelin::UiListBox* list() const;
     const std::vector<MailRow*>& rows() const { return rows_; }
 
+    // The current list, with the rows of the inbox or of the sent box.
+    void onPutEmailBox();
+    void onSendEmailBox();
     void onLookEmail();
     void onWriteEmailBox();
     void onAllDelete();
@@ -61,6 +64,8 @@ private:
     void actionEnd();
     void askDelete(const Deletion& deletion);
 
+    // The mailbox came: the inbox is shown.
+    void notifyEmailInfo_putAndsend();
     void notifyEmailDelete(const NetworkState* state);
     void notifyAttach(const NetworkState* state);
     void chickClose(const NotifyData* event);

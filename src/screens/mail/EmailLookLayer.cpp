@@ -169,12 +169,17 @@ void EmailLookLayer::buildButtons() {
 
 void EmailLookLayer::onButtondown(engine::Node* button) {
     switch (button ? button->tag() : 0) {
-        case kDeleteTag: network().postDeleteEmail(static_cast<MailBox>(box_), MailDeletion::One, id_); break;
+        case kDeleteTag: onDeleteEmailBySID(id_); break;
         case kClearTag: onClearEmail(); break;
         case kTakeTag: onGetATTACH(); break;
         case kSendTag: onSendEmail(); break;
         default: break;
     }
+}
+
+// The delete button stands hidden: a mail is deleted from the mail box's list.
+void EmailLookLayer::onDeleteEmailBySID(int id) {
+    network().postDeleteEmail(static_cast<MailBox>(box_), MailDeletion::One, id);
 }
 
 void EmailLookLayer::onClearEmail() {

@@ -44,6 +44,7 @@ private:
     void buildButtons();
     std::string recipient() const;
 
+    void onDeleteEmailBySID(int id);
     void onClearEmail();
     void onSendEmail();
     void onGetATTACH();

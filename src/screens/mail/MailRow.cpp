@@ -1,5 +1,7 @@
 #include "screens/mail/MailRow.h"
 
+#include "screens/mail/OutEmailListBoxView.h"
+#include "screens/mail/PutEmailListBoxView.h"
 #include "ui/Layout.h"
 
 namespace oblin {
@@ -75,11 +77,8 @@ void MailRow::onTouchEnded(const engine::Touch& touch) {
 }
 
 engine::Ref<MailRow> mailRow(const putAndSendEmailInfo& store, MailBox box, std::size_t index) {
-    if (box == MailBox::Received) {
-        const Put_Email_Info& mail = store.received.at(index);
-        return engine::create<MailRow>(mail, box, mail.isRead);
-    }
-    return engine::create<MailRow>(store.sent.at(index), box, -1);
+    if (box == MailBox::Received) return PutEmailListBoxView::createItem(store.received.at(index));
+    return OutEmailListBoxView::createItem(store.sent.at(index));
 }
 
 }  // namespace oblin

@@ -1,5 +1,5 @@
-// One row of the mail box: the envelope and read state of a received mail, or the recipient of a sent one, then
-// title and time, and a button that deletes this very mail.
+// What the mail box's rows share: the envelope and read state of a received mail, or the recipient of a sent one,
+// then title and time, and a button that deletes this very mail.
 #pragma once
 
 #include <functional>

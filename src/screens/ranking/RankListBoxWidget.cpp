@@ -35,20 +35,34 @@ engine::Ref<RankListBoxWidget> RankListBoxWidget::createList(Size size, int rank
 
 bool RankListBoxWidget::init(Size size, int rank, RankingList list) {
     list_ = list;
-    return TeamRow::init(size, rank == 1);
+    if (!TeamRow::init(size, rank == 1)) return false;
+    for (const Column& column : kColumns) addLabel("", column.x);
+    return true;
 }
 
 void RankListBoxWidget::setColumns(const PlayerRankingInfo& row) {
+    using Setter = void (RankListBoxWidget::*)(const std::string&);
+    static constexpr Setter kOthers[ranking::kColumns] = {
+        &RankListBoxWidget::setTTF_Rank,         &RankListBoxWidget::setTTF_Name,
+        &RankListBoxWidget::setTTF_OptionalRank, &RankListBoxWidget::setTTF_Ocuupation,
+        &RankListBoxWidget::setTTF_Facton,       &RankListBoxWidget::setTTF_Camp};
+    static constexpr Setter kTower[ranking::kColumns] = {
+        &RankListBoxWidget::setTTF_Rank,          &RankListBoxWidget::setTTF_Name,
+        &RankListBoxWidget::setTTF_ClimbingScore, &RankListBoxWidget::setTTF_ClimbingLayer,
+        &RankListBoxWidget::setTTF_Facton,        &RankListBoxWidget::setTTF_Fighting};
     const ranking::RowTexts texts = ranking::rowTexts(row, list_);
-    for (int column = 0; column < ranking::kColumns; ++column) {
-        const Column& place = kColumns[column];
-        if (!kTypedColumn[column]) {
-            addLabel(fitToPlace(texts[column], kRowStyle, place.widest), place.x);
-            continue;
-        }
-        engine::Label* shown = addLabel("", place.x);
-        setFittedPlayerText(*shown, texts[column], kRowStyle, {place.widest, height()});
+    const Setter* setters = list_ == RankingList::Tower ? kTower : kOthers;
+    for (int column = 0; column < ranking::kColumns; ++column) (this->*setters[column])(texts[column]);
+}
+
+void RankListBoxWidget::setColumn(int column, const std::string& words) {
+    const Column& place = kColumns[column];
+    engine::Label* shown = labelAt(static_cast<std::size_t>(column));
+    if (!kTypedColumn[column]) {
+        shown->setText(fitToPlace(words, kRowStyle, place.widest));
+        return;
     }
+    setFittedPlayerText(*shown, words, kRowStyle, {place.widest, height()});
 }
 
 bool RankListBoxWidget::onTouchBegan(const engine::Touch& touch) {

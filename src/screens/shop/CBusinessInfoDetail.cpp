@@ -30,9 +30,9 @@ void CBusinessInfoDetail::setContaint(const CGoodsInfo& goods, int tab) {
     place(picture("11101002"), {}).anchor(kLeftBottom);
     place(picture("9901003"), kSlot).z(1);
     // Currencies have no table; goods without a row show an empty slot and no name.
-    std::string name;
-    BagView::getNameByID(name, goods.goodsId);
-    if (std::string icon; BagView::getResByID(icon, goods.goodsId)) place(picture(goodsPictureName(icon)), kSlot).z(2);
+    std::string icon, name;
+    getGoodInfoFromMEID(goods.goodsId, icon, name);
+    if (!icon.empty()) place(picture(goodsPictureName(icon)), kSlot).z(2);
     place(label(formatText("%s *%d", name, goods.shownCount), bold(17, Helper::getColorByQuality(goods.quality))),
           {kTextX, kNameY})
         .anchor(kLeftMiddle)
@@ -43,6 +43,13 @@ void CBusinessInfoDetail::setContaint(const CGoodsInfo& goods, int tab) {
     place(button({"9905002", "9905003"}, tab == merchant::kHonour ? "9805358" : "9805001"), kBuy).z(1).onPress([this] {
         menuBuyCallBack();
     });
+}
+
+void CBusinessInfoDetail::getGoodInfoFromMEID(int goodsId, std::string& rid, std::string& name) {
+    rid.clear();
+    name.clear();
+    if (!BagView::getResByID(rid, goodsId)) rid.clear();
+    BagView::getNameByID(name, goodsId);
 }
 
 void CBusinessInfoDetail::menuBuyCallBack() {

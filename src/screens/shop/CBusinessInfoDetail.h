@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "model/shop/CGoodsInfo.h"
 #include "ui/Screen.h"
@@ -20,6 +21,8 @@ public:
     bool init(BuyCallback onBuy);
     void setContaint(const CGoodsInfo& goods, int tab);
     void menuBuyCallBack();
+    // The goods' icon and name from its table; both empty when it has no row (a currency).
+    static void getGoodInfoFromMEID(int goodsId, std::string& rid, std::string& name);
 
     const CGoodsInfo& goods() const { return goods_; }
 

@@ -1,11 +1,9 @@
 #include "screens/team/OnlineFriendsWidget.h"
 
-#include <algorithm>
-
 #include "core/notify/Only.h"
 #include "model/login/LoginTopics.h"
 #include "net/commands/TeamRoomCommands.h"
-#include "screens/team/TeamRow.h"
+#include "screens/team/Online_Friend_WD.h"
 #include "ui/Helper.h"
 #include "ui/Layout.h"
 
@@ -14,10 +12,6 @@ namespace {
 
 constexpr Size kSize{377, 269};
 constexpr Size kRowSize{359, 40};
-constexpr float kNameX = 66;
-constexpr float kLevelX = 157;
-// Centred under its caption, reaching halfway to the level's column.
-constexpr float kNameWidth = 2 * std::min(kNameX, (kLevelX - kNameX) / 2);
 // Over the room screen's own widgets, which would otherwise take the touches meant for the list.
 constexpr int kTouchPriority = -128;
 
@@ -46,15 +40,13 @@ bool OnlineFriendsWidget::init() {
 void OnlineFriendsWidget::switchToFriendList(const PVEonlineFriendsListInfo& list) {
     Helper::hideWaitting();
     for (const PVEonlineFriend& other : list.friends) {
-        const auto row = engine::create<TeamRow>(kRowSize, true);
-        row->setId(other.id);
-        row->addPlayerLabel(other.name, kNameX, kNameWidth);
-        row->addLabel(formatText("%d", other.level), kLevelX);
-        row->addLabel(formatText("%d", other.fightPower), 240);
-        const int roomId = roomId_, functionId = functionId_, friendId = other.id;
-        row->addButton(
-            kDialogButton, "9805218", {318, kRowSize.height / 2},
-            [=] { TeamRoomCommands::postInviteIntoRoom(friendId, roomId, functionId); }, true);
+        const auto row = Online_Friend_WD::createList(kRowSize, true);
+        row->setUid(other.id);
+        row->setFuncId(functionId_);
+        row->setRoomId(roomId_);
+        row->setLabName(other.name);
+        row->setLabLevel(other.level);
+        row->setLabFighting(other.fightPower);
         list_->addItem(row);
     }
 }

@@ -1,22 +1,15 @@
 #include "screens/team/PVE_Middle_Widget.h"
 
-#include <algorithm>
-
 #include "core/notify/Only.h"
 #include "net/commands/TeamRoomCommands.h"
 #include "screens/team/MaterialTouchWidget.h"
-#include "screens/team/TeamRow.h"
+#include "screens/team/PVE_TeamList_ListBoxWidget.h"
 #include "ui/Layout.h"
 
 namespace oblin {
 namespace {
 
 constexpr Size kRowSize{241, TeamRow::kRowHeight};
-constexpr float kHostX = 58;
-constexpr float kRuleX = 150;
-constexpr float kCountX = 218;
-// The host's column, centred on its caption and reaching halfway to the next.
-constexpr float kHostWidth = 2 * std::min(kHostX, (kRuleX - kHostX) / 2);
 
 constexpr ResultTip kInviteTips[] = {
     {0, "PVE_INVITE_ERROR_0"},
@@ -34,9 +27,9 @@ engine::Ref<PVE_Middle_Widget> PVE_Middle_Widget::createWithContentSize(Size siz
 bool PVE_Middle_Widget::init(Size size, int functionId, const PVE_AllTeamInfo& rooms) {
     setSize(size);
     functionId_ = functionId;
-    place(label(text("PVE_HOST"), kTeamCaption), {kHostX, 285});
-    place(label(text("PVE_ROOM_LIMIT"), kTeamCaption), {kRuleX, 285});
-    place(label(text("PVE_NUM"), kTeamCaption), {kCountX, 285});
+    place(label(text("PVE_HOST"), kTeamCaption), {PVE_TeamList_ListBoxWidget::kHostX, 285});
+    place(label(text("PVE_ROOM_LIMIT"), kTeamCaption), {PVE_TeamList_ListBoxWidget::kRuleX, 285});
+    place(label(text("PVE_NUM"), kTeamCaption), {PVE_TeamList_ListBoxWidget::kCountX, 285});
     list_ = place(kit::UiListBox::createWithSize({243, 212}, kRowSize.height, kit::UiStyleEnum::Vertical), {123, 158});
     list_->setItemAlignment(kit::UiListBox::Alignment::Center);
     place(button(kDialogButton, "9805216"), {123, 27}, Tag::Enter);
@@ -51,32 +44,28 @@ bool PVE_Middle_Widget::init(Size size, int functionId, const PVE_AllTeamInfo& r
 }
 
 void PVE_Middle_Widget::addRow(const PVEteamInfo& room, bool withTopLine) {
-    const auto row = engine::create<TeamRow>(kRowSize, withTopLine);
-    row->setId(room.roomId);
-    row->addPlayerLabel(room.hostName, kHostX, kHostWidth);
-    row->addLabel(joinRuleText(room.joinRule), kRuleX);
-    row->addLabel(memberCountText(room.memberCount), kCountX);
-    row->addHighlight();
-    TeamRow* chosen = row.get();
-    row->setOnTap([this, chosen] {
-        MaterialTouchWidget::removeTip();
-        onTeamListDeleget(chosen->id());
-        chosen->setHighlighted(true);
-    });
+    const auto row = PVE_TeamList_ListBoxWidget::createList(kRowSize, withTopLine);
+    row->setRoomId(room.roomId);
+    row->setLabHostName(room.hostName);
+    row->setLabRoomLimit(room.joinRule);
+    row->setLabNum(room.memberCount);
+    row->setDelegateMiddleWidget(this);
     list_->addItem(row);
 }
 
-std::vector<TeamRow*> PVE_Middle_Widget::rows() const {
-    std::vector<TeamRow*> found;
+std::vector<PVE_TeamList_ListBoxWidget*> PVE_Middle_Widget::rows() const {
+    std::vector<PVE_TeamList_ListBoxWidget*> found;
     for (int index = 0; index < list_->getItemCount(); ++index) {
-        if (auto* row = dynamic_cast<TeamRow*>(list_->getItemObjectAtIndex(index))) found.push_back(row);
+        if (auto* row = dynamic_cast<PVE_TeamList_ListBoxWidget*>(list_->getItemObjectAtIndex(index))) {
+            found.push_back(row);
+        }
     }
     return found;
 }
 
 void PVE_Middle_Widget::onTeamListDeleget(int roomId) {
     selected_ = roomId;
-    for (TeamRow* row : rows()) row->setHighlighted(false);
+    for (PVE_TeamList_ListBoxWidget* row : rows()) row->setHighlighted(false);
 }
 
 void PVE_Middle_Widget::onRoomChanged(const PVEupdateTeamInfo& change) {
@@ -84,15 +73,15 @@ void PVE_Middle_Widget::onRoomChanged(const PVEupdateTeamInfo& change) {
     switch (change.operation) {
         case RoomChange::Opened: addRow(room, rowCount() == 0); break;
         case RoomChange::Closed:
-            for (TeamRow* row : rows()) {
-                if (row->id() != room.roomId) continue;
+            for (PVE_TeamList_ListBoxWidget* row : rows()) {
+                if (row->getRoomId() != room.roomId) continue;
                 list_->removeItem(row);
                 break;
             }
             break;
         case RoomChange::MemberCount:
-            for (TeamRow* row : rows()) {
-                if (row->id() == room.roomId) row->labelAt(2)->setText(memberCountText(room.memberCount));
+            for (PVE_TeamList_ListBoxWidget* row : rows()) {
+                if (row->getRoomId() == room.roomId) row->setLabNum(room.memberCount);
             }
             break;
         case RoomChange::None: break;
@@ -115,7 +104,7 @@ void PVE_Middle_Widget::onButtondown(Node* button) {
 }
 
 void PVE_Middle_Widget::enterOrSwitch() {
-    for (TeamRow* row : rows()) row->setHighlighted(false);
+    for (PVE_TeamList_ListBoxWidget* row : rows()) row->setHighlighted(false);
     if (selected_ == kNoRoom) return showTipOf("PVE_NOT_SELECT_ANY_TEAM");
     if (oldRoom_ == kNoRoom) return TeamRoomCommands::postGoIntoRoom(selected_);
     if (selected_ == oldRoom_) return showTipOf("PVE_CANNOT_SWITCH_TO_OWN_TEAM");

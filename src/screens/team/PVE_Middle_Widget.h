@@ -8,7 +8,7 @@
 
 namespace oblin {
 
-class TeamRow;
+class PVE_TeamList_ListBoxWidget;
 
 class PVE_Middle_Widget : public Screen<engine::Node> {
 public:
@@ -29,7 +29,7 @@ public:
 
 private:
     void addRow(const PVEteamInfo& room, bool withTopLine);
-    std::vector<TeamRow*> rows() const;
+    std::vector<PVE_TeamList_ListBoxWidget*> rows() const;
     void enterOrSwitch();
     void askToSwitch();
     void switchRoom();

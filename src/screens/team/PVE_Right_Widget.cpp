@@ -8,7 +8,7 @@
 #include "screens/team/MaterialTouchWidget.h"
 #include "screens/team/PVE_MakeTeam_UILayer.h"
 #include "screens/team/PVE_Middle_Widget.h"
-#include "screens/team/TeamRow.h"
+#include "screens/team/PVE_RoomInfo_Widget.h"
 #include "ui/Layout.h"
 #include "ui/kit/UiButton.h"
 
@@ -16,10 +16,7 @@ namespace oblin {
 namespace {
 
 constexpr ButtonLook kRuleTick{"9905017", "9905018"};
-constexpr ButtonLook kKickButton{"9905002", "9905003"};
 constexpr Size kMemberRowSize{241, 42};
-// Between a member's name and what stands to its right.
-constexpr float kNameMargin = 6;
 constexpr float kFirstRowY = 275;
 constexpr float kRowStep = 51;
 constexpr int kJoinRules = 3;
@@ -105,30 +102,16 @@ void PVE_Right_Widget::showState(State state) {
 
 // The rows in the order of the roster, the host's with a kick button on each but his own.
 void PVE_Right_Widget::layOutRows() {
-    for (TeamRow*& row : rows_) {
+    for (PVE_RoomInfo_Widget*& row : rows_) {
         if (row) removeChild(row);
         row = nullptr;
     }
     for (int slot = 0; const PVEteamMembersInfo& member : roster_.members()) {
-        const auto row = engine::create<TeamRow>(kMemberRowSize, false);
-        row->setId(member.id);
-        place(row.get(), nineSlice("9905052", {243, 42}), middleOf(row.get()));
-        const engine::Label* level = row->addLabel(formatText("LV%d", member.level), 8, kLeftMiddle, 31);
-        row->addLabel(formatText("%s%d", text("PVE_FIGHTING"), member.fightPower), 8, kLeftMiddle, 11);
-        float nameEnd = kMemberRowSize.width - kNameMargin;
-        if (state_ == State::Host && member.id != player().uid) {
-            const int memberId = member.id;
-            const Button* kick = row->addButton(
-                kKickButton, "9805224", {200, 21},
-                [this, memberId] {
-                    MaterialTouchWidget::removeTip();
-                    if (memberId != -1) TeamRoomCommands::postKickout(memberId, roomId_);
-                },
-                false);
-            nameEnd = kick->x() - kick->getSize().width / 2 - kNameMargin;
-        }
-        const float nameX = level->width() + 18;
-        row->addPlayerLabel(member.name, nameX, nameEnd - nameX, kLeftMiddle, 31);
+        const bool withKickButton = state_ == State::Host && member.id != player().uid;
+        const auto row = PVE_RoomInfo_Widget::createList(kMemberRowSize, member.id, withKickButton, roomId_);
+        row->setLabLevel(member.level);
+        row->setLabName(member.name);
+        row->setLabFighting(member.fightPower);
         rows_[static_cast<std::size_t>(slot)] =
             place(row, {124, kFirstRowY - kRowStep * static_cast<float>(slot)}).get();
         ++slot;

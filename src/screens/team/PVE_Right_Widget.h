@@ -11,7 +11,7 @@ namespace oblin {
 
 class PVE_MakeTeam_UILayer;
 class PVE_Middle_Widget;
-class TeamRow;
+class PVE_RoomInfo_Widget;
 
 namespace com::tavelin {
 class UiRadioButton;
@@ -60,7 +60,7 @@ private:
     int roomId_ = kNoRoom;
     State state_ = State::Create;
     TeamRoster roster_;
-    std::array<TeamRow*, TeamRoster::kSlots> rows_{};
+    std::array<PVE_RoomInfo_Widget*, TeamRoster::kSlots> rows_{};
     PVE_Middle_Widget* middle_ = nullptr;
     PVE_MakeTeam_UILayer* screen_ = nullptr;
 

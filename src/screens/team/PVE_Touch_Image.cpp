@@ -119,4 +119,11 @@ void PVE_Touch_Image::choose(int slot) {
     if (title_) title_->setText(entry.name->text());
 }
 
+int PVE_Touch_Image::getFuncIdbyPageAndCount(int page, int n) const {
+    constexpr int kFirstFunctionId = 10001;
+    constexpr int kFixedIds = 10;
+    const int index = rows_ * columns_ * (page - 1) + n - 1;
+    return index >= 0 && index < kFixedIds ? kFirstFunctionId + index : 0;
+}
+
 }  // namespace oblin

@@ -33,6 +33,8 @@ public:
     void setBtnWgdDelegate(ButtonWidgetDelegate* delegate, engine::Label* title);
     int selectableCount() const { return selectableCode_ / kCodeStep; }
     int functionIdOf(int slot) const { return slots_.at(static_cast<std::size_t>(slot)).functionId; }
+    // The fixed ids of the first ten team instances by page (from 1) and place on it (from 1); 0 for any other.
+    int getFuncIdbyPageAndCount(int page, int n) const;
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;

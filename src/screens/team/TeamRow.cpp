@@ -37,6 +37,10 @@ engine::Label* TeamRow::addPlayerLabel(std::string_view typed, float x, float wi
     return addLabelAt(playerLabel(typed, rounded(kFontSize), width), x, anchor, y);
 }
 
+void TeamRow::setPlayerText(engine::Label& shown, std::string_view typed, float width) {
+    shown.setText(fitToPlace(typed, rounded(kFontSize), width));
+}
+
 engine::Label* TeamRow::addLabelAt(engine::Ref<engine::Label> shown, float x, Vec2 anchor, float y) {
     const float at = y < 0 ? height() / 2 : y;
     return labels_.emplace_back(place(this, std::move(shown), {x, at}).anchor(anchor).z(1));

@@ -35,6 +35,8 @@ public:
     // Another player's name, as the one above, on one line no wider than `width`.
     engine::Label* addPlayerLabel(std::string_view typed, float x, float width, Vec2 anchor = {0.5f, 0.5f},
                                   float y = -1);
+    // Another player's name into one of the row's labels, as addPlayerLabel shows it.
+    static void setPlayerText(engine::Label& shown, std::string_view typed, float width);
     // In the order added.
     engine::Label* labelAt(std::size_t index) const { return labels_.at(index); }
     // Hidden until the row is chosen.

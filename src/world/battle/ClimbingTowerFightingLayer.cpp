@@ -1,6 +1,7 @@
 #include "world/battle/ClimbingTowerFightingLayer.h"
 
 #include "base/Format.h"
+#include "core/GlobalManager.h"
 #include "core/ResourceManager.h"
 #include "engine/action/Actions.h"
 #include "engine/draw/ColorLayer.h"
@@ -125,6 +126,10 @@ void ClimbingTowerFightingLayer::waittingTimeEndNotify() {
     FightingGameLayer::waittingTimeEndNotify();
     setInputEnabled(true);
     TowerCommands::postClimbingNoticeStart();
+}
+
+void ClimbingTowerFightingLayer::reloadMap(int /*level*/) {
+    createInstanceMap(static_cast<MapType>(globals().fightMode), player().currentInstanceId, 0);
 }
 
 void ClimbingTowerFightingLayer::updateLayerDesc() {

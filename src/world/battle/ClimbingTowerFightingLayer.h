@@ -29,6 +29,9 @@ public:
     void hideWaittingLayer();
     // The palace and floor, over the field.
     void updateLayerDesc();
+    // Builds the climb's map anew in the old one's place. The floors of a climb share one map and never ask for it;
+    // the floor does not choose the map.
+    void reloadMap(int level);
 
 protected:
     void update(float dt) override;

@@ -273,12 +273,12 @@ void FightingGameLayer::startWave() {
     }
     if (playDramaByIndex(DramaMoment::BeforeWave)) return;
     if (isOpeningWave())
-        startCountdown();
+        startCountDown();
     else
         scheduleOnce(&FightingGameLayer::startCurIndexMonster, kWaveDelay);
 }
 
-void FightingGameLayer::startCountdown() {
+void FightingGameLayer::startCountDown() {
     clock_.stop();
     if (hud_) hud_->startWaitTime();
 }
@@ -411,7 +411,7 @@ void FightingGameLayer::dramaEndNotify() {
     if (outcome_ == FightOutcome::Won) {
         scheduleOnce(&FightingGameLayer::insAwardPotocolSchedule, kAwardDelay);
     } else if (isOpeningWave() && !isPrologue()) {
-        startCountdown();
+        startCountDown();
     } else if (waves().hasWavesLeft()) {
         startCurIndexMonster();
         clock_.start();

@@ -130,7 +130,8 @@ private:
     void fightUILoadFinish();
     void pushShakeScreen() { shakeScreen(); }
     void startWave();
-    void startCountdown();
+    // The HUD's countdown before the opening wave.
+    void startCountDown();
     void startCurIndexMonster();
     void onMonsterDied(Monster& monster);
     // The last boss falls in slow motion, for a while of game time.

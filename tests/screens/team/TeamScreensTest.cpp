@@ -5,6 +5,7 @@
 #include "sandbox/Json.h"
 #include "screens/activity/ActivityUILayer.h"
 #include "screens/common/Screens.h"
+#include "screens/team/EnsureSwitchRoom.h"
 #include "screens/team/MaterialTouchWidget.h"
 #include "screens/team/OnlineFriendsWidget.h"
 #include "screens/team/PVEUILayer.h"
@@ -97,6 +98,9 @@ TEST_F(TeamScreens, TheLobbyPreselectsTheLastOpenInstanceAndLockedSlotsCannotBeC
     const PVE_Touch_Image* page = game.find<PVE_Touch_Image>();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->selectableCount(), 2) << "the third needs level 4";
+    // Eight to a page: the tenth fixed id is the second place of page 2, and nothing lies before or past them.
+    constexpr std::array<std::array<int, 3>, 4> kFixedIds{{{1, 1, 10001}, {2, 2, 10010}, {2, 3, 0}, {1, 0, 0}}};
+    for (const auto& [onPage, place, id] : kFixedIds) EXPECT_EQ(page->getFuncIdbyPageAndCount(onPage, place), id);
     EXPECT_EQ(lobby()->selectedFunctionId(), kRaiderCamp);
     EXPECT_TRUE(game.shows("Raider Camp"));
     EXPECT_TRUE(game.shows("3")) << "fights left";
@@ -238,6 +242,29 @@ TEST_F(TeamScreens, AMemberIsKickedLeavesAndSwitchesRoomsOnlyWhenHeConfirms) {
 
     press(&room()->right(), 103);
     EXPECT_EQ(room()->right().state(), PVE_Right_Widget::State::Create);
+}
+
+// Nothing in the room screen opens the switch question's own panel; it asks for the two rooms it was made with.
+TEST_F(TeamScreens, TheSwitchPanelAsksForItsTwoRoomsOnlyOnOk) {
+    openRoom();
+    const auto ask = [&] {
+        auto panel = EnsureSwitchRoom::create(41, 42);
+        panel->setPositionToCenterAnchorZero();
+        room()->addChild(panel, 100);
+        game.settle();
+        return panel.get();
+    };
+    press(ask(), int(EnsureSwitchRoom::Tag::Cancel));
+    EXPECT_FALSE(game.find<EnsureSwitchRoom>());
+    EXPECT_TRUE(sent(2209).empty());
+
+    EnsureSwitchRoom* panel = ask();
+    EXPECT_TRUE(game.shows(text("PVE_SWITCH_TO_NEW_ROOM")));
+    game.screenshot("team-switch-panel");
+    press(panel, int(EnsureSwitchRoom::Tag::Confirm));
+    awaitSent(2209);
+    EXPECT_EQ(sent(2209).back(), (Json{{"OID", 41}, {"NID", 42}}));
+    EXPECT_FALSE(game.find<EnsureSwitchRoom>());
 }
 
 TEST_F(TeamScreens, TheCodesOfTheRoomRepliesShowTheirTexts) {

@@ -160,6 +160,17 @@ TEST_F(Climb, AnAwardClimbWinsFloorsWithTheirSettlementsAndEndsOnThePalacesLastF
     EXPECT_EQ(hero().tower, before.tower);
 }
 
+TEST_F(Climb, TheMapBuiltAgainTakesTheOldOnesPlace) {
+    start(ScreenTag::AwardClimb);
+    const engine::Weak<engine::Node> old{layer()->midLayer()};
+    ASSERT_TRUE(old.get());
+    layer()->reloadMap(layer()->level());
+    game.settle();
+    EXPECT_FALSE(old.get());
+    ASSERT_TRUE(layer()->midLayer());
+    EXPECT_TRUE(layer()->midLayer()->isOnStage());
+}
+
 TEST_F(Climb, AFloorLostByTimeEndsThePracticeClimbInTheFinalAccount) {
     // A floor of two seconds, against a single slime far off.
     start(ScreenTag::PracticeClimb,

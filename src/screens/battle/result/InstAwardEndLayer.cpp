@@ -95,13 +95,13 @@ void InstAwardEndLayer::hideNamePlates() {
 void InstAwardEndLayer::setSucceedUI() {
     place(engine::create<engine::ColorLayer>(kBlack.withAlpha(153)));
     hideNamePlates();
-    place(engine::create<HeroRings>([this] { tally_->showPassEvaluate(); }));
+    showCircleEffect();
     place(nineSlice("10501033", {800, 55}), {400, 452});
     place(nineSlice("10501033", {800, 55}), {400, 27.5}).rotated(180);
     place(picture("10501019"), {580, 431});
     leaveButton_ = place(button(kBackButton), {746, 25}).enabled(false);
-    tally_ = place(engine::create<ResultTally>([this] { allowGoingBack(); }));
-    scheduleOnce(&InstAwardEndLayer::allowGoingBack, kPatienceSeconds);
+    tally_ = place(engine::create<ResultTally>([this] { setBackBtnEnabelSchedule(); }));
+    scheduleOnce(&InstAwardEndLayer::setBackBtnEnabelSchedule, kPatienceSeconds);
     waitForServer();
 }
 
@@ -110,8 +110,12 @@ bool InstAwardEndLayer::setSucceedDialog(const InstSucceedMsg& result) {
     return tally_ != nullptr;
 }
 
+void InstAwardEndLayer::showCircleEffect() {
+    place(engine::create<HeroRings>([this] { tally_->showPassEvaluate(); }));
+}
+
 // When the tally ends or patience does, whichever comes first.
-void InstAwardEndLayer::allowGoingBack() {
+void InstAwardEndLayer::setBackBtnEnabelSchedule() {
     if (std::exchange(mayGoBack_, true)) return;
     leaveButton_->setEnable(true);
     addBackArrow();
@@ -136,7 +140,7 @@ void InstAwardEndLayer::setFailedDialog(const InstFailedMsg& failure) {
     if (!failure.noRevive) return offerRevive(panel, failure.revivePrice);
 
     place(panel, picture("9805057"), {227, 82});
-    scheduleOnce(&InstAwardEndLayer::switchScreen, kPatienceSeconds);
+    scheduleOnce(&InstAwardEndLayer::AutoClose, kPatienceSeconds);
 }
 
 void InstAwardEndLayer::offerRevive(Node* panel, int price) {

@@ -24,7 +24,9 @@ public:
 private:
     void setSucceedUI();
     void hideNamePlates();
-    void allowGoingBack();
+    // The spinning rings behind the hero; once spun up, the tally begins.
+    void showCircleEffect();
+    void setBackBtnEnabelSchedule();
     void addBackArrow();
 
     void setFailedDialog(const InstFailedMsg& failure);
@@ -33,6 +35,8 @@ private:
     void reviveRoleDeal(const NotifyData* answer);
 
     void switchScreen();
+    // A defeat without revives leaves by itself.
+    void AutoClose() { switchScreen(); }
     void switchCJByForce();
 
     ResultTally* tally_ = nullptr;

@@ -50,10 +50,12 @@ void CTaskListLayer::showOneItem(enumTaskType tab) {
 }
 
 void CTaskListLayer::onTabButtonDown(unsigned index) {
-    static constexpr void (CTaskListLayer::*kCallbacks[])() = {
-        &CTaskListLayer::menuATCallback, &CTaskListLayer::menuWTCallback, &CTaskListLayer::menuETCallback};
-    static_assert(std::size(kCallbacks) == std::size(kTabs));
-    if (index < std::size(kCallbacks)) (this->*kCallbacks[index])();
+    if (index >= std::size(kTabs)) return;
+    switch (kTabs[index].type) {
+        case enumTaskType::Accepted: menuATCallback(); break;
+        case enumTaskType::Available: menuWTCallback(); break;
+        default: menuETCallback(); break;
+    }
 }
 
 void CTaskListLayer::menuATCallback() {

@@ -16,6 +16,7 @@
 #include "core/notify/Observing.h"
 #include "engine/scene/Stage.h"
 #include "model/guild/Faction.h"
+#include "model/player/CPersonalInfo.h"
 #include "model/team/CurPveInstInfo.h"
 #include "net/NetworkManager.h"
 #include "screens/battle/FightingUILayer.h"
@@ -23,6 +24,7 @@
 #include "screens/city/MainGameUILayer.h"
 #include "screens/common/Hints.h"
 #include "screens/guildwar/FactionFightingPreparationFightUiLayer.h"
+#include "screens/guildwar/FactionFightingUiLayer_MembersManager.h"
 #include "screens/team/PVE_Touch_Image.h"
 #include "support/CitySteps.h"
 #include "support/FightBot.h"
@@ -302,6 +304,42 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
         return std::to_string(hud->shownLives().ownLeft) + " " + std::to_string(hud->shownLives().enemyLeft);
     }
     if (command == "figure") return describeFigure(std::stoi(rest));
+    // "awaitFigure UID WORD": that figure, once its description holds the word ("red", "ghost", "busy", or "none").
+    if (command == "awaitFigure") {
+        int uid = 0;
+        std::string word;
+        std::istringstream(rest) >> uid >> word;
+        client.await([&] { return describeFigure(uid).find(word) != std::string::npos; });
+        return describeFigure(uid);
+    }
+    // The uid of the duel's opponent, "none" outside a duel.
+    if (command == "opponent") {
+        const auto enemies = entities().getEntitysFromType<Player>(EntityType::PvpEnemy);
+        return enemies.empty() ? "none" : std::to_string(enemies.front()->getID());
+    }
+    // The rows of the battlefield's members manager; given a count, once so many show.
+    if (command == "rows") {
+        const auto shown = [&client] {
+            const auto* manager = client.find<FactionFightingUiLayer_MembersManager>();
+            return manager ? std::to_string(manager->rowCount()) : "none";
+        };
+        if (!rest.empty()) client.await([&] { return shown() == rest; });
+        return shown();
+    }
+    // The area of the contest screen on show, and whether its entry is under way: "9101 idle"; "none" without one.
+    if (command == "contestState") {
+        const auto* contest = client.find<FactionFightingUiLayer_Contest>();
+        if (!contest) return "none";
+        return std::to_string(contest->areaId()) + (contest->isEntering() ? " entering" : " idle");
+    }
+    // On the battlefield, his clock moved on to the fight's start as his entry told it, as the server's was.
+    if (command == "clockToFight") {
+        if (!client.isIn(SceneType::GuildWarPreparation)) return "away";
+        clockToTheFight();
+        return "ok";
+    }
+    // The player's map and the one he returns to: "100 9101".
+    if (command == "map") return std::to_string(player().currentMapId) + " " + std::to_string(player().previousMapId);
     if (command == "walk" || command == "walkInto") return walkOnField(client, command, rest);
     // The fire walls' sprites; given a count, once it shows.
     if (command == "walls") {

@@ -4,8 +4,10 @@
 
 #include "base/Clock.h"
 #include "core/notify/Observing.h"
+#include "model/goods/SQLquery.h"
 #include "model/guildwar/CurFacFightingInfo.h"
 #include "model/guildwar/GuildWar.h"
+#include "model/guildwar/WarRules.h"
 #include "model/player/CPersonalInfo.h"
 #include "net/commands/GuildWarCommands.h"
 #include "sandbox/Guild.h"
@@ -121,6 +123,13 @@ void faceInWar(sandbox::GuildBook& book, int area, const std::string& first, con
     war.sides = {book.named(first)->id, book.named(second)->id};
     for (const auto& [uid, side] : fighters)
         war.fighters.push_back({.uid = uid, .guild = war.sides[side - 1], .side = side});
+}
+
+void clockToTheFight() {
+    const CurFacFightingInfo& war = *CurFacFightingInfo::getInstance();
+    const int minutes = SQLquery::getFactionFightingBaseInt(war.areaId, SQLquery::BattlefieldColumn::CountDownTime);
+    const WarTimeline timeline = warTimeline(war.secondsToCollisions, war.entryTime, Clock::seconds(), minutes);
+    if (timeline.stage != WarStage::Fighting) Clock::advance(timeline.secondsToFight());
 }
 
 std::string describeFigure(int uid) {

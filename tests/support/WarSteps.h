@@ -42,6 +42,10 @@ bool enterBattlefield(GameClient& client, int area, int side);
 void faceInWar(sandbox::GuildBook& book, int area, const std::string& first, const std::string& second,
                std::initializer_list<std::pair<int, int>> fighters);
 
+/// Moves the client's clock on to the start of the fight as his entry reply told it, as a test moves the server's
+/// timetable there: what he builds after a duel is then the field of the fight, not of the countdown.
+void clockToTheFight();
+
 /// How another player shows on the battlefield: "x,y" and then " red" for an enemy's name, " ghost" for a ghost and
 /// " busy" for one who cannot be walked into; "none" without a figure.
 std::string describeFigure(int uid);

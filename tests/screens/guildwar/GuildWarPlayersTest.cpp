@@ -1,15 +1,15 @@
-// The guild war with several real clients against one sandbox: two guilds of three from their bids to the war's end;
-// two of two on one battlefield, a member who leaves while they gather, two duels at once, a line lost in mid-duel,
-// the war ending in mid-duel, and a line cut on the field.
+// The guild war with several real clients against one sandbox, three a side: two guilds from their bids to the war's
+// end, with two duels at once; a member who leaves while they gather and a line lost in mid-duel; the war ending in
+// mid-duel while a switch onto the field is refused. Two a side: a line cut on the field.
 #include <span>
 
 #include "core/GlobalManager.h"
 #include "model/guildwar/CurFacFightingInfo.h"
 #include "sandbox/features/GuildWar.h"
 #include "screens/battle/PVPAwardUILayer.h"
-#include "screens/battle/PvpFightingUILayer.h"
 #include "screens/guildwar/FactionFightingPreparationFightUiLayer.h"
 #include "screens/guildwar/GuildWarGame.h"
+#include "support/BadLine.h"
 #include "support/FightBot.h"
 #include "support/Peer.h"
 #include "support/PlayersTest.h"
@@ -38,13 +38,20 @@ constexpr Fighter kFighters[] = {{"Bea", 1}, {"Cid", 2}, {"Dan", 2}, {"Eve", 1},
 constexpr std::string_view kGuilds[] = {"Far Meadow", "Fox Tail"};
 constexpr int kWealth = 2000;
 
-// Two guilds of so many a side, each player the real client in a process of his own.
+// Two guilds of so many a side, each player the real client in a process of his own; the one named by `onBadLine`
+// reaches the servers through the test's bad line.
 class WarPlayers : public PlayersTest<GuildWarTest> {
 protected:
-    explicit WarPlayers(int perSide = 2) {
+    explicit WarPlayers(int perSide = 2, std::string_view onBadLine = {}) {
+        const Peer::Prepare rich = [](Sandbox::Hero& hero) { hero.yuanbao = 1000; };
         for (const Fighter& fighter : std::span(kFighters).first(2 * perSide - 1)) {
-            peers_.push_back(std::make_unique<Peer>(game, std::string(fighter.name), 1,
-                                                    [](Sandbox::Hero& hero) { hero.yuanbao = 1000; }));
+            const std::string name(fighter.name);
+            if (fighter.name == onBadLine) {
+                line_.emplace(game.sandbox);
+                peers_.push_back(std::make_unique<Peer>(game, *line_, name, 1, rich));
+            } else {
+                peers_.push_back(std::make_unique<Peer>(game, name, 1, rich));
+            }
             sides_.push_back(fighter.side);
         }
     }
@@ -54,7 +61,7 @@ protected:
     void formGuilds() {
         enterWarCity();
         for (Peer* peer : others()) ASSERT_TRUE(peer->enterCity()) << peer->name();
-        const int me = game.sandbox->hero(Game::kHeroName).uid;
+        const int hero = me();
         game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
             std::array<sandbox::Guild*, 2> guilds{};
             for (std::size_t side = 0; side < guilds.size(); ++side) {
@@ -62,9 +69,8 @@ protected:
                 guilds[side]->wealth = kWealth;
                 for (sandbox::GuildMember& member : guilds[side]->members) member.rank = sandbox::kMember;
             }
-            guilds[0]->members.push_back({.uid = me, .name = Game::kHeroName, .level = 12, .rank = sandbox::kLeader});
+            guilds[0]->members.push_back({.uid = hero, .name = Game::kHeroName, .level = 12, .rank = sandbox::kLeader});
             for (std::size_t at = 0; at < peers_.size(); ++at) {
-                if (!peers_[at]) continue;
                 const bool leads = &peer(at) == &cid();
                 guilds[sides_[at] - 1]->members.push_back({.uid = peer(at).uid(),
                                                            .name = peer(at).name(),
@@ -72,25 +78,32 @@ protected:
             }
         });
     }
-    /// On the battlefield in its preparation, the short way: the two guilds are the sides.
-    void gather() {
+    /// On the battlefield in its preparation, the short way: the two guilds, which bid, are the sides. All but
+    /// `away` come.
+    void gather(const Peer* away = nullptr) {
         formGuilds();
         game.sandbox->setWarPhase(kValley, sandbox::kWarPreparation);
+        const std::int64_t now = game.sandbox->now();
         game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
-            book.wars[kValley].sides = {book.named(std::string(kGuilds[0]))->id,
-                                        book.named(std::string(kGuilds[1]))->id};
+            sandbox::WarArea& area = book.wars[kValley];
+            for (std::size_t side = 0; side < area.sides.size(); ++side) {
+                const sandbox::Guild& guild = *book.named(std::string(kGuilds[side]));
+                area.sides[side] = guild.id;
+                area.bids.push_back({guild.id, guild.name, kWealth / 2, now});
+            }
         });
         ASSERT_TRUE(enterBattlefield(game, kValley, 1));
         for (std::size_t at = 0; at < peers_.size(); ++at) {
+            if (&peer(at) == away) continue;
             ASSERT_EQ(peer(at).ask("battlefield " + std::to_string(kValley) + " " + std::to_string(sides_[at])), "ok");
-        }
-        for (Peer* peer : others()) {
-            ASSERT_TRUE(game.await([&] { return describeFigure(peer->uid()) != "none"; })) << peer->name();
+            ASSERT_TRUE(game.await([&] { return describeFigure(peer(at).uid()) != "none"; })) << peer(at).name();
         }
     }
-    /// The fight begins: the walls fall on every client.
+    /// The fight begins, on the server and by every clock on the field, and the walls fall on the hero's client.
     void startFight() {
         game.sandbox->setWarPhase(kValley, sandbox::kWarFight);
+        clockToTheFight();
+        for (Peer* one : others()) ASSERT_NE(one->ask("clockToFight"), "") << one->name();
         ASSERT_TRUE(game.await([] { return war().collisionsEnabled && field().wallSprites() == 0; }));
     }
     void walkInto(int uid) {
@@ -106,6 +119,39 @@ protected:
         closeAwardPanel(game);
         return game.awaitScene(SceneType::GuildWarPreparation);
     }
+    /// Fights of the peers, begun with "duel": each sees his award panel, closes it and is back on the field.
+    static void expectBackFromDuels(std::initializer_list<Peer*> fighters) {
+        for (Peer* one : fighters) {
+            EXPECT_EQ(one->answer(), "panel") << one->name() << " sees the award panel";
+            one->closeAwardPanel();
+            EXPECT_TRUE(one->awaitScene("battlefield")) << one->name();
+        }
+    }
+    /// Each of these clients, and the hero's own when `byTheHero`, comes to show that player's figure so: with that
+    /// word of describeFigure ("red", "ghost", "busy"), or "none" when it has gone.
+    void expectSeen(int uid, std::string_view look, const std::vector<Peer*>& watchers, bool byTheHero = true) {
+        const auto fits = [look](const std::string& figure) { return figure.find(look) != std::string::npos; };
+        if (byTheHero) {
+            EXPECT_TRUE(game.await([&] { return fits(describeFigure(uid)); }))
+                << "the hero sees " << uid << ": " << describeFigure(uid);
+        }
+        for (Peer* one : watchers) {
+            const std::string figure = one->ask("awaitFigure " + std::to_string(uid) + " " + std::string(look));
+            EXPECT_TRUE(fits(figure)) << one->name() << " sees " << uid << ": " << figure;
+        }
+    }
+    /// Whether the hero's HUD and each of these clients' comes to show the lives as the server counts them.
+    void expectLivesShown(std::initializer_list<Peer*> watchers) {
+        EXPECT_TRUE(game.await([&] {
+            return hud().shownLives() == FacFigUpdateLifes{sideLives(1), sideLives(2)};
+        })) << "the hero's HUD";
+        for (Peer* one : watchers) {
+            const std::string lives =
+                std::to_string(sideLives(sideOf(*one))) + " " + std::to_string(sideLives(3 - sideOf(*one)));
+            EXPECT_EQ(one->ask("warLives " + lives), lives) << one->name();
+        }
+    }
+    int me() { return game.sandbox->hero(Game::kHeroName).uid; }
     int livesOf(int uid) { return game.sandbox->guilds().wars[kValley].fighter(uid)->lives; }
     int livesOf(const std::string& name) { return livesOf(game.sandbox->hero(name).uid); }
     int sideLives(int side) { return game.sandbox->guilds().wars[kValley].livesOf(side); }
@@ -127,106 +173,24 @@ protected:
         }
         return 0;
     }
-    /// The further players who are still there.
+    /// The further players.
     std::vector<Peer*> others() {
         std::vector<Peer*> all;
-        for (const auto& each : peers_) {
-            if (each) all.push_back(each.get());
-        }
+        for (const auto& each : peers_) all.push_back(each.get());
         return all;
     }
-    /// His line is gone, and his client with it.
-    void cutOff(Peer& gone) {
-        for (auto& each : peers_) {
-            if (each.get() == &gone) each.reset();
-        }
-    }
 
+    // Before the peers, so that it outlives the client that goes through it.
+    std::optional<BadLine> line_;
     std::vector<std::unique_ptr<Peer>> peers_;
     std::vector<int> sides_;
 };
 
-// Three a side: the war from the guilds' bids to its end.
+// Three a side, Fay's client on the bad line, which passes everything at once until the test says otherwise.
 class ThreeASide : public WarPlayers {
 protected:
-    ThreeASide() : WarPlayers(3) {}
+    ThreeASide() : WarPlayers(3, "Fay") {}
 };
-
-TEST_F(WarPlayers, AMemberWhoLeavesWhileTheyGatherGoesFromEveryFieldAndFromTheManagersCount) {
-    gather();
-    game.tapPicture("9805447");
-    auto* manager = game.awaitNode<FactionFightingUiLayer_MembersManager>();
-    ASSERT_TRUE(manager);
-    ASSERT_TRUE(game.await([&] { return manager->rowCount() == 2; })) << "the hero and Bea";
-    ASSERT_TRUE(bea().tapPicture("9905044"));
-    EXPECT_EQ(bea().ask("awaitScene city"), "1");
-    EXPECT_TRUE(game.await([&] { return manager->rowCount() == 1; }));
-    EXPECT_TRUE(game.await([&] { return describeFigure(bea().uid()) == "none"; }));
-    EXPECT_EQ(cid().ask("figure " + std::to_string(bea().uid())), "none");
-    EXPECT_EQ(livesOf("Bea"), kLives) << "leaving costs no life";
-}
-
-TEST_F(WarPlayers, TwoDuelsAtOncePairTheRightPlayersAndEndOnEveryClient) {
-    gather();
-    // Dan steps aside, so that each duel has a figure of its own to walk into.
-    ASSERT_EQ(dan().ask("walk 1300 60"), "ok");
-    startFight();
-    for (Peer* peer : {&bea(), &cid(), &dan()}) EXPECT_EQ(peer->ask("walls 0"), "0") << peer->name();
-
-    walkInto(cid().uid());
-    ASSERT_TRUE(game.awaitScene(SceneType::GuildWarFight));
-    EXPECT_EQ(cid().ask("awaitScene warduel"), "1");
-    ASSERT_EQ(bea().ask("walkInto " + std::to_string(dan().uid())), "ok");
-    EXPECT_EQ(bea().ask("awaitScene warduel"), "1");
-    EXPECT_EQ(dan().ask("awaitScene warduel"), "1");
-    EXPECT_TRUE(game.find<PvpFightingUILayer>());
-    EXPECT_TRUE(entities().getEntityFromTypeAndID<Player>(EntityType::PvpEnemy, cid().uid())) << "Cid, not Dan";
-    for (Peer* peer : {&bea(), &cid(), &dan()}) peer->send("duel 120");
-    game.wait(1);
-    EXPECT_GT(entities().getMe()->getEntityInfo().life, 0) << "the life that the pairing gave";
-    game.screenshot("guildwar-duel");
-    ASSERT_TRUE(fightToTheEnd());
-    for (Peer* peer : {&bea(), &cid(), &dan()}) {
-        EXPECT_EQ(peer->answer(), "panel") << peer->name();
-        peer->closeAwardPanel();
-        EXPECT_EQ(peer->ask("awaitScene battlefield"), "1") << peer->name();
-    }
-    const int left = livesOf(Game::kHeroName) + livesOf("Bea") + livesOf("Cid") + livesOf("Dan");
-    EXPECT_EQ(left, 4 * kLives - 2) << "one life off each duel's loser";
-    EXPECT_TRUE(game.await([&] { return hud().shownLives().enemyLeft == livesOf("Cid") + livesOf("Dan"); }))
-        << "the enemies' lives on the hero's HUD";
-    EXPECT_EQ(hud().shownLives().ownLeft, livesOf(Game::kHeroName) + livesOf("Bea"));
-}
-
-TEST_F(WarPlayers, ALineLostInMidDuelLosesAndTheWarEndingInMidDuelEndsItOnReturn) {
-    gather();
-    startFight();
-    walkInto(cid().uid());
-    ASSERT_TRUE(game.awaitScene(SceneType::GuildWarFight));
-    ASSERT_EQ(cid().ask("awaitScene warduel"), "1");
-    const int cidUid = cid().uid();
-    cutOff(cid());
-    ASSERT_TRUE(game.await([this] { return game.find<PVPAwardUILayer>() != nullptr; }));
-    EXPECT_EQ(war().fightResult, GuildWarFightResult::Won);
-    EXPECT_EQ(livesOf(cidUid), kLives - 1);
-    closeAwardPanel(game);
-    ASSERT_TRUE(game.awaitScene(SceneType::GuildWarPreparation));
-
-    // Bea and Dan are in a duel when the war ends; they finish it and come back to the end.
-    ASSERT_EQ(bea().ask("walkInto " + std::to_string(dan().uid())), "ok");
-    ASSERT_EQ(bea().ask("awaitScene warduel"), "1");
-    ASSERT_EQ(dan().ask("awaitScene warduel"), "1");
-    game.sandbox->setWarPhase(kValley, sandbox::kWarEnded);
-    ASSERT_TRUE(game.await([this] { return game.findTag<TimerWidget>(Hud::Tag::EndClock) != nullptr; }));
-    for (Peer* peer : {&bea(), &dan()}) peer->send("duel 120");
-    for (Peer* peer : {&bea(), &dan()}) {
-        EXPECT_EQ(peer->answer(), "panel") << peer->name();
-        peer->closeAwardPanel();
-        EXPECT_EQ(peer->ask("awaitScene battlefield"), "1") << peer->name();
-        EXPECT_EQ(peer->ask("endclock"), "1") << peer->name() << " sees the end at once";
-    }
-    EXPECT_EQ(game.sandbox->guilds().wars[kValley].winner, 1) << "more lives left";
-}
 
 TEST_F(WarPlayers, AFighterWhoseLineIsCutIsOfferedANewLoginThatLeadsOffTheField) {
     gather();
@@ -310,7 +274,6 @@ TEST_F(ThreeASide, AWarFromTheBidsToItsEndShowsEachClientWhatHeMustSee) {
         ASSERT_EQ(press(*one, ContestTag::Enter), "ok") << one->name();
         ASSERT_TRUE(one->awaitScene("battlefield")) << one->name();
     }
-    const int me = game.sandbox->hero(Game::kHeroName).uid;
     const auto isRed = [](const std::string& figure) { return figure.find(" red") != std::string::npos; };
     for (Peer* one : others()) {
         const bool enemy = sideOf(*one) == 2;
@@ -325,7 +288,7 @@ TEST_F(ThreeASide, AWarFromTheBidsToItsEndShowsEachClientWhatHeMustSee) {
             EXPECT_NE(figure, "none") << one->name() << " sees " << seen->name();
             EXPECT_EQ(isRed(figure), sideOf(*seen) != sideOf(*one)) << one->name() << " sees " << seen->name();
         }
-        const std::string hero = one->ask("figure " + std::to_string(me));
+        const std::string hero = one->ask("figure " + std::to_string(me()));
         EXPECT_EQ(isRed(hero), sideOf(*one) == 2) << one->name() << " sees the hero";
     }
     EXPECT_GT(field().wallSprites(), 0);
@@ -351,24 +314,33 @@ TEST_F(ThreeASide, AWarFromTheBidsToItsEndShowsEachClientWhatHeMustSee) {
     ASSERT_EQ(bea().ask("walkInto " + std::to_string(dan().uid())), "ok");
     ASSERT_TRUE(bea().awaitScene("warduel"));
     ASSERT_TRUE(dan().awaitScene("warduel"));
+    // Each duel pairs the two who met, on both its clients; Eve and Fay fight none and see the four fight.
     EXPECT_TRUE(entities().getEntityFromTypeAndID<Player>(EntityType::PvpEnemy, cid().uid())) << "Cid, not Dan";
+    EXPECT_EQ(cid().ask("opponent"), std::to_string(me()));
+    EXPECT_EQ(bea().ask("opponent"), std::to_string(dan().uid()));
+    EXPECT_EQ(dan().ask("opponent"), std::to_string(bea().uid()));
     for (Peer* one : {&eve(), &fay()}) EXPECT_EQ(one->ask("scene"), "battlefield") << one->name() << " fights none";
+    for (const int fighter : {me(), bea().uid(), cid().uid(), dan().uid()}) {
+        expectSeen(fighter, "busy", {&eve(), &fay()}, false);
+    }
     for (Peer* one : {&bea(), &cid(), &dan()}) one->send("duel 120");
+    game.wait(1);
+    EXPECT_GT(entities().getMe()->getEntityInfo().life, 0) << "the life that the pairing gave";
+    game.screenshot("guildwar-duel");
     ASSERT_TRUE(fightToTheEnd());
-    for (Peer* one : {&bea(), &cid(), &dan()}) {
-        EXPECT_EQ(one->answer(), "panel") << one->name() << " sees the award panel";
-        one->closeAwardPanel();
-        EXPECT_TRUE(one->awaitScene("battlefield")) << one->name();
-    }
+    expectBackFromDuels({&bea(), &cid(), &dan()});
     ASSERT_EQ(sideLives(1) + sideLives(2), 6 * kLives - 2) << "one life off each duel's loser";
-    // Every client, the duellists and those who looked on, shows the lives as the server counts them.
-    EXPECT_TRUE(game.await([&] { return hud().shownLives() == FacFigUpdateLifes{sideLives(1), sideLives(2)}; }));
-    for (Peer* one : others()) {
-        const int own = sideLives(sideOf(*one));
-        const int enemy = sideLives(3 - sideOf(*one));
-        const std::string lives = std::to_string(own) + " " + std::to_string(enemy);
-        EXPECT_EQ(one->ask("warLives " + lives), lives) << one->name();
+    // Every client, the duellists and those who looked on, shows each duel's loser as a ghost and the lives as the
+    // server counts them.
+    for (const auto& [one, other] : {std::pair{me(), cid().uid()}, std::pair{bea().uid(), dan().uid()}}) {
+        const int loser = livesOf(one) < kLives ? one : other;
+        std::vector<Peer*> watchers;
+        for (Peer* each : others()) {
+            if (each->uid() != loser) watchers.push_back(each);
+        }
+        expectSeen(loser, "ghost", watchers, loser != me());
     }
+    expectLivesShown({&bea(), &cid(), &dan(), &eve(), &fay()});
 
     // The war ends: every client counts down to the city, and the side with more lives left holds the area.
     const int winner = sideLives(1) >= sideLives(2) ? 1 : 2;
@@ -390,6 +362,91 @@ TEST_F(ThreeASide, AWarFromTheBidsToItsEndShowsEachClientWhatHeMustSee) {
         EXPECT_TRUE(one->shows(holder)) << one->name() << " sees the winner";
     }
     game.screenshot("guildwar-contest-three-a-side-winner");
+}
+
+TEST_F(ThreeASide, OneWhoLeavesWhileTheyGatherAndOneWhoseLineDropsInADuelGoFromEveryField) {
+    gather();
+    // Each leader's manager counts the three of his guild on the field.
+    game.tapPicture("9805447");
+    auto* manager = game.awaitNode<FactionFightingUiLayer_MembersManager>();
+    ASSERT_TRUE(manager);
+    EXPECT_TRUE(game.await([&] { return manager->rowCount() == 3; })) << "the hero, Bea and Eve";
+    ASSERT_TRUE(cid().tapPicture("9805447"));
+    EXPECT_EQ(cid().ask("rows 3"), "3") << "Cid, Dan and Fay";
+
+    // Eve leaves while they gather: she is in the city, her figure goes from the five fields and she from her own
+    // guild's count, at no cost of a life.
+    ASSERT_TRUE(eve().tapPicture("9905044"));
+    EXPECT_TRUE(eve().awaitScene("city"));
+    EXPECT_TRUE(game.await([&] { return manager->rowCount() == 2; }));
+    expectSeen(eve().uid(), "none", {&bea(), &cid(), &dan(), &fay()});
+    EXPECT_EQ(cid().ask("rows"), "3") << "the other guild's count";
+    EXPECT_EQ(livesOf("Eve"), kLives);
+    game.tapPicture("9901001");
+    ASSERT_TRUE(cid().tapPicture("9901001"));
+
+    // In the fight the hero walks into Fay, whose line drops in the duel: the hero wins by the server's word, and
+    // she loses a life and goes from every field. Cid and Dan step aside, so that Fay is the one he meets.
+    ASSERT_EQ(cid().ask("walk 1300 60"), "ok");
+    ASSERT_EQ(dan().ask("walk 1500 150"), "ok");
+    startFight();
+    for (Peer* one : {&bea(), &cid(), &dan(), &fay()}) EXPECT_EQ(one->ask("walls 0"), "0") << one->name();
+    walkInto(fay().uid());
+    ASSERT_TRUE(game.awaitScene(SceneType::GuildWarFight));
+    ASSERT_TRUE(fay().awaitScene("warduel"));
+    line_->cut();
+    ASSERT_TRUE(game.await([this] { return game.find<PVPAwardUILayer>() != nullptr; }));
+    EXPECT_EQ(war().fightResult, GuildWarFightResult::Won);
+    EXPECT_EQ(livesOf("Fay"), kLives - 1);
+    EXPECT_TRUE(fay().awaitText(text("TIP_CONNECTION_LOST")));
+    closeAwardPanel(game);
+    ASSERT_TRUE(game.awaitScene(SceneType::GuildWarPreparation));
+    expectSeen(fay().uid(), "none", {&bea(), &cid(), &dan()});
+    expectLivesShown({&bea(), &cid(), &dan()});
+    EXPECT_EQ(eve().ask("scene"), "city");
+}
+
+TEST_F(ThreeASide, TheWarEndingInMidDuelEndsItOnReturnAndRefusesASwitchOnItsWayIn) {
+    const std::string area = std::to_string(kValley);
+    gather(&fay());
+    ASSERT_EQ(fay().ask("contest " + area), "ok");
+    const std::string fromCity = fay().ask("map");
+    // Cid steps aside, so that Dan is the one Bea meets.
+    ASSERT_EQ(cid().ask("walk 1300 60"), "ok");
+    startFight();
+    ASSERT_EQ(bea().ask("walkInto " + std::to_string(dan().uid())), "ok");
+    ASSERT_TRUE(bea().awaitScene("warduel"));
+    ASSERT_TRUE(dan().awaitScene("warduel"));
+
+    // Fay presses enter over a slow line, and the war ends between her entry and her switch, which the server then
+    // refuses: she stays on the contest screen, free to press again, with the city as her map, and nobody saw her.
+    const auto switchesIn = [&] {
+        const std::string into = R"({"to":)" + area + "}";
+        return std::ranges::count(game.sandbox->requests(6), into, &sandbox::Request::body);
+    };
+    const auto switched = switchesIn();
+    const std::size_t entries = game.sandbox->requests(3205).size();
+    line_->delay(600ms);
+    fay().send("press " + std::to_string(static_cast<int>(ContestTag::Enter)));
+    ASSERT_TRUE(game.await([&] { return game.sandbox->requests(3205).size() > entries; })) << fay().answer();
+    setPhase(kValley, sandbox::kWarEnded);
+    ASSERT_EQ(fay().answer(), "ok");
+    line_->delay(0ms);
+    EXPECT_EQ(switchesIn(), switched + 1) << "her entry was granted, her switch came after the end";
+    EXPECT_EQ(fay().ask("contestState"), area + " idle");
+    EXPECT_EQ(fay().ask("map"), fromCity);
+    EXPECT_EQ(fay().ask("scene"), "city");
+
+    // Those on the field see the end at once, and never saw Fay; Bea and Dan finish their duel and come back to it.
+    ASSERT_TRUE(game.await([this] { return game.findTag<TimerWidget>(Hud::Tag::EndClock) != nullptr; }));
+    for (Peer* one : {&cid(), &eve()}) EXPECT_EQ(one->ask("endclock"), "1") << one->name();
+    for (Peer* one : {&bea(), &dan()}) one->send("duel 120");
+    expectBackFromDuels({&bea(), &dan()});
+    for (Peer* one : {&bea(), &dan()}) EXPECT_EQ(one->ask("endclock"), "1") << one->name() << " sees the end at once";
+    expectSeen(fay().uid(), "none", {&bea(), &cid(), &dan(), &eve()});
+    EXPECT_EQ(sideLives(1), 3 * kLives) << "a duel decided after the end costs no life";
+    EXPECT_EQ(sideLives(2), 3 * kLives);
+    EXPECT_EQ(game.sandbox->guilds().wars[kValley].winner, 1) << "a tie goes to side 1";
 }
 
 }  // namespace

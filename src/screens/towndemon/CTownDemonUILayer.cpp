@@ -57,6 +57,8 @@ constexpr Row kRecordRows[] = {{"9805144", {62, 296}, Tag::Record},
                                {"9805145", {72, 250}, Tag::Champion},
                                {"9805146", {82, 205}, Tag::SecondRecord}};
 constexpr float kRecordX = 133;
+// Another player's name, within the record rows' band under the first-clear frame.
+constexpr float kChampionWidth = 130;
 constexpr std::string_view kSlotCaptions[] = {"9805155", "9805156", "9805157", "9805158", "9805159"};
 
 Vec2 slotAt(int slot) {
@@ -227,7 +229,8 @@ void CTownDemonUILayer::setRecordLabel() {
                  text("TOWN_DEMON_TIME_SECOND");
     }
     childByTag<engine::Label>(Tag::Record)->setText(record);
-    childByTag<engine::Label>(Tag::Champion)->setText(stage ? withoutControls(stage->championName) : "");
+    setShrunkPlayerText(*childByTag<engine::Label>(Tag::Champion), stage ? stage->championName : "", kRecordStyle,
+                        kChampionWidth);
     childByTag<engine::Label>(Tag::SecondRecord)->setText(stage ? withoutControls(stage->recordText) : "");
 }
 

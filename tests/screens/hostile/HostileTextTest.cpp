@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GlobalManager.h"
+#include "core/SQLiteManager.h"
 #include "core/SceneManager.h"
 #include "engine/scene/Stage.h"
 #include "model/player/CPersonalInfo.h"
@@ -38,6 +39,7 @@
 #include "screens/team/PVE_Right_Widget.h"
 #include "screens/team/PVE_Touch_Image.h"
 #include "screens/tower/CClimbingTowerUILayer.h"
+#include "screens/towndemon/CTownDemonUILayer.h"
 #include "support/CitySteps.h"
 #include "support/Game.h"
 #include "support/TeamSteps.h"
@@ -172,6 +174,12 @@ sandbox::Guild& otherGuild(sandbox::GuildBook& book, int me) {
         if (!guild.member(me)) return guild;
     }
     throw std::logic_error("no other guild");
+}
+
+// Another guild than the hero's, changed on the server.
+void alterOtherGuild(Game& game, const std::function<void(sandbox::GuildBook&, sandbox::Guild&)>& change) {
+    const int me = game.sandbox->hero(Game::kHeroName).uid;
+    game.sandbox->alterGuilds([&](sandbox::GuildBook& book) { change(book, otherGuild(book, me)); });
 }
 
 template <class Scene>
@@ -471,10 +479,8 @@ const Screen kScreens[] = {
     {"guild war contest", goesToWar,
      [](Game& game, const Hostile& text) {
          game.sandbox->setWarPhase(kValleyArea, sandbox::kWarBidding);
-         const int me = game.sandbox->hero(Game::kHeroName).uid;
          const std::int64_t now = game.sandbox->now();
-         game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
-             sandbox::Guild& bidder = otherGuild(book, me);
+         alterOtherGuild(game, [&](sandbox::GuildBook& book, sandbox::Guild& bidder) {
              bidder.name = text.typed;
              book.wars[kValleyArea].bids = {{bidder.id, bidder.name, 900, now}};
          });
@@ -482,9 +488,7 @@ const Screen kScreens[] = {
      }},
     {"guild war lobby", goesToWar,
      [](Game& game, const Hostile& text) {
-         const int me = game.sandbox->hero(Game::kHeroName).uid;
-         game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
-             sandbox::Guild& holder = otherGuild(book, me);
+         alterOtherGuild(game, [&](sandbox::GuildBook& book, sandbox::Guild& holder) {
              holder.name = text.typed;
              book.wars[kLakeArea].id = kLakeArea;
              book.wars[kLakeArea].holder = holder.id;
@@ -494,9 +498,7 @@ const Screen kScreens[] = {
      }},
     {"guild list", joinsAGuild,
      [](Game& game, const Hostile& text) {
-         const int me = game.sandbox->hero(Game::kHeroName).uid;
-         game.sandbox->alterGuilds([&](sandbox::GuildBook& book) {
-             sandbox::Guild& other = otherGuild(book, me);
+         alterOtherGuild(game, [&](sandbox::GuildBook&, sandbox::Guild& other) {
              other.name = text.typed;
              other.members.front().name = text.typed;
          });
@@ -595,6 +597,20 @@ const Screen kScreens[] = {
      true},
     {"battlefield figures", goesToWar, comesOntoTheField, true},
     {"war members manager", goesToWar, listsTheWarMembers, true},
+    {"town demon champion",
+     {},
+     [](Game& game, const Hostile& text) {
+         // Each faster than the last on every stage, so that each in turn holds the record the ladder opens on.
+         static int bestSeconds = 100;
+         otherPlayerNamed(game, text);
+         game.sandbox->alterHero(text.typed, [](Sandbox::Hero& hero) {
+             --bestSeconds;
+             for (const sql::Row& stage : db().query("SELECT SID FROM tbl_town_demon_conf"))
+                 hero.elite[stage.getInt(0)].bestSeconds = bestSeconds;
+         });
+         enterScene<CTownDemonUILayer>(game, SceneType::TownDemon);
+     },
+     true},
     {"duel fight", {}, [](Game& game, const Hostile& text) { duelsAgainst(game, text, SceneType::OnlinePvpFight); }},
     {"war duel", {}, [](Game& game, const Hostile& text) { duelsAgainst(game, text, SceneType::GuildWarFight); }},
 };

@@ -5,6 +5,7 @@
 #include "engine/action/Actions.h"
 #include "engine/text/BitmapLabel.h"
 #include "model/player/CPersonalInfo.h"
+#include "ui/Helper.h"
 #include "ui/layout/Labels.h"
 #include "ui/layout/Pictures.h"
 #include "ui/layout/Place.h"
@@ -271,15 +272,24 @@ Vec2 DynamicEntity::floatingTextPoint() const {
     return headPoint() + Vec2{0, kFloatLine * static_cast<float>(floating % kMostFloatLines)};
 }
 
+// Away from whoever the fighter faces, unless that would take the number off the screen at its edge.
+Vec2 DynamicEntity::numberDrift() const {
+    constexpr float kDrift = 100;
+    constexpr float kWidestHalf = 40;  // of the longest numbers a blow gives
+    const Vec2 drift = away(kDrift);
+    const float across = toWorld(floatingTextPoint()).x + drift.x;
+    return Helper::acrossOntoScreen({across - kWidestHalf, 0, 2 * kWidestHalf, 0}) != 0 ? -drift : drift;
+}
+
 void DynamicEntity::showMeBeatenNum(int damage) {
     ShowNumTip* number =
         place(this, ShowNumTip::create(damage, kMyDamageDigits, {}, 22, 0.8f), floatingTextPoint(), kDamageNumberTag);
-    number->run(act::sequence({leap(away(100), nullptr), act::call([number] { number->fadeOut(); })}));
+    number->run(act::sequence({leap(numberDrift(), nullptr), act::call([number] { number->fadeOut(); })}));
 }
 
 void DynamicEntity::showOtherBeatenNum(int damage) {
     place(this, create<engine::BitmapLabel>(std::to_string(damage), kDamageFont), floatingTextPoint(), kDamageNumberTag)
-        .run(act::sequence({leap(away(100), act::fadeOut(0.8f)), act::removeSelf()}));
+        .run(act::sequence({leap(numberDrift(), act::fadeOut(0.8f)), act::removeSelf()}));
 }
 
 void DynamicEntity::showHitEffect() {

@@ -73,6 +73,8 @@ public:
     bool isFlipped() const { return face_ == EntityFaceType::Left; }
     // A step backward, away from whoever the entity faces.
     Vec2 away(float length) const { return turned(Vec2{-length, 0}, face_); }
+    // Where a damage number drifts as it leaps.
+    Vec2 numberDrift() const;
     // Ready and idle, with no skill and no change of state.
     void standOnGuard();
     // Ends the running skill, the animation and every motion of the body.

@@ -412,6 +412,23 @@ TEST_F(Fight, QuickBlowsWriteTheirNumbersAboveEachOtherAndTheNextFightStartsLow)
     EXPECT_EQ(slime->floatingTextPoint(), slime->headPoint()) << "once they have gone, numbers start at the head";
 }
 
+// A number drifts away from whoever the fighter faces, but not off the screen at its edge: there it drifts inward.
+TEST_F(Fight, ADamageNumberAtTheScreensEdgeDriftsInwardAndIsReadWhole) {
+    const std::pair<Vec2, EntityFaceType> edges[] = {{{15, 100}, EntityFaceType::Right},
+                                                     {{785, 100}, EntityFaceType::Left}};
+    for (const auto& [at, face] : edges) {
+        Monster* slime = addMonster(kSlime, at);
+        slime->setFaceDirection(face);
+        slime->showBeatenNum(188);
+        game.wait(0.9);
+        ASSERT_TRUE(game.findText("188"));
+        const Rect number = game.findText("188")->worldBox();
+        EXPECT_GE(number.x, 0) << at.x;
+        EXPECT_LE(number.right(), 800) << at.x;
+        game.wait(1);
+    }
+}
+
 TEST_F(Fight, SparksComeBackEvenWhenTheirFighterGoes) {
     const auto sparksOnANewMonster = [&] {
         restart();

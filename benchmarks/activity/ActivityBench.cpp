@@ -1,10 +1,10 @@
 // The cost of a frame in the city with the day's windows open: the schedule while its wheel turns through draws
 // (ten duties, twelve cells), and the click stone while both of its flask's loops play.
-#include "engine/scene/Stage.h"
 #include "screens/activity/ActivtyScheduleLayer.h"
 #include "screens/common/Screens.h"
 #include "support/Figures.h"
 #include "support/Game.h"
+#include "support/game/TimedFrame.h"
 
 namespace oblin::test {
 namespace {
@@ -20,10 +20,7 @@ bench::Samples measure(Game& game, int frames, const std::function<void()>& befo
     bench::Samples costs;
     for (int frame = -kWarmUpFrames; frame < frames; ++frame) {
         if (beforeEach) beforeEach();
-        const double cost = bench::milliseconds([&] {
-            game.step();
-            engine::Stage::instance().draw();
-        });
+        const double cost = bench::timedFrame(game);
         if (frame >= 0) costs.add(cost);
     }
     return costs;

@@ -1,9 +1,9 @@
 // The cost of a frame while the bag's five full pages are swiped through.
-#include "engine/scene/Stage.h"
 #include "screens/bag/PlayerBagUILayer.h"
 #include "screens/common/Screens.h"
 #include "support/Figures.h"
 #include "support/Game.h"
+#include "support/game/TimedFrame.h"
 #include "ui/widgets/PackWidget.h"
 
 namespace oblin::test {
@@ -31,10 +31,7 @@ TEST_F(Bag, FivePagesOfEightyIconsWithCounts) {
 
     bench::Samples frames;
     const auto measuredFrame = [&](bool measured) {
-        const double cost = bench::milliseconds([&] {
-            game.step();
-            engine::Stage::instance().draw();
-        });
+        const double cost = bench::timedFrame(game);
         if (measured) frames.add(cost);
     };
     // A swipe by hand, frame by frame, and the pager's glide after it.

@@ -2,12 +2,12 @@
 // whose rows all glow, each with three glowing icons.
 #include <fmt/format.h>
 
-#include "engine/scene/Stage.h"
 #include "model/activity/NewServerRows.h"
 #include "screens/common/CityHud.h"
 #include "screens/events/NewServerUiLayer.h"
 #include "support/Figures.h"
 #include "support/Game.h"
+#include "support/game/TimedFrame.h"
 
 namespace oblin::test {
 namespace {
@@ -60,10 +60,7 @@ TEST_F(NewServer, SevenKindsOfTwelveRowsAndAKindThatAllGlows) {
     game.holdsClock = false;
     bench::Samples frames;
     for (int frame = -kWarmUpFrames; frame < kMeasuredSeconds * kFramesPerSecond; ++frame) {
-        const double cost = bench::milliseconds([&] {
-            game.step();
-            engine::Stage::instance().draw();
-        });
+        const double cost = bench::timedFrame(game);
         if (frame >= 0) frames.add(cost);
     }
     bench::report("newserver_open_ms", opening, 100);

@@ -1,11 +1,11 @@
 // The cost of a frame on the gem draw while a draw of ten goods is shown and both lists fold and unfold.
-#include "engine/scene/Stage.h"
 #include "sandbox/features/Bag.h"
 #include "screens/common/Screens.h"
 #include "screens/gems/ElasticUI.h"
 #include "screens/gems/GemUiLayer.h"
 #include "support/Figures.h"
 #include "support/Game.h"
+#include "support/game/TimedFrame.h"
 #include "ui/widgets/Button.h"
 
 namespace oblin::test {
@@ -53,10 +53,7 @@ TEST_F(GemDraw, TenGoodsBurstWhileBothListsFoldAndUnfold) {
                 press(listButton(gems->leftList()));
                 press(listButton(gems->rightList()));
             }
-            frames.add(bench::milliseconds([&] {
-                game.step();
-                engine::Stage::instance().draw();
-            }));
+            frames.add(bench::timedFrame(game));
         }
     }
     EXPECT_EQ(drawn, 10 * kDraws);

@@ -1,10 +1,10 @@
 // The cost of a frame while a long guild list is dragged: sixty members on the main screen, ninety goods in the
 // shop's list of all goods.
-#include "engine/scene/Stage.h"
 #include "screens/guild/CFactionShopLayer.h"
 #include "screens/guild/FactionMainUILayer.h"
 #include "screens/guild/GuildGame.h"
 #include "support/Figures.h"
+#include "support/game/TimedFrame.h"
 #include "ui/kit/UiSlidePage.h"
 
 namespace oblin::test {
@@ -19,12 +19,7 @@ constexpr int kRestFrames = 30;
 // Down the list and back up, each way in several strokes, every frame measured.
 bench::Samples dragEndToEnd(Game& game, Vec2 from, float stroke) {
     bench::Samples frames;
-    const auto stepAndDraw = [&] {
-        frames.add(bench::milliseconds([&] {
-            game.step();
-            engine::Stage::instance().draw();
-        }));
-    };
+    const auto stepAndDraw = [&] { frames.add(bench::timedFrame(game)); };
     for (int drag = 0; drag < kDrags; ++drag) {
         const float direction = drag < kDrags / 2 ? 1 : -1;
         game.press(from);

@@ -1,10 +1,10 @@
 // The cost of a frame in the chat room while a new line arrives every few frames and every view is full.
 #include <fmt/format.h>
 
-#include "engine/scene/Stage.h"
 #include "screens/chat/ChatRoomUILayer.h"
 #include "support/Figures.h"
 #include "support/Game.h"
+#include "support/game/TimedFrame.h"
 
 namespace oblin::test {
 namespace {
@@ -41,10 +41,7 @@ TEST_F(Room, EveryViewFullAndANewLineEverySixFrames) {
                                               R"("MsgContent":"line {} of the market gossip"}})",
                                               line % 2 == 0 ? 0 : 3, line));
         for (int frame = 0; frame < kFramesBetweenLines; ++frame) {
-            const double cost = bench::milliseconds([&] {
-                game.step();
-                engine::Stage::instance().draw();
-            });
+            const double cost = bench::timedFrame(game);
             if (line >= 0) frames.add(cost);
         }
     }

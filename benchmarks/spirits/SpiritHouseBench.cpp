@@ -1,9 +1,9 @@
 // The cost of a frame while a one-key pick sends fourteen spirits flying across the hunting house.
-#include "engine/scene/Stage.h"
 #include "screens/common/CityHud.h"
 #include "screens/spirits/CSpiritHouseUILayer.h"
 #include "support/Figures.h"
 #include "support/Game.h"
+#include "support/game/TimedFrame.h"
 #include "ui/widgets/Button.h"
 
 namespace oblin::test {
@@ -37,10 +37,7 @@ TEST_F(House, OneKeyPickOfFourteen) {
         game.tap(&pick->item());
         ASSERT_FALSE(house->childByTag(CSpiritHouseUILayer::kFirstSlot)) << "the house is empty";
         for (int frame = 0; frame < kFlightFrames; ++frame) {
-            frames.add(bench::milliseconds([&] {
-                game.step();
-                engine::Stage::instance().draw();
-            }));
+            frames.add(bench::timedFrame(game));
         }
         house->removeFromParent();
         game.settle();

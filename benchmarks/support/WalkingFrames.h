@@ -8,9 +8,9 @@
 
 #include "engine/draw/Renderer.h"
 #include "engine/scene/Ref.h"
-#include "engine/scene/Stage.h"
 #include "support/Figures.h"
 #include "support/Game.h"
+#include "support/game/TimedFrame.h"
 #include "world/entity/Player.h"
 
 namespace oblin::bench {
@@ -35,10 +35,7 @@ inline WalkingFrames measureWalking(test::GameClient& game, const std::vector<en
         for (int frame = 0; frame < kFramesPerSecond; ++frame) {
             std::vector<Vec2> before;
             for (const auto& other : others) before.push_back(other->position());
-            const double cost = milliseconds([&] {
-                game.step();
-                engine::Stage::instance().draw();
-            });
+            const double cost = timedFrame(game);
             if (second < 0) continue;
             measured.frames.add(cost);
             measured.drawCalls.add(engine::Renderer::instance().stats().drawCalls);

@@ -11,6 +11,7 @@
 #include "support/FightBot.h"
 #include "support/Figures.h"
 #include "support/Game.h"
+#include "support/game/TimedFrame.h"
 #include "ui/widgets/Button.h"
 #include "world/entity/EntityManager.h"
 #include "world/entity/Monster.h"
@@ -66,10 +67,7 @@ TEST_F(Tower, FromTheNextFloorsButtonToItsCountdown) {
         engine::Stage::instance().draw();
     }));
     for (int frame = 0; frame < kLongestFrames && !game.find<StartCountdown>(); ++frame) {
-        frames.add(bench::milliseconds([&] {
-            game.step();
-            engine::Stage::instance().draw();
-        }));
+        frames.add(bench::timedFrame(game));
     }
     ASSERT_TRUE(game.find<StartCountdown>());
     EXPECT_EQ(entities().getEntitysFromType<Monster>(EntityType::Monster).size(), kMonsters);

@@ -12,6 +12,7 @@
 #include "screens/system/SystemUiLayer_setting.h"
 #include "screens/team/PVE_MakeTeam_UILayer.h"
 #include "support/CitySteps.h"
+#include "support/TeamSteps.h"
 #include "ui/layout/Buttons.h"
 #include "ui/widgets/Button.h"
 
@@ -27,8 +28,6 @@ constexpr std::string_view kSettingsEntry = "13401029";
 constexpr std::string_view kNoticeEntry = "13401030";
 constexpr std::string_view kHunt = "9805294";
 constexpr std::string_view kGemsTab = "98010034";
-constexpr std::string_view kMakeTeam = "9805228";
-constexpr std::string_view kCreateRoom = "9805235";
 constexpr std::string_view kChatButton = "10901003";
 constexpr Vec2 kMenuButton{756, 40};
 
@@ -150,9 +149,7 @@ TEST_F(CityTour, TheScreensWithinScreensOpenFromTheirButtons) {
          [this] {
              chooseActivity(kTeamPlace);
              game.tapPicture(kEnterActivity);
-             game.tapPicture(kMakeTeam);
-             game.tapPicture(kCreateRoom);
-             game.wait(1.1);
+             makeRoom(game);
          },
          shows<PVE_MakeTeam_UILayer>()},
         activity("guild-war-map", kGuildWarPlace, showsScreen(screen::kGuildWarMap)),

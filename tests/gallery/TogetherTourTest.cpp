@@ -11,10 +11,6 @@
 namespace oblin::test {
 namespace {
 
-constexpr std::string_view kMakeTeam = "9805228";
-constexpr std::string_view kCreate = "9805235";
-constexpr std::string_view kEnter = "9805216";
-constexpr std::string_view kStart = "9805222";
 constexpr int kLongestFight = 300;
 
 class TogetherTour : public PlayersTest<Tour> {};
@@ -30,18 +26,11 @@ TEST_F(TogetherTour, ASecondPlayerJoinsTheRoomOfThePitsAndTheTeamWinsItsFight) {
             chooseActivity(kTeamPlace);
             game.tapPicture(kEnterActivity);
             game.tap(lobbySlot(*game.find<PVE_Touch_Image>(), 0));
-            game.tapPicture(kMakeTeam);
-            game.tapPicture(kCreate);
-            game.wait(1.1);
-            ASSERT_EQ(bea.ask("lobby"), "ok");
-            ASSERT_EQ(bea.ask("slot 0"), "ok");
-            ASSERT_TRUE(bea.tapPicture(kMakeTeam));
-            ASSERT_TRUE(bea.awaitText(Game::kHeroName)) << "the room is listed";
-            ASSERT_TRUE(bea.tapText(Game::kHeroName));
-            ASSERT_TRUE(bea.tapPicture(kEnter));
+            makeRoom(game);
+            ASSERT_TRUE(joinRoom(bea));
             ASSERT_TRUE(game.awaitText("2/4")) << "Bea joined";
             shoot("team-room-of-two");
-            game.tapPicture(kStart);
+            game.tapPicture(team::kStartFight);
         },
         SceneType::MultiPlayerInstance,
         [&] {

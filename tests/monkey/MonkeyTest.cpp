@@ -48,6 +48,7 @@
 #include "support/CitySteps.h"
 #include "support/FightBot.h"
 #include "support/Peer.h"
+#include "support/TeamSteps.h"
 #include "ui/BaseGameUILayer.h"
 #include "ui/WaittingLayer.h"
 #include "ui/layout/Buttons.h"
@@ -599,9 +600,7 @@ protected:
             game.find<MainGameUILayer>()->StartUP_PVEUi();
             game.settle();
             if (seed_ % 4 != 0) return;
-            game.tapPicture("9805228");  // make a team
-            game.tapPicture("9805235");  // create a room
-            game.wait(1.1);
+            makeRoom(game);
             return;
         }
         openScreen(screen::kGuild);

@@ -25,6 +25,15 @@ protected:
     static void enterCity(std::initializer_list<Peer*> peers) {
         for (Peer* peer : peers) ASSERT_TRUE(peer->enterCity()) << peer->name();
     }
+    // From the city, a peer finds the room that the test's own hero opened from the lobby's first slot, and goes in.
+    static testing::AssertionResult joinRoom(Peer& peer) {
+        if (peer.ask("lobby") != "ok" || peer.ask("slot 0") != "ok" || !peer.tapPicture(team::kMakeTeam))
+            return testing::AssertionFailure() << peer.name() << " did not come to the lobby's list of rooms";
+        if (!peer.awaitText(Game::kHeroName)) return testing::AssertionFailure() << "the room is not listed";
+        if (!peer.tapText(Game::kHeroName) || !peer.tapPicture(team::kEnterRoom))
+            return testing::AssertionFailure() << peer.name() << " could not go into the room";
+        return testing::AssertionSuccess();
+    }
     // Steps the test's own client at the others' pace until the condition holds.
     bool pacedUntil(const std::function<bool()>& condition, int seconds = 60) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);

@@ -23,12 +23,6 @@
 namespace oblin::test {
 namespace {
 
-// The captions of the buttons that the players press.
-constexpr std::string_view kMakeTeam = "9805228";
-constexpr std::string_view kCreate = "9805235";
-constexpr std::string_view kEnter = "9805216";
-constexpr std::string_view kStart = "9805222";
-constexpr std::string_view kInvite = "9805218";
 // The city's blinking button of an invitation.
 constexpr std::string_view kInvitation = "13401040";
 
@@ -47,12 +41,7 @@ protected:
         for (Peer* peer : peers) ASSERT_TRUE(peer->enterCity()) << peer->name();
         openRoomOfThePits();
         for (Peer* peer : peers) {
-            ASSERT_EQ(peer->ask("lobby"), "ok");
-            ASSERT_EQ(peer->ask("slot 0"), "ok");
-            ASSERT_TRUE(peer->tapPicture(kMakeTeam));
-            ASSERT_TRUE(peer->awaitText(Game::kHeroName)) << "the room is listed";
-            ASSERT_TRUE(peer->tapText(Game::kHeroName));
-            ASSERT_TRUE(peer->tapPicture(kEnter));
+            ASSERT_TRUE(joinRoom(*peer));
             ASSERT_TRUE(game.awaitText(peer->name())) << peer->name() << " joined";
         }
     }
@@ -60,12 +49,10 @@ protected:
         game.find<MainGameUILayer>()->StartUP_PVEUi();
         game.settle();
         game.tap(lobbySlot(*game.find<PVE_Touch_Image>(), 0));
-        game.tapPicture(kMakeTeam);
-        game.tapPicture(kCreate);
-        game.wait(1.1);
+        makeRoom(game);
     }
     void startTheFight(std::vector<Peer*> peers) {
-        game.tapPicture(kStart);
+        game.tapPicture(team::kStartFight);
         ASSERT_TRUE(game.awaitScene(SceneType::MultiPlayerInstance));
         for (Peer* peer : peers) ASSERT_TRUE(peer->awaitScene("fight")) << peer->name();
     }
@@ -147,7 +134,7 @@ TEST_F(TeamPlayers, FourPlayersOneInvitedFightTogetherAndSeeTheSameMonstersFall)
     ASSERT_TRUE(cid.enterCity());
 
     // Cid is invited from the panel, and comes in through his blinking button and the prompt.
-    game.tapPicture(kInvite);
+    game.tapPicture(team::kInvite);
     ASSERT_TRUE(game.awaitText("Cid"));
     game.wait(1.1);
     game.screenshot("team-invite-friends");
@@ -156,7 +143,7 @@ TEST_F(TeamPlayers, FourPlayersOneInvitedFightTogetherAndSeeTheSameMonstersFall)
     ASSERT_TRUE(cid.awaitPicture(kInvitation));
     ASSERT_TRUE(cid.tapPicture(kInvitation));
     cid.screenshot("team-invitation-prompt");
-    ASSERT_TRUE(cid.tapPicture(kEnter));
+    ASSERT_TRUE(cid.tapPicture(team::kEnterRoom));
     ASSERT_TRUE(game.awaitText("Cid"));
     game.tapPicture("9901001");  // the invite panel's close button
     game.screenshot("team-room-four");

@@ -1,5 +1,7 @@
 #include "screens/guild/FactionManagerMemberPage.h"
 
+#include <functional>
+
 #include "base/Log.h"
 #include "base/PlayerText.h"
 #include "model/guild/FactionScreens.h"
@@ -104,17 +106,15 @@ void FactionManagerMemberPage::act(FactionAction action) {
 
 void FactionManagerMemberPage::showConfirmDlg(std::string_view titleKey, std::string_view tailKey,
                                               FactionAction action) {
-    using Confirmed = void (FactionManagerMemberPage::*)();
-    static constexpr std::pair<FactionAction, Confirmed> kConfirmed[] = {
-        {FactionAction::Transfer, &FactionManagerMemberPage::onConfirmTransfer},
-        {FactionAction::SetManager, &FactionManagerMemberPage::onConfirmSetManager},
-        {FactionAction::RetractManager, &FactionManagerMemberPage::onConfirmRetractManager},
-        {FactionAction::Remove, &FactionManagerMemberPage::onConfirmRemove}};
-    const auto found = std::ranges::find(kConfirmed, action, &std::pair<FactionAction, Confirmed>::first);
-    if (found == std::end(kConfirmed)) return;
-    const Confirmed confirmed = found->second;
-    confirm(formatText("%s %s %s", text(titleKey), withoutControls(selected_.name), text(tailKey)),
-            [this, confirmed] { (this->*confirmed)(); });
+    std::function<void()> onOk;
+    switch (action) {
+        case FactionAction::Transfer: onOk = [this] { onConfirmTransfer(); }; break;
+        case FactionAction::SetManager: onOk = [this] { onConfirmSetManager(); }; break;
+        case FactionAction::RetractManager: onOk = [this] { onConfirmRetractManager(); }; break;
+        case FactionAction::Remove: onOk = [this] { onConfirmRemove(); }; break;
+        case FactionAction::Impeach: return;
+    }
+    confirm(formatText("%s %s %s", text(titleKey), withoutControls(selected_.name), text(tailKey)), std::move(onOk));
 }
 
 void FactionManagerMemberPage::onConfirmTransfer() {

@@ -41,18 +41,19 @@ bool RankListBoxWidget::init(Size size, int rank, RankingList list) {
 }
 
 void RankListBoxWidget::setColumns(const PlayerRankingInfo& row) {
-    using Setter = void (RankListBoxWidget::*)(const std::string&);
-    static constexpr Setter kOthers[ranking::kColumns] = {
-        &RankListBoxWidget::setTTF_Rank,         &RankListBoxWidget::setTTF_Name,
-        &RankListBoxWidget::setTTF_OptionalRank, &RankListBoxWidget::setTTF_Ocuupation,
-        &RankListBoxWidget::setTTF_Facton,       &RankListBoxWidget::setTTF_Camp};
-    static constexpr Setter kTower[ranking::kColumns] = {
-        &RankListBoxWidget::setTTF_Rank,          &RankListBoxWidget::setTTF_Name,
-        &RankListBoxWidget::setTTF_ClimbingScore, &RankListBoxWidget::setTTF_ClimbingLayer,
-        &RankListBoxWidget::setTTF_Facton,        &RankListBoxWidget::setTTF_Fighting};
     const ranking::RowTexts texts = ranking::rowTexts(row, list_);
-    const Setter* setters = list_ == RankingList::Tower ? kTower : kOthers;
-    for (int column = 0; column < ranking::kColumns; ++column) (this->*setters[column])(texts[column]);
+    setTTF_Rank(texts[0]);
+    setTTF_Name(texts[1]);
+    setTTF_Facton(texts[4]);
+    if (list_ == RankingList::Tower) {
+        setTTF_ClimbingScore(texts[2]);
+        setTTF_ClimbingLayer(texts[3]);
+        setTTF_Fighting(texts[5]);
+    } else {
+        setTTF_OptionalRank(texts[2]);
+        setTTF_Ocuupation(texts[3]);
+        setTTF_Camp(texts[5]);
+    }
 }
 
 void RankListBoxWidget::setColumn(int column, const std::string& words) {

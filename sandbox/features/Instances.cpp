@@ -95,11 +95,6 @@ Json claim(Session& session, const Json& request) {
     return {{"res", 0}, {"AWARD", certainAwards(session.world, id)}, {"el", Json::array()}};
 }
 
-Json leave(Session& session, const Json&) {
-    session.hero().run = 0;
-    return kNoReply;
-}
-
 Json revive(Session& session, const Json& request) {
     Hero& hero = session.hero();
     if (hero.run == 0 && !isInTeamFight(session)) return {{"res", 1}};
@@ -143,8 +138,13 @@ void win(World& world, Hero& hero, int instance, int stars) {
     countToday(world, hero, Deed::InstanceWon);
 }
 
+Json leaveRun(Session& session, const Json&) {
+    session.hero().run = 0;
+    return kNoReply;
+}
+
 Feature instanceFeature() {
-    return {.commands = {{110, list}, {112, enter}, {113, claim}, {114, leave}, {115, revive}}};
+    return {.commands = {{110, list}, {112, enter}, {113, claim}, {114, leaveRun}, {115, revive}}};
 }
 
 }  // namespace sandbox

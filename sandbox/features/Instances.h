@@ -2,6 +2,7 @@
 #pragma once
 
 #include "sandbox/features/Goods.h"
+#include "sandbox/game/Session.h"
 
 namespace sandbox {
 
@@ -13,5 +14,7 @@ Json monsterOf(World& world, const Json& row, int level);
 Goods yieldOf(World& world, int instance);
 /// Gives the yield, keeps the best of his stars, and counts the clearing for his tasks.
 void win(World& world, Hero& hero, int instance, int stars);
+/// The handler of a player who leaves the fight he paid to enter, an instance's or a town demon's: no reply.
+Json leaveRun(Session& session, const Json& request);
 
 }  // namespace sandbox

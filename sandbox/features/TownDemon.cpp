@@ -111,11 +111,6 @@ Json claim(Session& session, const Json& request) {
     return {{"res", 0}, {"AWARD", Json::array({{{"type", 0}, {"detail", goodsList(award)}}})}};
 }
 
-Json leave(Session& session, const Json&) {
-    session.hero().run = 0;
-    return kNoReply;
-}
-
 Json reset(Session& session, const Json& request) {
     Hero& hero = session.hero();
     const int id = request.at("iid");
@@ -138,7 +133,7 @@ Json reset(Session& session, const Json& request) {
 }  // namespace
 
 Feature townDemonFeature() {
-    return {.commands = {{700, list}, {702, enter}, {703, claim}, {706, leave}, {707, reset}},
+    return {.commands = {{700, list}, {702, enter}, {703, claim}, {706, leaveRun}, {707, reset}},
             .newDay = [](Hero& hero, Server&) {
                 for (auto& [id, stage] : hero.elite) stage.resetsToday = 0, stage.foughtToday = false;
             }};

@@ -162,6 +162,12 @@ std::string walkOnField(PeerClient& client, const std::string& command, const st
     return "ok";
 }
 
+// What `shown` tells; given the answer wanted, once it tells that.
+std::string shownOnceItIs(PeerClient& client, const std::string& wanted, const std::function<std::string()>& shown) {
+    if (!wanted.empty()) client.await([&] { return shown() == wanted; });
+    return shown();
+}
+
 // One line in, one line out.
 std::string answer(PeerClient& client, int uid, const std::string& line) {
     std::istringstream words(line);
@@ -319,12 +325,10 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
     }
     // The rows of the battlefield's members manager; given a count, once so many show.
     if (command == "rows") {
-        const auto shown = [&client] {
+        return shownOnceItIs(client, rest, [&client] {
             const auto* manager = client.find<FactionFightingUiLayer_MembersManager>();
             return manager ? std::to_string(manager->rowCount()) : "none";
-        };
-        if (!rest.empty()) client.await([&] { return shown() == rest; });
-        return shown();
+        });
     }
     // The area of the contest screen on show, and whether its entry is under way: "9101 idle"; "none" without one.
     if (command == "contestState") {
@@ -343,12 +347,10 @@ std::string answer(PeerClient& client, int uid, const std::string& line) {
     if (command == "walk" || command == "walkInto") return walkOnField(client, command, rest);
     // The fire walls' sprites; given a count, once it shows.
     if (command == "walls") {
-        const auto shown = [&client] {
+        return shownOnceItIs(client, rest, [&client] {
             const auto* field = client.find<FactionFightingPreparationFightLayer>();
             return field ? std::to_string(field->wallSprites()) : "none";
-        };
-        if (!rest.empty()) client.await([&] { return shown() == rest; });
-        return shown();
+        });
     }
     // Whether the end of the war counts down on the battlefield's HUD.
     if (command == "endclock") {

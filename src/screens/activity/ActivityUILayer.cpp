@@ -164,7 +164,9 @@ void ActivityUILayer::buildIcons() {
         tiles_.push_back(tile.get());
         icons_->addItem(tile);
     }
-    childDelegate(tiles_.front()->isEnabled() ? slots_.front() : kNoActivity);
+    const bool firstOpen = tiles_.front()->isEnabled();
+    tiles_.front()->setHighlighted(firstOpen);
+    childDelegate(firstOpen ? slots_.front() : kNoActivity);
 }
 
 void ActivityUILayer::childDelegate(int functionId) {

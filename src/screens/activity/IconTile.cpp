@@ -1,6 +1,7 @@
 #include "screens/activity/IconTile.h"
 
 #include "ui/Layout.h"
+#include "ui/kit/UiListBox.h"
 
 namespace oblin {
 namespace {
@@ -25,6 +26,10 @@ void IconTile::setHighlighted(bool shown) {
 
 void IconTile::setBackdropShown(bool shown) {
     backdrop_->setVisible(shown);
+}
+
+void IconTile::onTouchCancelled(const engine::Touch& touch) {
+    if (distance(touch.location, touch.start) <= com::tavelin::UiListBox::kDragThreshold) choose();
 }
 
 void IconTile::choose() {

@@ -1,5 +1,7 @@
 // The tile of the activity panel's and the daily guide's columns: a frame, an icon in its ring, a name, the
-// highlight of the chosen tile and a backdrop over one that cannot be chosen yet. A touch that ends on it chooses it.
+// highlight of the chosen tile and a backdrop over one that cannot be chosen yet. A touch that ends on it chooses it,
+// also one that its column takes over to set itself straight; one that scrolls the column chooses nothing, or each
+// scroll would change the page under the player.
 #pragma once
 
 #include <functional>
@@ -19,7 +21,7 @@ public:
     void setBackdropShown(bool shown);
 
     void onTouchEnded(const engine::Touch&) override { choose(); }
-    void onTouchCancelled(const engine::Touch&) override { choose(); }
+    void onTouchCancelled(const engine::Touch& touch) override;
 
 protected:
     // Frame, highlight and backdrop; the subclass adds the rest.

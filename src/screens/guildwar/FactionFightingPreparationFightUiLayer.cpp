@@ -27,6 +27,7 @@ constexpr int kChatStripZ = 4;
 constexpr float kTopLine = 450;
 constexpr Vec2 kMiddleClock{400, 240};
 constexpr float kSmallClock = 0.4f;
+constexpr Size kClockShadeMargin{18, 6};
 constexpr TextStyle kLivesStyle = rounded(15);
 constexpr Vec2 kLivesFrameAt{92, 352};
 constexpr float kLivesFrameGap = 11;
@@ -120,9 +121,20 @@ TimerWidget* FactionFightingPreparationFightUiLayer::addClock(Tag tag, Color col
     return clock;
 }
 
+// The big clocks stand where the hero and his neighbours' names are, so each has a shade under it that keeps the
+// names from showing through its digits.
+TimerWidget* FactionFightingPreparationFightUiLayer::addMiddleClock(Tag tag, Color color, int seconds) {
+    TimerWidget* clock = addClock(tag, color, 1, kMiddleClock, seconds);
+    const Size digits = clock->shownSize();
+    place(clock, nineSlice("12701025",
+                           {digits.width + 2 * kClockShadeMargin.width, digits.height + 2 * kClockShadeMargin.height}))
+        .z(-1);
+    return clock;
+}
+
 void FactionFightingPreparationFightUiLayer::startColliteCountdown(int seconds) {
     war().collisionsEnabled = true;
-    addClock(Tag::CollisionClock, kRed, 1, kMiddleClock, seconds);
+    addMiddleClock(Tag::CollisionClock, kRed, seconds);
 }
 
 void FactionFightingPreparationFightUiLayer::onTimerFinished(engine::Node* clock) {
@@ -232,7 +244,7 @@ void FactionFightingPreparationFightUiLayer::activityEnded() {
 }
 
 void FactionFightingPreparationFightUiLayer::setActivityEndCountdown(int seconds) {
-    addClock(Tag::EndClock, kOrange, 1, kMiddleClock, seconds);
+    addMiddleClock(Tag::EndClock, kOrange, seconds);
     endTime_ = 0;
     schedule(&FactionFightingPreparationFightUiLayer::activityEndStep);
 }

@@ -51,6 +51,7 @@ private:
     void kickedOutStep(float dt);
     void activityEndStep(float dt);
     TimerWidget* addClock(Tag tag, Color color, float scale, Vec2 leftMiddle, int seconds);
+    TimerWidget* addMiddleClock(Tag tag, Color color, int seconds);
 
     struct LivesLine {
         engine::Label* count = nullptr;

@@ -7,7 +7,6 @@
 namespace oblin::com::tavelin {
 namespace {
 
-constexpr float kDragThreshold = 10;
 constexpr float kGlideSeconds = 0.5f;
 constexpr float kGlideEaseRate = 5;
 // Stands in for the time since the last move when the finger lifts in the same millisecond.

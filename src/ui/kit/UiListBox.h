@@ -21,6 +21,8 @@ public:
     // A row of a vertical list stands half its width left of the list's middle, at it, or as far to the right.
     // Left suits rows anchored at their left edge, Center those anchored at their centre.
     enum class Alignment { Left, Center, Right };
+    // How far a finger moves along the list before the touch is a drag of it.
+    static constexpr float kDragThreshold = 10;
 
     // A step of 0 or less is taken from the first row.
     static Ref<UiListBox> createWithSize(Size size, float itemStep, UiStyleEnum style);

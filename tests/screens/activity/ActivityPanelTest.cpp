@@ -60,6 +60,21 @@ TEST_F(ActivityPanel, TheOpenClickStoneIsChosenAtOnceAndEnteredFromThePanel) {
     EXPECT_FALSE(game.find<ActivityUILayer>());
 }
 
+TEST_F(ActivityPanel, TheChosenTileShowsItsHighlightAndAScrollOfTheColumnChoosesNothing) {
+    openAt(12);
+    const auto highlighted = [this] {
+        const engine::Node* shown = game.findPicture("13201042");
+        const auto* tile = shown ? dynamic_cast<const ActivityButtonImage*>(shown->parent()) : nullptr;
+        return tile ? tile->functionId() : 0;
+    };
+    EXPECT_EQ(highlighted(), 304) << "the click stone, chosen at once";
+    game.drag({200, 330}, {200, 150});
+    EXPECT_TRUE(game.shows(line(304, 1))) << "the drag began on another tile";
+    choose(kDuelName);
+    EXPECT_TRUE(game.shows(line(301, 1)));
+    EXPECT_EQ(highlighted(), 301);
+}
+
 TEST_F(ActivityPanel, BeforeItOpensNothingIsChosenAndALockedActivityStaysShut) {
     openAt(10);
     EXPECT_FALSE(game.shows(line(304, 1)));

@@ -3,6 +3,7 @@
 // two forced departures.
 #include "base/Clock.h"
 #include "core/ResourceManager.h"
+#include "engine/draw/NineSlice.h"
 #include "engine/draw/Sprite.h"
 #include "model/guildwar/CurFacFightingInfo.h"
 #include "model/player/CPersonalInfo.h"
@@ -138,6 +139,16 @@ TEST_F(BattlefieldHud, TheEndOfTheActivityCountsThirtySecondsWithFiveTipsAndLead
     ASSERT_TRUE(game.await([&] { return clock(Hud::Tag::EndClock) != nullptr; }));
     EXPECT_FALSE(clock(Hud::Tag::BattleClock));
     EXPECT_TRUE(war().activityEnded);
+    // Over the names of the figures about the hero, the digits stand on a shade of their own.
+    const TimerWidget* endClock = clock(Hud::Tag::EndClock);
+    const engine::Node* shade = game.findLast(
+        [&](engine::Node& node) { return node.parent() == endClock && dynamic_cast<engine::NineSlice*>(&node); });
+    ASSERT_TRUE(shade);
+    const Rect under = shade->worldBox();
+    const Size digits = endClock->shownSize();
+    const Vec2 middle = endClock->toWorld({});
+    EXPECT_TRUE(under.contains(middle - Vec2{digits.width, digits.height} / 2) &&
+                under.contains(middle + Vec2{digits.width, digits.height} / 2));
     game.screenshot("guildwar-hud-end-countdown");
     int tips = 0;
     bool shown = false;

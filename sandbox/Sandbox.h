@@ -14,6 +14,7 @@ struct Options {
     std::filesystem::path data;    ///< Accounts, certificates and updates are kept here.
     Ports ports;
     std::optional<std::int64_t> stoppedClock;  ///< Chance is seeded from the clock, so this fixes both.
+    std::int64_t clockShift = 0;               ///< Seconds ahead of the system's clock, on which it runs.
 };
 
 class Sandbox : public Control {

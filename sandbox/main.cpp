@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "sandbox/Sandbox.h"
+#include "sandbox/game/WeekClock.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ Local stand-ins for Oblin's servers, on 127.0.0.1 only. Prints "ready" once they
   --data DIR    where accounts, ca.pem and updates/ are kept (default: sandbox-data)
   --port N      server list on N, updates on N+1, login on N+2, game on N+3 (default: 17000)
   --assets DIR  the pack with client.db (default: ../package/assets beside this program)
+  --clock WHEN  start the clock at the next such moment of the week, as "mon-20:00", and run it from there
+                (default: the system's time); the days of the week are counted in UTC
   --help        show this text
 )";
 constexpr int kDefaultPort = 17000;
@@ -39,6 +42,8 @@ bool setOption(sandbox::Options& options, std::string_view name, std::string_vie
         options.assets = value;
     } else if (const auto port = parsePort(value); name == "--port" && port) {
         options.ports = portsFrom(*port);
+    } else if (const auto when = sandbox::parseWeekTime(value); name == "--clock" && when) {
+        options.clockShift = sandbox::secondsUntil(*when, std::time(nullptr));
     } else {
         return false;
     }

@@ -8,6 +8,7 @@
 
 #include "sandbox/features/GuildRules.h"
 #include "sandbox/game/Server.h"
+#include "sandbox/game/WeekClock.h"
 
 namespace sandbox {
 namespace {
@@ -70,9 +71,8 @@ Timetable timetableOf(Server& server, const WarArea& area) {
     const std::int64_t bidding = std::max<std::int64_t>(clockOf(row, "bid_end_hour", "bid_end_minus") - bidFrom, 1);
     Timetable table{.opens = area.shiftedOpens};
     if (!table.opens) {
-        // 1 January 1970, day 0, was a Thursday: weekday 4.
         const std::int64_t today = server.today();
-        const std::int64_t back = ((today + 4 - row.value("begin_time", 0)) % 7 + 7) % 7;
+        const std::int64_t back = ((weekdayOf(today) - row.value("begin_time", 0)) % 7 + 7) % 7;
         table.opens = (today - back) * kSecondsPerDay + bidFrom;
     }
     const std::int64_t lengths[] = {bidding, spans["BET_SECONDS"], spans["PREPARATION_SECONDS"],

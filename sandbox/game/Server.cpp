@@ -8,9 +8,11 @@ Server::Server(const Options& options)
     : dataFolder(options.data),
       world(options.assets),
       accounts(options.data / "accounts.db"),
-      guilds(options.data / "accounts.db", world, options.stoppedClock.value_or(std::time(nullptr))),
+      guilds(options.data / "accounts.db", world,
+             options.stoppedClock.value_or(std::time(nullptr) + options.clockShift)),
       calendar(options.data / "calendar"),
       stoppedClock_(options.stoppedClock),
+      clockShift_(options.clockShift),
       lastTick_(now()),
       thisTick_(lastTick_),
       chance_(static_cast<std::uint32_t>(lastTick_)) {
@@ -23,7 +25,7 @@ Server::Server(const Options& options)
 }
 
 std::int64_t Server::now() const {
-    return stoppedClock_.value_or(std::time(nullptr));
+    return stoppedClock_.value_or(std::time(nullptr) + clockShift_);
 }
 
 void Server::turnDay(Hero& hero) {

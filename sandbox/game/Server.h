@@ -11,6 +11,7 @@
 #include "sandbox/game/Guilds.h"
 #include "sandbox/game/Script.h"
 #include "sandbox/game/Session.h"
+#include "sandbox/game/WeekClock.h"
 #include "sandbox/game/World.h"
 
 namespace sandbox {
@@ -22,8 +23,6 @@ struct Walker {
     int homeX = 0;
     std::int64_t nextStep = 0;
 };
-
-inline constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
 
 class Server {
 public:
@@ -79,6 +78,7 @@ private:
     std::map<int, Command> commands_;
     std::map<std::type_index, std::any> states_;
     std::optional<std::int64_t> stoppedClock_;
+    std::int64_t clockShift_;
     std::int64_t lastTick_;
     std::int64_t thisTick_;
     std::mt19937 chance_;

@@ -193,12 +193,14 @@ int Program::stop() {
 
 // ---- SandboxProgram
 
-SandboxProgram::SandboxProgram(const std::function<void(const fs::path&)>& prepare) {
-    const int first = freePorts();
+SandboxProgram::SandboxProgram(const std::function<void(const fs::path&)>& prepare,
+                               const std::vector<std::string>& options) {
+    const int first = firstPort_ = freePorts();
     linkPackage(package(), {first, first + 1, first + 2, first + 3});
     if (prepare) prepare(data());
-    program_.emplace(programPath("oblin-sandbox"),
-                     std::vector<std::string>{"--data", data().string(), "--port", std::to_string(first)});
+    std::vector<std::string> arguments{"--data", data().string(), "--port", std::to_string(first)};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    program_.emplace(programPath("oblin-sandbox"), arguments);
     if (program_->awaitLine("ready").empty()) throw std::runtime_error("the sandbox did not start");
 }
 

@@ -56,16 +56,20 @@ private:
 // The sandbox program on ports of its own, and a package whose settings name them.
 class SandboxProgram {
 public:
-    // `prepare` may fill the data folder, given as its argument, before the servers start.
-    explicit SandboxProgram(const std::function<void(const std::filesystem::path&)>& prepare = {});
+    // `prepare` may fill the data folder, given as its argument, before the servers start; `options` go to the
+    // program after its data folder and ports.
+    explicit SandboxProgram(const std::function<void(const std::filesystem::path&)>& prepare = {},
+                            const std::vector<std::string>& options = {});
 
     std::filesystem::path package() const { return folder_ / "package"; }
     std::filesystem::path data() const { return folder_ / "data"; }
     std::filesystem::path caFile() const { return data() / "ca.pem"; }
     Program& program() { return *program_; }
+    int gamePort() const { return firstPort_ + 3; }
 
 private:
     TempFolder folder_;
+    int firstPort_ = 0;
     std::optional<Program> program_;
 };
 

@@ -7,7 +7,7 @@
 
 namespace oblin {
 
-NewServerRows NewServerRows::read(bool vipBenefits) {
+NewServerRows NewServerRows::readDataFromTable(bool vipBenefits) {
     NewServerRows rows;
     const char* sql = vipBenefits ? "SELECT * FROM tbl_VIP_Benefit_conf " : "SELECT * FROM tbl_OpenServerAct_conf ";
     for (const sql::Row& row : db().query(sql)) {

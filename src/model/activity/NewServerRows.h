@@ -33,7 +33,7 @@ struct NewServerActInfo {
 class NewServerRows {
 public:
     /// The VIP benefits, or the races.
-    static NewServerRows read(bool vipBenefits);
+    static NewServerRows readDataFromTable(bool vipBenefits);
 
     /// The tabs, top down: the VIP benefits alone; or the last kind first, then the others but the VIP benefits.
     std::vector<int> tabOrder(bool vipBenefits) const;

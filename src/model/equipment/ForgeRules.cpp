@@ -50,7 +50,7 @@ void applyTransfer(CEquipInfo& piece, const CEquipTransferInfo& rule, bool keepL
     if (!keepLevel) piece.level = std::max(1, piece.level - rule.levelDecrease);
 }
 
-std::array<std::string, 2> attributeLines(const CEquipInfo& piece) {
+std::array<std::string, 2> setEquipAttributeToString(const CEquipInfo& piece) {
     std::array<std::string, 2> lines;
     std::size_t next = 0;
     for (const EquipAttributeColumns& attribute : kEquipAttributes) {

@@ -49,6 +49,6 @@ RebuildPreview previewRebuild(const CEquipInfo& piece, enumUpgradeType tab, bool
 void applyTransfer(CEquipInfo& piece, const CEquipTransferInfo& rule, bool keepLevel);
 
 // The first two attributes that are not 0, in the forge's order, as "Attack +20"; empty when there are fewer.
-std::array<std::string, 2> attributeLines(const CEquipInfo& piece);
+std::array<std::string, 2> setEquipAttributeToString(const CEquipInfo& piece);
 
 }  // namespace oblin

@@ -145,8 +145,8 @@ void PetCommands::onExchangePetCompleted(const Reply& reply) {
     }
 }
 
-void PetCommands::postStrengthenPet(int payment) {
-    postProtocol(kStrengthen, {{"T", payment}}, onStrengthenPetCompleted);
+void PetCommands::postStrengthenPet(int useYuanbao) {
+    postProtocol(kStrengthen, {{"T", useYuanbao}}, onStrengthenPetCompleted);
 }
 
 void PetCommands::onStrengthenPetCompleted(const Reply& reply) {

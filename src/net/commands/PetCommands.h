@@ -18,7 +18,7 @@ public:
     /// Trades the cards in a bag grid for their pet.
     static void postExchangePet(int gridNumber);
     /// 0 pays with coins, 1 with yuanbao.
-    static void postStrengthenPet(int payment);
+    static void postStrengthenPet(int useYuanbao);
     static void postLevelUpPet();
     static void postGetPetUpInfo();
 

@@ -20,17 +20,17 @@ ItemTipRock::Mode ItemTipRock::modeNow() {
 }
 
 void ItemTipRock::initTipInfo() {
-    addLine(rock_.name, Helper::getColorByQuality(rock_.quality));
+    addLine(rockInfo_.name, Helper::getColorByQuality(rockInfo_.quality));
     addLine(text("ROCK_UI_TIP_APPEND"));
-    addLine(text("ROCK_UI_TIP_DETAIL"), kWhite, {}, rock_.description);
-    if (mode_ == Merging) addButton("9805009", Merge, true);
-    if (mode_ == FillingIn) addButton("9805007", Inlay, true);
+    addLine(text("ROCK_UI_TIP_DETAIL"), kWhite, {}, rockInfo_.description);
+    if (rockMode_ == Merging) addButton("9805009", Merge, true);
+    if (rockMode_ == FillingIn) addButton("9805007", Inlay, true);
 }
 
 bool ItemTipRock::onPressed(int tag) {
     globals().pushOnNewComerGuide(1);
     if (tag == Merge) {
-        if (rock_.count < kFewestToMerge) {
+        if (rockInfo_.count < kFewestToMerge) {
             Helper::showTip(text("ROCK_UI_NOT_ENOUGH"));
         } else if (auto* merge = findScreen<RockMergeScreen>(screen::kRockMerge)) {
             merge->putRockInBox(rockKey_);
@@ -38,7 +38,7 @@ bool ItemTipRock::onPressed(int tag) {
     } else if (tag == Inlay) {
         auto* fillIn = findScreen<RockFillInScreen>(screen::kRockFillIn);
         // The waiting layer only for a request that went out: without a chosen piece there is none.
-        if (fillIn && CRockInfos::getInstance()->fillInIdle && fillIn->fillInRock(rock_.type, rock_.grade))
+        if (fillIn && CRockInfos::getInstance()->fillInIdle && fillIn->fillInRock(rockInfo_.type, rockInfo_.grade))
             waitForServer();
     }
     return true;

@@ -12,8 +12,8 @@ public:
     enum Tag { Merge = 1, Inlay = 2 };
 
     // The key is the rock's in CRockInfos, -1 for a rock that lies nowhere.
-    ItemTipRock(GameTipDelegate* delegate, CRockInfo rock, int rockKey, Mode mode)
-        : BaseBagItemTip(delegate, {}), rock_(std::move(rock)), rockKey_(rockKey), mode_(mode) {}
+    ItemTipRock(GameTipDelegate* delegate, CRockInfo rockInfo, int rockKey, Mode rockMode)
+        : BaseBagItemTip(delegate, {}), rockInfo_(std::move(rockInfo)), rockKey_(rockKey), rockMode_(rockMode) {}
 
     // Whichever rock panel is open.
     static Mode modeNow();
@@ -22,9 +22,9 @@ private:
     void initTipInfo() override;
     bool onPressed(int tag) override;
 
-    CRockInfo rock_;
+    CRockInfo rockInfo_;
     int rockKey_;
-    Mode mode_;
+    Mode rockMode_;
 };
 
 }  // namespace oblin

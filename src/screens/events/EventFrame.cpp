@@ -69,6 +69,11 @@ void EventTab::setSelectStatus(bool selected) {
     showFrame(selected);
 }
 
+void EventTab::clickSelctItem() {
+    showFrame(true);
+    if (onSelect_) onSelect_();
+}
+
 void EventTab::showFrame(bool selected) {
     frame_->removeFromParent();
     frame_ = place(this, picture(selected ? "14501019" : "14501007"), middleOf(this));

@@ -46,6 +46,8 @@ public:
     bool init(std::string_view caption, Press press, std::function<void()> onSelect);
 
     void setSelectStatus(bool selected);
+    // As a touch that ends on it: the selected frame, and what selecting it does.
+    void clickSelctItem();
     // The looping light of a kind in which something waits.
     void stopOrStartEffect(bool on);
     bool hasEffect() const { return effect_ != nullptr; }

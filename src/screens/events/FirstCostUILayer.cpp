@@ -27,12 +27,16 @@ constexpr ResultTip kClaimTips[] = {
 
 bool FirstCostUILayer::init() {
     setSize({615, 428});
-    place(picture("12801026")).anchor(kLeftBottom);
-    place(darkButton("9901001"), {745, 428}, 3).onPress([this] { removeFromParent(); });
+    uiStep();
     Helper::showWaittingOnLayer(this);
     observe(kFirstCostEvent, &FirstCostUILayer::onAnswer);
     network().postGetFirstCostInfo();
     return true;
+}
+
+void FirstCostUILayer::uiStep() {
+    place(picture("12801026")).anchor(kLeftBottom);
+    place(darkButton("9901001"), {745, 428}, 3).onPress([this] { removeFromParent(); });
 }
 
 void FirstCostUILayer::onAnswer(const NotifyData* data) {

@@ -16,6 +16,7 @@ public:
     bool init();
 
 private:
+    void uiStep();
     void onAnswer(const NotifyData* data);
     void setUIData(const FirstCostInfo& info);
     void onClaimed(int result);

@@ -92,29 +92,28 @@ public:
             place(this, picture("9905074"), {after - 46, 41}).rotated(90);
             addGoodsInfo(entry.awards, {after + 10, 41});
         }
-        addButton({}, left_ >= 1);
-        leftLabel_ = place(this, label(leftCountText(left_), kRowText), kButtonAt, 4).z(5);
+        AddButton({}, left_ >= 1);
+        leftLabel_ = AddLabel(kButtonAt, leftCountText(left_), 4, kWhite);
+        leftLabel_->setZ(5);
         return true;
     }
     bool init(const ConsumeInfo& entry) {
         setUp(2, entry.id);
         const std::vector<std::string> lines = splitText(entry.description, "#");
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            place(this, label(lines[i], kRowText.colored(kGreenText)), {89, 65 - 15 * static_cast<float>(i)}, 5);
+            AddLabel({89, 65 - 15 * static_cast<float>(i)}, lines[i], 5, kGreenText);
         }
-        place(this,
-              label(formatText(text("GET_BENEFIT_MYSELF_TOTAL_COST"), entry.count, entry.totalCount),
-                    kRowText.colored(kOrangeText)),
-              {89, 32}, 6);
+        AddLabel({89, 32}, formatText(text("GET_BENEFIT_MYSELF_TOTAL_COST"), entry.count, entry.totalCount), 6,
+                 kOrangeText);
         addGoodsInfo(entry.awards, {211, 41});
-        addButton("9805110", entry.state == kBenefitClaimable);
+        AddButton("9805110", entry.state == kBenefitClaimable);
         return true;
     }
     bool init(const DayCostTotal& entry) {
         setUp(3, entry.id);
-        place(this, label(entry.description, kRowText.colored(kGreenText)), {89, 51}, 7);
+        AddLabel({89, 51}, entry.description, 7, kGreenText);
         addGoodsInfo(entry.awards, {211, 41});
-        addButton("9805110", entry.state == kBenefitClaimable);
+        AddButton("9805110", entry.state == kBenefitClaimable);
         return true;
     }
 
@@ -143,6 +142,9 @@ public:
     }
 
 private:
+    engine::Label* AddLabel(Vec2 point, std::string_view words, int tag, Color colour) {
+        return place(this, label(words, kRowText.colored(colour)), point, tag);
+    }
     // Gives the number of items placed.
     int addGoodsInfo(const std::vector<GoodInfo>& goods, Vec2 start) {
         int counter = 0;
@@ -155,7 +157,7 @@ private:
         }
         return counter;
     }
-    void addButton(std::string_view caption, bool enabled) {
+    void AddButton(std::string_view caption, bool enabled) {
         const ClaimLook look{.caption = caption, .stamp = {}};
         claim_ = place(this,
                        ClaimButton::create([kind = kind_, id = id_] { network().postGetBenefitInfo(kind, id); },

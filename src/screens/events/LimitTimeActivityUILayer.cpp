@@ -170,8 +170,8 @@ bool LimitTimeActivityUILayer::init() {
         tabList->addItem(tab);
     }
     observe(kFundEvent, &LimitTimeActivityUILayer::onFundEvent);
-    if (list_.funds.empty()) return true;
-    childDelegate(list_.funds.front().kind);
+    if (tabs_.empty()) return true;
+    tabs_.front().second->clickSelctItem();
     network().postGetFundInfo(list_.funds.front().kind);
     return true;
 }

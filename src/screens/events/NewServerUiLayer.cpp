@@ -199,7 +199,7 @@ private:
 
 bool NewServerUiLayer::init() {
     vipRowNumber() = 5;
-    if (rows_.kinds().empty()) rows_ = NewServerRows::read(vipBenefits_);
+    if (rows_.kinds().empty()) rows_ = NewServerRows::readDataFromTable(vipBenefits_);
     uiSetup();
     observe(kNewServerEvent, &NewServerUiLayer::onNewServerEvent);
     childDelegate(vipBenefits_ ? kVipBenefitKind : 1);

@@ -133,6 +133,11 @@ void CReinforceUILayer::initRebuildLayer(enumUpgradeType tab) {
         place(label("", bold(kLabelSize, kMaterialName)), {at.x, 90}, tagOf(Part::FirstName, index)).z(3);
         place(label("", bold(kLabelSize).outlined()), {at.x, 116}, tagOf(Part::FirstCount, index)).z(4);
     }
+    setRebuildInfo(tab);
+}
+
+// Every worn piece of every hero learns what the tab would make of it.
+void CReinforceUILayer::setRebuildInfo(enumUpgradeType tab) {
     loadTransferRules(player().heroes, tab);
 }
 
@@ -193,7 +198,7 @@ void CReinforceUILayer::setReinforceEquipInfo() {
     target_->setText(1, piece->name);
     target_->setText1Color(Helper::getColorByQuality(piece->quality));
     target_->setText(2, levelName(piece->level));
-    const auto lines = attributeLines(*piece);
+    const auto lines = setEquipAttributeToString(*piece);
     if (!lines[0].empty()) target_->setText(3, lines[0]);
     const int price = assistance() ? piece->discountCost : piece->reinforceCost;
     const std::string priceLine = formatText("%s %d", text("REINFORCEUI_USE_COIN"), price);
@@ -226,23 +231,26 @@ void CReinforceUILayer::setRebuildEquipInfo() {
         }
         result_->setText(2, levelName(preview.newLevel));
     }
-    const auto lines = attributeLines(*piece);
+    const auto lines = setEquipAttributeToString(*piece);
     if (!lines[0].empty()) target_->setText(3, lines[0]);
     if (!lines[1].empty()) target_->setText(4, lines[1]);
     if (preview.targetGoodsId != 0) {
         CEquipInfo becomes;
         BagView::getEquipInfoByMID(becomes, preview.targetGoodsId, preview.newLevel);
-        const auto after = attributeLines(becomes);
+        const auto after = setEquipAttributeToString(becomes);
         result_->setText(3, after[0]);
         result_->setText(4, after[1]);
     }
-    const CEquipTransferInfo* rule = firstRule(*piece, tab);
-    if (rule && rule->keepLevelPrice != 0) {
-        const std::string_view head =
-            tab == enumUpgradeType::Rebuild ? "REINFORCEUI_ASS_DZ_PRE" : "REINFORCEUI_ASS_SJ_PRE";
-        setAssText(formatText("%s%d%s", text(head), rule->keepLevelPrice, text("REINFORCEUI_ASS_TAIL")));
-    }
+    setRebuildAssText(*piece, tab);
     network().postEquipRefinePannelProtocol(piece->instanceId, tab);
+}
+
+// What keeping the level would cost; the line stays as it was for a piece without that price.
+void CReinforceUILayer::setRebuildAssText(const CEquipInfo& piece, enumUpgradeType tab) {
+    const CEquipTransferInfo* rule = firstRule(piece, tab);
+    if (!rule || rule->keepLevelPrice == 0) return;
+    const std::string_view head = tab == enumUpgradeType::Rebuild ? "REINFORCEUI_ASS_DZ_PRE" : "REINFORCEUI_ASS_SJ_PRE";
+    setAssText(formatText("%s%d%s", text(head), rule->keepLevelPrice, text("REINFORCEUI_ASS_TAIL")));
 }
 
 void CReinforceUILayer::setRebuildMaterialInfo() {
@@ -251,21 +259,23 @@ void CReinforceUILayer::setRebuildMaterialInfo() {
     if (!rule) return;
     // Three boxes: a further material has no place of its own.
     const int shown = std::min(kMaterialBoxes, static_cast<int>(rule->materials.size()));
-    for (int index = 0; index < shown; ++index) {
-        const CMaterialInfo& material = rule->materials[static_cast<std::size_t>(index)];
-        removeChildByTag(tagOf(Part::FirstMaterial, index));
-        place(picture(goodsPictureName(material.pictureId)), kFirstBox + Vec2{kBoxStep * static_cast<float>(index), 0},
-              tagOf(Part::FirstMaterial, index))
-            .z(2);
-        if (auto* name = childByTag<engine::Label>(tagOf(Part::FirstName, index))) {
-            name->setText(material.name);
-            name->setTint(kWhite);
-            shrinkToWidth(*name, kBoxStep - 4);
-        }
-        if (auto* count = childByTag<engine::Label>(tagOf(Part::FirstCount, index))) {
-            count->setText(formatText("%d/%d", material.countHeld, material.count));
-            count->setTint(material.countHeld < material.count ? kRed : kWhite);
-        }
+    for (int index = 0; index < shown; ++index)
+        setRebuildMaterialCellInfo(index, rule->materials[static_cast<std::size_t>(index)]);
+}
+
+void CReinforceUILayer::setRebuildMaterialCellInfo(int index, const CMaterialInfo& material) {
+    removeChildByTag(tagOf(Part::FirstMaterial, index));
+    place(picture(goodsPictureName(material.pictureId)), kFirstBox + Vec2{kBoxStep * static_cast<float>(index), 0},
+          tagOf(Part::FirstMaterial, index))
+        .z(2);
+    if (auto* name = childByTag<engine::Label>(tagOf(Part::FirstName, index))) {
+        name->setText(material.name);
+        name->setTint(kWhite);
+        shrinkToWidth(*name, kBoxStep - 4);
+    }
+    if (auto* count = childByTag<engine::Label>(tagOf(Part::FirstCount, index))) {
+        count->setText(formatText("%d/%d", material.countHeld, material.count));
+        count->setTint(material.countHeld < material.count ? kRed : kWhite);
     }
 }
 
@@ -413,7 +423,7 @@ void CReinforceUILayer::onRefined(const NetworkState* state) {
         if (!rules.empty()) {
             applyTransfer(*piece, rules.front(), sent->assistance);
             CPersonalInfo::getEquipInfoFromDB(*piece);
-            if (currentTab() != enumUpgradeType::Reinforce) loadTransferRules(player().heroes, currentTab());
+            if (currentTab() != enumUpgradeType::Reinforce) setRebuildInfo(currentTab());
             const auto row = db().first("select RID from tbl_bag_equipmaterial_conf where ID=@id", piece->goodsId);
             if (row) setSlotPicture(sent->slot, row.getInt("RID"));
         }

@@ -67,6 +67,9 @@ private:
     void setReinforceEquipInfo();
     void setRebuildEquipInfo();
     void setRebuildMaterialInfo();
+    void setRebuildMaterialCellInfo(int index, const CMaterialInfo& material);
+    void setRebuildAssText(const CEquipInfo& piece, enumUpgradeType tab);
+    void setRebuildInfo(enumUpgradeType tab);
     void menuMaterialBoxCallback(int index);
     void setTimeWidget();
     void addTime(int seconds);

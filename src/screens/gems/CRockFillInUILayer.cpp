@@ -40,9 +40,15 @@ CRockInfos& rockStore() {
     return *CRockInfos::getInstance();
 }
 
-std::optional<Vec2> iconPlace(int position) {
+// Where the piece worn at that position shows its icon.
+std::optional<Vec2> getEquipCoordByTag(int position) {
     if (position < 1 || position > static_cast<int>(kIconPlaces.size())) return std::nullopt;
     return kIconPlaces[static_cast<std::size_t>(position - 1)];
+}
+
+// The hole of that number, from 1.
+Vec2 getRockCoordByIndex(int number) {
+    return kHolePlaces[static_cast<std::size_t>(number - 1)];
 }
 
 // Set in after a take-out, a rock takes the first hole that shows none; kHoles when all four do.
@@ -69,13 +75,13 @@ bool CRockFillInUILayer::init() {
     std::optional<int> first;
     if (const CRoleInfo* hero = player().mainHero()) {
         for (const auto& [position, piece] : hero->equipment) {
-            const auto at = iconPlace(position);
+            const auto at = getEquipCoordByTag(position);
             if (!at) continue;
             place(picture(goodsPictureName(piece.pictureId)), *at, position + kIconTagOffset).scale(kSmallScale).z(1);
             if (!first) first = position;
         }
     }
-    if (first) setSelEquipInfo(*first, *iconPlace(*first));
+    if (first) setSelEquipInfo(*first, *getEquipCoordByTag(*first));
     observe(kRockFillInEvent, &CRockFillInUILayer::onEvent);
     return true;
 }
@@ -112,8 +118,7 @@ void CRockFillInUILayer::setSelEquipInfo(int position, Vec2 point) {
 void CRockFillInUILayer::drawRock(const std::string& pictureId, int hole) {
     if (hole < 0 || hole >= kHoles) return;
     removeChildByTag(tagOf(Tag::FirstHole, hole));
-    place(picture(goodsPictureName(pictureId)), kHolePlaces[static_cast<std::size_t>(hole)],
-          tagOf(Tag::FirstHole, hole))
+    place(picture(goodsPictureName(pictureId)), getRockCoordByIndex(hole + 1), tagOf(Tag::FirstHole, hole))
         .scale(kSmallScale)
         .z(2);
 }

@@ -120,8 +120,13 @@ void CRockMergeUILayer::onMerged(const NetworkState* state) {
 void CRockMergeUILayer::playMergeEffect() {
     for (int offset = 0; offset < 4; ++offset) removeChildByTag(tagOf(Tag::FirstEffect, offset));
     for (std::size_t index = 0; index < kBoxPlaces.size(); ++index)
-        place(effect(kBoxSparkle), kBoxPlaces[index], tagOf(Tag::FirstEffect, static_cast<int>(index))).z(3);
-    place(effect(kMergedSparkle), kMergedPlace, tagOf(Tag::FirstEffect, 3)).z(3);
+        createAni(kBoxSparkle, kBoxPlaces[index], tagOf(Tag::FirstEffect, static_cast<int>(index)));
+    createAni(kMergedSparkle, kMergedPlace, tagOf(Tag::FirstEffect, 3));
+}
+
+// It plays once and goes.
+void CRockMergeUILayer::createAni(const Frames& frames, Vec2 point, int tag) {
+    place(effect(frames), point, tag).z(3);
 }
 
 }  // namespace oblin

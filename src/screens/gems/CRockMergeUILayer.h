@@ -9,6 +9,7 @@
 
 namespace oblin {
 
+struct Frames;
 struct NetworkState;
 
 class CRockMergeUILayer : public RockPanelLayer, public RockMergeScreen {
@@ -32,6 +33,7 @@ private:
     void setRockDetail(int type, int grade);
     void clearBox();
     void playMergeEffect();
+    void createAni(const Frames& frames, Vec2 point, int tag);
     void onEvent(const NotifyData* event);
     void onMerged(const NetworkState* state);
 

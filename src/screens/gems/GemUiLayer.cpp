@@ -57,6 +57,13 @@ engine::ActionPtr flightPath(int way) {
 }
 
 // Path, turn and shrink at once; whichever ends takes the sprite away.
+// The reply names the goods only; their tables give picture and grade.
+void ComplementaryDataByDB(GemInfo::NewInfo& item) {
+    const DrawnGoodsLook look = lookUpDrawnGoods(item.goodsId);
+    item.pictureId = look.pictureId;
+    item.grade = look.grade;
+}
+
 void fly(engine::Node& node, int way) {
     for (engine::ActionPtr part : {flightPath(way), act::rotateTo(kFlight, 720), act::scaleTo(kFlight, -0.1f, 0.1f)})
         node.run(act::sequence({part, act::removeSelf()}));
@@ -167,9 +174,7 @@ void GemUiLayer::notifyGetGem(const NetworkState* state) {
     display_.clear();
     const std::string me = player().mainHero() ? player().mainHero()->name : std::string{};
     for (GemInfo::NewInfo& good : gems().drawn) {
-        const DrawnGoodsLook look = lookUpDrawnGoods(good.goodsId);
-        good.pictureId = look.pictureId;
-        good.grade = look.grade;
+        ComplementaryDataByDB(good);
         if (good.grade > kRareGrade)
             gems().history.push_back(
                 {.goodsId = good.goodsId, .count = good.count, .playerName = me, .grade = good.grade});

@@ -172,7 +172,7 @@ void PlayerAttributeUILayer::onButtondown(engine::Node* button) {
         default: break;
     }
     if (const auto piece = info_.equipment.find(tag); isSlot(tag) && piece != info_.equipment.end())
-        showItemTip(*button, piece->second);
+        onBtnShowItemTip(*button, piece->second);
 }
 
 void PlayerAttributeUILayer::showHelp(engine::Node& button, int tag) {
@@ -189,7 +189,7 @@ void PlayerAttributeUILayer::showHelp(engine::Node& button, int tag) {
     }
 }
 
-void PlayerAttributeUILayer::showItemTip(engine::Node& button, const PersonEquiplItem& piece) {
+void PlayerAttributeUILayer::onBtnShowItemTip(engine::Node& button, const PersonEquiplItem& piece) {
     BagPageItemInfo worn = piece.createBagItemInfo();
     worn.canOperate = info_.isMe;
     if (const auto tip = PlayerBagItemFactory::createBagItemTip(nullptr, worn))

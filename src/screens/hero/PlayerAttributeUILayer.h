@@ -34,7 +34,7 @@ private:
     void reloadPanel();
     void reloadEquip(int slot, const PersonEquiplItem* piece);
     void showHelp(engine::Node& button, int tag);
-    void showItemTip(engine::Node& button, const PersonEquiplItem& piece);
+    void onBtnShowItemTip(engine::Node& button, const PersonEquiplItem& piece);
     void showDetail();
     void showPlayerBagUIDialog();
     void backToOriginPos();

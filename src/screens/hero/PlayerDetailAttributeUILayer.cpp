@@ -118,7 +118,19 @@ void PlayerDetailAttributeUILayer::showPage(int page) {
         if (tag != kFirstPageTag) removeChildByTag(tag);
     }
     if (Node* detail = childByTag(kFirstPageTag)) detail->setVisible(page == Detail);
-    if (page == Detail) return showPageDetail();
+    switch (page) {
+        case Detail: return showPageDetail();
+        case Medicine: return showPageMedicine();
+        default: return showPageCulture();
+    }
+}
+
+// The pills and the training have no page yet.
+void PlayerDetailAttributeUILayer::showPageMedicine() {
+    Helper::showTip(text("TIP_FUNC_NOT_OPEN"));
+}
+
+void PlayerDetailAttributeUILayer::showPageCulture() {
     Helper::showTip(text("TIP_FUNC_NOT_OPEN"));
 }
 

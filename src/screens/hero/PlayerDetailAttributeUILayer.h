@@ -25,6 +25,8 @@ private:
     void onClosing() override;
 
     void showPageDetail();
+    void showPageMedicine();
+    void showPageCulture();
     void onEvent(const NotifyData* event);
 
     PlayerAttributeInfo info_;

@@ -170,7 +170,7 @@ void CWarPetUILayer::refreshYBAndCoin() {
 
 void CWarPetUILayer::onTabButtonDown(unsigned index) {
     pets::removeTip();
-    if (index != 1) removeFlights();
+    if (index != 1) releaseAllAni();
     showTab(index);
     if (index == 0) {
         Helper::showWaitingByTag(kWaiting);
@@ -190,7 +190,7 @@ void CWarPetUILayer::showTab(unsigned index) {
     strength_->setVisible(index == 2);
 }
 
-void CWarPetUILayer::removeFlights() {
+void CWarPetUILayer::releaseAllAni() {
     std::vector<Node*> flights;
     for (const auto& child : children()) {
         if (child->userData() == WarPetTrainingPanel::kFlightMark) flights.push_back(child.get());
@@ -368,12 +368,14 @@ void CWarPetUILayer::onStatusChanged(const NetworkState* state) {
     if (change.fightingWarPet) player().fightingWarPet = *change.fightingWarPet;
     if (change.battlePet) post(kBattlePetChanged, *change.battlePet);
 
+    setWarPetStatus(change, requested);
+}
+
+// The store takes the statuses that the change gave every pet; a released pet leaves the list.
+void CWarPetUILayer::setWarPetStatus(const PetStatusChange& change, int requested) {
     std::erase_if(store().pets, [&](const auto& entry) { return !change.statuses.contains(entry.first); });
     for (const auto& [uid, status] : change.statuses) store().pets[uid].status = status;
-    if (requested == kPetReleased) {
-        rebuildList();
-        return;
-    }
+    if (requested == kPetReleased) return rebuildList();
     pet_.status = requested;
     showStatusButtons(requested);
 }

@@ -13,6 +13,7 @@ class CWarPetListWidget;
 class WarPetTrainingPanel;
 class WarPetStrengthPanel;
 struct NetworkState;
+struct PetStatusChange;
 
 class CWarPetUILayer : public BaseGameUILayer, public WarPetScreen, public TabDelegate {
 public:
@@ -58,9 +59,10 @@ private:
 
     void onPetList(const NetworkState* state);
     void onStatusChanged(const NetworkState* state);
+    void setWarPetStatus(const PetStatusChange& change, int requested);
 
     void showTab(unsigned index);
-    void removeFlights();
+    void releaseAllAni();
 
     Node* info_ = nullptr;
     WarPetTrainingPanel* training_ = nullptr;

@@ -59,10 +59,18 @@ void showBonus(engine::Node* parent, const int (&tags)[5], const CWarPetStrength
 }  // namespace
 
 bool WarPetStrengthPanel::init(BaseGameUILayer* screen) {
+    screen_ = screen;
+    initWarPetUp();
+    observe(kPetUpInfoAnswered, &WarPetStrengthPanel::onGetPetUpInfoCompleted);
+    observe(kPetStrengthened, &WarPetStrengthPanel::onStrengthenPetCompleted);
+    observe(kPetLevelledUp, &WarPetStrengthPanel::onLevelPetCompleted);
+    return true;
+}
+
+void WarPetStrengthPanel::initWarPetUp() {
     auto background = picture(Helper::getJpgPath("20000/jpg_bg/", "14601043"));
     setSize(background->size());
     place(this, background, middleOf(this)).z(-1);
-    screen_ = screen;
     auto* self = static_cast<ButtonDelegate*>(this);
     place(this, Button::create({}, {"14601054"}), {537, 276}, kWithCoins).delegate(self);
     place(this, Button::create({}, {"14601053"}), {537, 172}, kWithYuanbao).delegate(self);
@@ -88,10 +96,6 @@ bool WarPetStrengthPanel::init(BaseGameUILayer* screen) {
         place(this, picture("10501029"), at, kFirstLitStar + star).scale(0.8f).z(3).hidden();
         place(this, loopingEffect({"900199", "900199", 1, 10}), at, kFirstSparkle + star).scale(0.5f).z(3).hidden();
     }
-    observe(kPetUpInfoAnswered, &WarPetStrengthPanel::onGetPetUpInfoCompleted);
-    observe(kPetStrengthened, &WarPetStrengthPanel::onStrengthenPetCompleted);
-    observe(kPetLevelledUp, &WarPetStrengthPanel::onLevelPetCompleted);
-    return true;
 }
 
 void WarPetStrengthPanel::exchangeLevelUp() {
@@ -119,9 +123,7 @@ void WarPetStrengthPanel::setWarPetUpInfo() {
         star->setPosition(info.star < kPetTopStar ? kStarAt + Vec2{15, 0} : kStarAt);
     }
     const bool full = info.star >= kPetTopStar;
-    if (auto* bar = dynamic_cast<Progress*>(childByTag(kProgress)))
-        full ? bar->setValues(0, 1)
-             : bar->setValues(static_cast<float>(info.experience), static_cast<float>(info.experienceNeeded));
+    full ? setProgress(0, 1) : setProgress(info.experience, info.experienceNeeded);
     pets::setLabel(this, kProgressText,
                    full ? text("WAR_PET_UP_TO_LEVEL_UP") : formatText("%d/%d", info.experience, info.experienceNeeded));
     for (int star = 0; star < kPetTopStar; ++star) {
@@ -133,6 +135,11 @@ void WarPetStrengthPanel::setWarPetUpInfo() {
     }
     if (Node* levelUp = childByTag(kLevelUp)) levelUp->setVisible(full);
     showWallet();
+}
+
+void WarPetStrengthPanel::setProgress(int now, int full) {
+    if (auto* bar = dynamic_cast<Progress*>(childByTag(kProgress)))
+        bar->setValues(static_cast<float>(now), static_cast<float>(full));
 }
 
 void WarPetStrengthPanel::onButtondown(engine::Node* button) {
@@ -191,8 +198,12 @@ void WarPetStrengthPanel::showBoomAni(std::string_view pictureName) {
     place(this, picture(pictureName), {251, 190}, kStrike)
         .z(3)
         .scale(3)
-        .run(act::sequence(
-            {act::scaleTo(0.05f, 1), act::call([] { post(kCityShakeDue); }), act::delay(0.5f), act::removeSelf()}));
+        .run(act::sequence({act::scaleTo(0.05f, 1), act::call(shakeTheScreen), act::delay(0.5f), act::removeSelf()}));
+}
+
+// The city behind the screen shakes under the blow.
+void WarPetStrengthPanel::shakeTheScreen() {
+    post(kCityShakeDue);
 }
 
 }  // namespace oblin

@@ -40,7 +40,10 @@ public:
     void onButtondown(engine::Node* button) override;
 
 private:
+    void initWarPetUp();
     void setWarPetUpInfo();
+    void setProgress(int now, int full);
+    static void shakeTheScreen();
     void onGetPetUpInfoCompleted(const NetworkState* state);
     void onStrengthenPetCompleted(const NetworkState* state);
     void onLevelPetCompleted(const NetworkState* state);

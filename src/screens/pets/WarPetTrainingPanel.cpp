@@ -56,8 +56,16 @@ bool isElement(int type) {
     return type >= 1 && type <= kPetElementCount;
 }
 
-Vec2 elementAt(int type) {
+// Where the button of an element stands in the panel.
+Vec2 getFiveAttBtnPos(int type) {
     return isElement(type) ? kElements[static_cast<std::size_t>(type - 1)].at : Vec2{};
+}
+
+constexpr std::string_view kFlightSheet = "tb_903000";
+constexpr Vec2 kFlightStart{194, 189};
+
+void markAsFlight(engine::Node& node) {
+    node.setUserData(WarPetTrainingPanel::kFlightMark);
 }
 
 float modeY(int mode) {
@@ -214,7 +222,7 @@ void WarPetTrainingPanel::onTrainPetCompleted(const NetworkState* state) {
         showResultTip(state->code, kTrainTips);
         return;
     }
-    target_ = elementAt(store().lastTrainedElement) + kPanelCorner;
+    target_ = getFiveAttBtnPos(store().lastTrainedElement) + kPanelCorner;
     fly();
     refreshWarPetTrain();
 }
@@ -222,28 +230,32 @@ void WarPetTrainingPanel::onTrainPetCompleted(const NetworkState* state) {
 void WarPetTrainingPanel::fly() {
     engine::Node* owner = parent();
     if (!owner) return;
-    static constexpr std::string_view kSheet = "tb_903000";
-    constexpr Vec2 kStart{194, 189};
-    place(owner, effect({kSheet, "903001", 1, 10}), kStart).z(3).with([](Node& node) {
-        node.setUserData(kFlightMark);
-    });
-    const Vec2 target = target_;
-    engine::Weak<Node> weakOwner{owner};
+    showFirstAni(*owner);
+    showSecondAni(*owner, target_);
+}
+
+// The three run in the screen, so that they go with the tab and not with this panel.
+void WarPetTrainingPanel::showFirstAni(engine::Node& owner) {
+    place(&owner, effect({kFlightSheet, "903001", 1, 10}), kFlightStart).z(3).with(markAsFlight);
+}
+
+void WarPetTrainingPanel::showSecondAni(engine::Node& owner, Vec2 target) {
+    engine::Weak<Node> weakOwner{&owner};
     auto travel = engine::create<engine::Sprite>();
-    travel->setUserData(kFlightMark);
-    place(owner, travel, kStart)
+    markAsFlight(*travel);
+    place(&owner, travel, kFlightStart)
         .z(3)
-        .run(act::parallel(
-            {act::repeat(playFrames({kSheet, "903002", 1, 6}), 4),
-             act::sequence(
-                 {act::delay(1.5f), act::bezierTo(1, {194, 200}, {194, -200}, target), act::call([weakOwner, target] {
-                      if (Node* stillThere = weakOwner.get()) {
-                          place(stillThere, effect({kSheet, "903003", 1, 5}), target).z(3).with([](Node& node) {
-                              node.setUserData(kFlightMark);
-                          });
-                      }
-                  }),
-                  act::removeSelf()})}));
+        .run(act::parallel({act::repeat(playFrames({kFlightSheet, "903002", 1, 6}), 4),
+                            act::sequence({act::delay(1.5f), act::bezierTo(1, {194, 200}, {194, -200}, target),
+                                           act::call([weakOwner, target] {
+                                               if (Node* stillThere = weakOwner.get())
+                                                   showThirdAni(*stillThere, target);
+                                           }),
+                                           act::removeSelf()})}));
+}
+
+void WarPetTrainingPanel::showThirdAni(engine::Node& owner, Vec2 target) {
+    place(&owner, effect({kFlightSheet, "903003", 1, 5}), target).z(3).with(markAsFlight);
 }
 
 }  // namespace oblin

@@ -42,6 +42,9 @@ private:
     void askToTrain(int kind);
     void onTrainPetCompleted(const NetworkState* state);
     void fly();
+    static void showFirstAni(engine::Node& owner);
+    static void showSecondAni(engine::Node& owner, Vec2 target);
+    static void showThirdAni(engine::Node& owner, Vec2 target);
 
     BaseGameUILayer* screen_ = nullptr;
     int tipElement_ = 0;

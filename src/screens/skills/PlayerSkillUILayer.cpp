@@ -104,6 +104,10 @@ bool PlayerSkillUILayer::init() {
 
 void PlayerSkillUILayer::onOpened() {
     globals().setSkillDlgOpended(true);
+    initSkillsFromOutside();
+}
+
+void PlayerSkillUILayer::initSkillsFromOutside() {
     getSkillLlistFromServer();
 }
 
@@ -144,16 +148,18 @@ void PlayerSkillUILayer::onTabButtonDown(unsigned index) {
 }
 
 void PlayerSkillUILayer::cleanPage() {
-    if (page_) page_->removeFromParent();
-    page_ = nullptr;
+    for (Node** page : {&activePage_, &passivePage_}) {
+        if (*page) (*page)->removeFromParent();
+        *page = nullptr;
+    }
     table_ = nullptr;
-    levelUpButton_ = equipButton_ = takeOffButton_ = nullptr;
+    levelUpButton_ = passiveLevelUpButton_ = equipButton_ = takeOffButton_ = nullptr;
     selectedSkill_ = -1;
     pageIndex_ = -1;
 }
 
 void PlayerSkillUILayer::addTable(Size size, Vec2 at) {
-    table_ = place(page_, engine::create<engine::TableView>(this, size), at, Tag::Table);
+    table_ = place(page(), engine::create<engine::TableView>(this, size), at, Tag::Table);
     table_->setDelegate(this);
 }
 
@@ -161,19 +167,19 @@ void PlayerSkillUILayer::initActiveSkillPage() {
     cleanPage();
     pageIndex_ = Active;
     selectedSkill_ = activeSkills_.empty() ? -1 : activeSkills_.front().skillId;
-    page_ = place(engine::create<Group>());
-    levelUpButton_ = place(page_, button(kDialogButton, "98010010"), {534, 55}, kLevelUpTag);
-    equipButton_ = place(page_, button(kDialogButton, "9805013"), {434, 55}, kEquipTag).hidden();
-    takeOffButton_ = place(page_, button(kDialogButton, "9805011"), {434, 55}, kTakeOffTag).hidden();
-    place(page_, picture("10702012"), {189, 234}).z(-1);
-    place(page_, picture("9901005"), {194, 360}, 113).hidden();
-    place(page_, picture("9901005"), {194, 109}, 114).hidden().upsideDown();
+    activePage_ = place(engine::create<Group>());
+    levelUpButton_ = place(activePage_, button(kDialogButton, "98010010"), {534, 55}, kLevelUpTag);
+    equipButton_ = place(page(), button(kDialogButton, "9805013"), {434, 55}, kEquipTag).hidden();
+    takeOffButton_ = place(page(), button(kDialogButton, "9805011"), {434, 55}, kTakeOffTag).hidden();
+    place(page(), picture("10702012"), {189, 234}).z(-1);
+    place(page(), picture("9901005"), {194, 360}, 113).hidden();
+    place(page(), picture("9901005"), {194, 109}, 114).hidden().upsideDown();
     addTable({293, 229}, {43, 120});
-    place(page_, picture("9901032"), {33, 54});
-    place(page_, picture("9901032"), {346, 54}).flipped();
+    place(page(), picture("9901032"), {33, 54});
+    place(page(), picture("9901032"), {346, 54}).flipped();
     for (int slot = 0; slot < kSkillSlots; ++slot) {
         const int tag = static_cast<int>(Tag::FirstSlot) + slot;
-        Node* frame = place(page_, picture("9901003"), kSlotPlaces[slot], tag);
+        Node* frame = place(page(), picture("9901003"), kSlotPlaces[slot], tag);
         place(frame, Button::create({}, {"9901003"}), middleOf(frame), tag)
             .delegate(static_cast<ButtonDelegate*>(this));
         place(frame, createTag(slot + 1), kBadgeAt, kBadge).z(1);
@@ -187,18 +193,18 @@ void PlayerSkillUILayer::initPassiveSkillPage() {
     cleanPage();
     pageIndex_ = Passive;
     selectedSkill_ = passiveSkills_.empty() ? -1 : passiveSkills_.front().skillId;
-    page_ = place(engine::create<Group>());
-    levelUpButton_ = place(page_, button(kDialogButton, "98010010"), {484, 55}, kLevelUpTag);
-    place(page_, picture("10702013"), {189, 195}).z(-1);
-    place(page_, picture("9901005"), {194, 360}, 113).hidden();
-    place(page_, picture("9901005"), {194, 31}, 114).hidden().upsideDown();
+    passivePage_ = place(engine::create<Group>());
+    passiveLevelUpButton_ = place(passivePage_, button(kDialogButton, "98010010"), {484, 55}, kLevelUpTag);
+    place(page(), picture("10702013"), {189, 195}).z(-1);
+    place(page(), picture("9901005"), {194, 360}, 113).hidden();
+    place(page(), picture("9901005"), {194, 31}, 114).hidden().upsideDown();
     addTable({293, 305}, {43, 41});
     createDescribeSprite();
     showSkillInfo(selectedSkill_);
 }
 
 void PlayerSkillUILayer::createDescribeSprite() {
-    Node* sheet = place(page_, picture("10702016"), {484, 231}, Tag::Description).z(-1);
+    Node* sheet = place(page(), picture("10702016"), {484, 231}, Tag::Description).z(-1);
     place(sheet, picture("9901003"), {42, 230}, kIconFrame);
     place(sheet, label(text("SKILL_DESC"), cellText()), {7, 186}).anchor(kLeftMiddle);
     place(sheet, label(text("SKILL_MONEY"), cellText().colored(kCostTitleColour)), {11, 58}, kCoinTitle)
@@ -218,7 +224,7 @@ void PlayerSkillUILayer::setupActiveSkillButtons() {
 void PlayerSkillUILayer::showSlotIcons() {
     if (pageIndex_ != Active) return;
     for (int slot = 0; slot < kSkillSlots; ++slot) {
-        Node* frame = page_->childByTag(static_cast<int>(Tag::FirstSlot) + slot);
+        Node* frame = page()->childByTag(static_cast<int>(Tag::FirstSlot) + slot);
         if (!frame) continue;
         frame->removeChildByTag(kSlotIcon);
         if (const BasicSkillInfo* skill = skillById(slotSkills_[static_cast<std::size_t>(slot)]))
@@ -232,9 +238,16 @@ int PlayerSkillUILayer::rowCount() const {
 }
 
 engine::Ref<engine::TableCell> PlayerSkillUILayer::cellAt(engine::TableView&, int row) {
+    return skillCellAtIndex(row);
+}
+
+engine::Ref<engine::TableCell> PlayerSkillUILayer::skillCellAtIndex(int row) {
     const SkillList* list = currentSkills();
     if (!list || row < 0 || row >= std::ssize(*list)) return nullptr;
-    const BasicSkillInfo& skill = (*list)[static_cast<std::size_t>(row)];
+    return createCell((*list)[static_cast<std::size_t>(row)]);
+}
+
+engine::Ref<engine::TableCell> PlayerSkillUILayer::createCell(const BasicSkillInfo& skill) {
     auto cell = engine::create<engine::TableCell>();
     cell->setSize(cellSize());
     cell->setTag(skill.skillId);
@@ -274,7 +287,7 @@ void PlayerSkillUILayer::showButtonsFor(int id) {
 }
 
 void PlayerSkillUILayer::showSkillInfo(int id) {
-    Node* sheet = page_ ? page_->childByTag(Tag::Description) : nullptr;
+    Node* sheet = page() ? page()->childByTag(Tag::Description) : nullptr;
     const BasicSkillInfo* skill = getCurrentSkillsIdxByID(id) >= 0 ? skillById(id) : nullptr;
     if (!sheet) return;
     for (const int part : {kIcon, kName, kLevel, kText, kCoins, kYueli}) sheet->removeChildByTag(part);
@@ -427,7 +440,7 @@ void PlayerSkillUILayer::onEquipped(const NetworkState* state) {
 void PlayerSkillUILayer::onLevelUp(const Skill_LevelUp& result) {
     if (CNewGuideIDList::getInstance()->lastProgress == kGuideWait) globals().pushOnNewComerGuide(kGuideAdvance);
     stopWaiting();
-    if (!page_) return;
+    if (!page()) return;
     if (result.result != 0) return void(showResultTip(result.result, kLevelUpTips));
     BasicSkillInfo* skill = skillById(result.skillId);
     if (!skill) return;

@@ -49,11 +49,17 @@ private:
     // In the shown list only.
     int getCurrentSkillsIdxByID(int id);
     void getSkillLlistFromServer();
+    // What the panel asks for once it stands.
+    void initSkillsFromOutside();
 
+    // The page shown, of the two; null between them.
+    engine::Node* page() const { return activePage_ ? activePage_ : passivePage_; }
     void cleanPage();
     void initActiveSkillPage();
     void initPassiveSkillPage();
     void addTable(Size size, Vec2 at);
+    engine::Ref<engine::TableCell> skillCellAtIndex(int row);
+    engine::Ref<engine::TableCell> createCell(const BasicSkillInfo& skill);
     void createDescribeSprite();
     void setupActiveSkillButtons();
     void showSlotIcons();
@@ -79,11 +85,13 @@ private:
     SkillList beforeEquip_;  ///< The active list as it stood when a slot change was asked for.
     SkillSlots slotSkills_{-1, -1, -1, -1};
     TabButton* tabs_ = nullptr;
-    engine::Node* page_ = nullptr;
+    engine::Node* activePage_ = nullptr;
+    engine::Node* passivePage_ = nullptr;
     engine::TableView* table_ = nullptr;
     Button* levelUpButton_ = nullptr;
     Button* equipButton_ = nullptr;
     Button* takeOffButton_ = nullptr;
+    Button* passiveLevelUpButton_ = nullptr;
     int pageIndex_ = -1;
     int selectedSkill_ = -1;
     bool equipPending_ = false;

@@ -166,6 +166,10 @@ void CSpiritHouseUILayer::notifyCenterCallBack(const NotifyData* event) {
 void CSpiritHouseUILayer::onViewAnswered(const NetworkState* state) {
     if (!state) return;
     if (!state->ok()) return showTipOf("TOWN_DEMON_UNKNOW_ERROR");
+    initHouse();
+}
+
+void CSpiritHouseUILayer::initHouse() {
     coinsAtOpening_ = player().coin;
     yuanbaoShown_ = player().yuanbao;
     setCounter(Tag::Coins, coinsAtOpening_);

@@ -67,6 +67,8 @@ private:
     void buildHunters();
     void notifyCenterCallBack(const NotifyData* event);
     void onViewAnswered(const NetworkState* state);
+    // The counters, the hunters and the spirits found, as the answer has them.
+    void initHouse();
     void onHunted(const NetworkState* state);
     void onPicked(const NetworkState* state);
 

@@ -60,8 +60,12 @@ bool CSpiritShopUILayer::init() {
     return true;
 }
 
-void CSpiritShopUILayer::createSlideBox() {
+void CSpiritShopUILayer::getExchangeList() {
     entries_ = fateShopEntries();
+}
+
+void CSpiritShopUILayer::createSlideBox() {
+    getExchangeList();
     pages_ = place(kit::UiSlidePage::create({519, 194}, kit::UiStyleEnum::Horizontal), {290, 260}, Tag::Pages);
     for (int page = 0; page < fateShopPages(static_cast<int>(entries_.size())); ++page) {
         auto pack = PackWidget::createPack("9905034", kFatesPerShopPage, kPerRow, 61, 78);

@@ -46,6 +46,8 @@ public:
     static Vec2 flightStart(int slot);
 
 private:
+    // What the shop sells, by its place in the pages.
+    void getExchangeList();
     void createSlideBox();
     void initPage();
     void refreshCurPage(bool forward);

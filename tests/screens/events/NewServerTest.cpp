@@ -153,12 +153,12 @@ TEST_F(NewServer, AnswersForOtherKindsOrRowsChangeNothingShown) {
 using NewServerRules = PackTest;
 
 TEST_F(NewServerRules, TheLastKindLeadsTheTabsAndTheVipBenefitsHaveNone) {
-    EXPECT_EQ(NewServerRows::read(false).tabOrder(false), (std::vector{7, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(NewServerRows::read(true).tabOrder(true), (std::vector{kVipBenefitKind}));
+    EXPECT_EQ(NewServerRows::readDataFromTable(false).tabOrder(false), (std::vector{7, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(NewServerRows::readDataFromTable(true).tabOrder(true), (std::vector{kVipBenefitKind}));
 }
 
 TEST_F(NewServerRules, AKindIsClearedOnlyWhenNoRowIsLeftToClaim) {
-    NewServerRows rows = NewServerRows::read(false);
+    NewServerRows rows = NewServerRows::readDataFromTable(false);
     const auto set = [&](int id, int state, int gifts) {
         rows.findRow(id)->claimState = state;
         rows.findRow(id)->giftsLeft = gifts;

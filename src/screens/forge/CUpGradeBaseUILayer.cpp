@@ -66,10 +66,7 @@ bool CUpGradeBaseUILayer::initBoard() {
         place(picture(Helper::getPngPath("20000/lead_icon/", common_utils::getPersonRes(hero->occupation))), {185, 230})
             .scale(0.7f, 0.66f);
     }
-    for (const EquipSlot& slot : kSlotLayout) {
-        place(button({slot.emptyPicture}), slot.at, static_cast<int>(Tag::FirstSlot) + slot.slot)
-            .onPress([this, number = slot.slot] { menuEquipSelCallback(number); });
-    }
+    for (const EquipSlot& slot : kSlotLayout) initIconBG(slot.emptyPicture, slot.slot, slot.at);
     place(button(kDialogButton), kOkPlace, Tag::Ok).onPress([this] { menuOKCallback(); });
     place(button({"9901019"}), kTickPlace, Tag::Assistance).onPress([this] { menuAssCallback(); });
     assText_ = place(label("", bold(17)), {55, 45}).anchor(kLeftMiddle).z(1);
@@ -147,6 +144,13 @@ void CUpGradeBaseUILayer::drawSlot(int slot, int pictureId) {
 
 void CUpGradeBaseUILayer::setAssText(std::string_view words) {
     if (assText_) assText_->setText(words);
+}
+
+// An empty slot, which selects itself when touched.
+void CUpGradeBaseUILayer::initIconBG(std::string_view picture, int slot, Vec2 at) {
+    place(button({picture}), at, static_cast<int>(Tag::FirstSlot) + slot).onPress([this, slot] {
+        menuEquipSelCallback(slot);
+    });
 }
 
 void CUpGradeBaseUILayer::menuEquipSelCallback(int slot) {

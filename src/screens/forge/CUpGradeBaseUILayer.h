@@ -49,6 +49,7 @@ protected:
     void onClosing() override;
 
 private:
+    void initIconBG(std::string_view picture, int slot, Vec2 at);
     void initTab();
     void menuTabCallback(enumUpgradeType tab);
     void showTabLook(enumUpgradeType tab);

@@ -143,9 +143,11 @@ TEST_F(PvpPlayers, OneWhoLeavesMidFightLosesWithNothingAndTheOtherWinsTheFight) 
     bea.send("duel 60");
     FightBot bot(game);
     bot.stepFrame = [this] { pacedStep(game); };
+    // He leaves at the first blow that lands, either way: on a busy machine one client may be starved of frames, and a
+    // fight that waited for both to be struck could end with the other one's death before he gave up.
     const auto struck = [&] {
         const std::vector<int> now = duelLives();
-        return now.size() == 2 && now[0] < atStart[0] && now[1] < atStart[1];
+        return now.size() == 2 && (now[0] < atStart[0] || now[1] < atStart[1]);
     };
     ASSERT_TRUE(bot.playUntil([&] { return struck() || panel(); }, 60));
     ASSERT_FALSE(panel()) << "the fight ended before he could leave it";

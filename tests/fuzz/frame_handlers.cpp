@@ -10,6 +10,9 @@
 // Every input starts from the state that the handlers find once they are collected, so that a fault replays from its
 // own file: the stores, the player among them, and the shared client state are put back first.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -433,8 +436,83 @@ struct Reach {
     std::map<int, std::vector<std::string_view>> byCommand;
     std::set<std::string> distinct;
     std::vector<std::string_view> leavingNone;
+    // Every handler that was ever waiting for each command, by its function or its type.
+    std::map<int, std::set<std::string>> handlersOf;
 };
 Reach reach;
+
+// The arguments of the call whose opening parenthesis is at `open`, each with its blanks run together.
+std::vector<std::string> argumentsAt(std::string_view source, std::size_t open) {
+    std::vector<std::string> arguments(1);
+    int depth = 0;
+    for (std::size_t at = open; at < source.size(); ++at) {
+        const char c = source[at];
+        if (c == '"' || c == '\'') {
+            const std::size_t end = source.find(c, at + 1);
+            arguments.back() += source.substr(at, end - at + 1);
+            at = end;
+            continue;
+        }
+        if (c == '(' || c == '{' || c == '[') ++depth;
+        if (c == ')' || c == '}' || c == ']') --depth;
+        if (depth == 0) break;
+        if (depth == 1 && c == ',') {
+            arguments.emplace_back();
+        } else if (at > open && !(std::isspace(static_cast<unsigned char>(c)) &&
+                                  (arguments.back().empty() || arguments.back().back() == ' '))) {
+            arguments.back() += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+        }
+    }
+    for (std::string& argument : arguments) {
+        if (!argument.empty() && argument.back() == ' ') argument.pop_back();
+    }
+    return arguments;
+}
+
+// The handlers that the command groups pass with a request or a push, by command, as their sources name them. A
+// command is one of the numbers of its group's `Command` list.
+std::map<int, std::set<std::string>> handlersInTheSources() {
+    static const std::regex kRegistration(R"((?:^|[^\w:])(postProtocol|postAndWait|registerPush)\()");
+    static const std::regex kNumber(R"(\b(k\w+)\s*=\s*(\d+))");
+    std::map<int, std::set<std::string>> found;
+    for (const auto& entry : std::filesystem::directory_iterator(OBLIN_SOURCE_DIR "/src/net/commands")) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::ifstream file(entry.path());
+        const std::string source{std::istreambuf_iterator<char>(file), {}};
+        std::map<std::string, int> numbers;
+        if (const std::size_t list = source.find("enum Command"); list != source.npos) {
+            const std::size_t open = source.find('{', list);
+            const std::string body = source.substr(open, source.find('}', open) - open);
+            for (std::sregex_iterator number(body.begin(), body.end(), kNumber), end; number != end; ++number)
+                numbers[(*number)[1]] = std::stoi((*number)[2]);
+        }
+        for (std::sregex_iterator call(source.begin(), source.end(), kRegistration), end; call != end; ++call) {
+            const std::vector<std::string> arguments =
+                argumentsAt(source, static_cast<std::size_t>(call->position(0) + call->length(0) - 1));
+            const std::size_t handler = (*call)[1] == "registerPush" ? 1 : 2;
+            if (arguments.size() <= handler) continue;
+            const auto number = numbers.find(arguments.front());
+            expect(number != numbers.end(), fmt::format("{} passes a handler for {}, which is none of its commands",
+                                                        entry.path().filename().string(), arguments.front()));
+            found[number->second].insert(arguments[handler]);
+        }
+    }
+    return found;
+}
+
+// Fails when a command group passes a handler that none of the requests above leaves waiting, so that a request
+// added to a group without joining the list cannot go unfuzzed.
+void expectEveryHandlerReached() {
+    const std::map<int, std::set<std::string>> inTheSources = handlersInTheSources();
+    expect(!inTheSources.empty(), "no handler is found in the command groups' sources");
+    for (const auto& [command, named] : inTheSources) {
+        const std::size_t reached = reach.handlersOf[command].size();
+        expect(reached >= named.size(),
+               fmt::format("command {} has {} handlers ({}) and the requests leave {} of them waiting: add the "
+                           "request that registers the others",
+                           command, named.size(), fmt::join(named, ", "), reached));
+    }
+}
 
 std::map<int, std::size_t> countByCommand(const std::multimap<int, tvel::CallBackInfo>& waiting) {
     std::map<int, std::size_t> counts;
@@ -442,13 +520,21 @@ std::map<int, std::size_t> countByCommand(const std::multimap<int, tvel::CallBac
     return counts;
 }
 
-// A handler by its function, or for a lambda or a bound member by its type and the request that made it.
-std::string identityOf(const tvel::CallBackInfo& callback, std::string_view call) {
+// A handler by its function, or for a lambda or a bound member by its type, which one function or lambda has
+// however many requests leave it waiting.
+std::string functionOf(const tvel::CallBackInfo& callback) {
     const ReplyHandler* handler = replyHandlerOf(callback);
-    if (!handler) return fmt::format("a socket callback of {}", call);
+    if (!handler) return "a socket callback";
     if (const auto* function = handler->target<void (*)(const Reply&)>())
         return fmt::format("{}", reinterpret_cast<const void*>(*function));
-    return fmt::format("{} of {}", handler->target_type().name(), call);
+    return handler->target_type().name();
+}
+
+// The same, and for a lambda or a bound member the request that made it.
+std::string identityOf(const tvel::CallBackInfo& callback, std::string_view call) {
+    const ReplyHandler* handler = replyHandlerOf(callback);
+    if (handler && handler->target<void (*)(const Reply&)>()) return functionOf(callback);
+    return fmt::format("{} of {}", functionOf(callback), call);
 }
 
 void collectHandlers() {
@@ -475,6 +561,7 @@ void collectHandlers() {
             reach.distinct.insert(identityOf(std::prev(last)->second, call));
         }
         if (!left) reach.leavingNone.push_back(call);
+        for (const auto& [command, callback] : after) reach.handlersOf[command].insert(functionOf(callback));
     };
     note({}, client.handlers(), "postLoginProtocol()");
     for (const Request& request : kRequests) {
@@ -507,6 +594,7 @@ void setUp() {
     player().heroes = {{.id = 1, .level = 30, .occupation = 1}};
     collectHandlers();
     showReach();
+    expectEveryHandlerReached();
     keepStartState();
 }
 

@@ -15,6 +15,8 @@ constexpr float kLineGap = 8;
 constexpr float kLabelGap = 104;
 // From the label to the right edge of the log's well.
 constexpr float kLineWidth = 470;
+// What a rival's name may take of it, so that a long one leaves the line's outcome to be read.
+constexpr float kNameWidth = 170;
 constexpr TextStyle kLineStyle = rounded(15);
 
 bool isRow(int row) {
@@ -65,8 +67,9 @@ void ArenaNoticeWidgetLayer::SetUpdateInfo(int row, const ArenaFightInfo& entry)
     engine::Node* mark = childByTag(GetNoticeWeltTag(row));
     mark->setVisible(true);
     auto* line = childByTag<engine::Label>(GetNoticeLabTag(row, 0));
-    // A long name makes the whole line smaller rather than run out of the well.
-    setShrunkPlayerText(*line, arenaLogLine(entry, entry.rivalName, logWords()), kLineStyle, kLineWidth);
+    // A long name is cut to its share, and then the whole line is made smaller rather than run out of the well.
+    const std::string name = fitToPlace(entry.rivalName, kLineStyle, kNameWidth);
+    setShrunkPlayerText(*line, arenaLogLine(entry, name, logWords()), kLineStyle, kLineWidth);
     line->setPosition({mark->width() + kLabelGap, mark->y()});
 }
 

@@ -454,6 +454,23 @@ const Screen kScreens[] = {
          enterScene<ArenaOfflineLayer>(game, SceneType::OfflineArenaLobby);
      },
      true},
+    {"arena battle log", [](Sandbox::Hero& hero) { hero.arena.rank = kArenaNewcomer; },
+     [](Game& game, const Hostile& text) {
+         // He was challenged by the one who bears the text and lost, newest at the top of the log.
+         const int rival = otherPlayerNamed(game, text);
+         const std::int64_t now = game.sandbox->now();
+         game.sandbox->alterHero(Game::kHeroName, [&](Sandbox::Hero& hero) {
+             hero.arena.log.insert(hero.arena.log.begin(), {.id = nextId(),
+                                                            .at = now,
+                                                            .challenged = true,
+                                                            .rival = rival,
+                                                            .rivalName = text.typed,
+                                                            .rank = kArenaNewcomer + 1});
+         });
+         network().postUpdateRoleFightInfo(2);
+         enterScene<ArenaOfflineLayer>(game, SceneType::OfflineArenaLobby);
+     },
+     true},
     {"tower ranking",
      {},
      [](Game& game, const Hostile& text) {

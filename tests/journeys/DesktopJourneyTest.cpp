@@ -112,6 +112,8 @@ void prepareHero(const fs::path& data) {
     servers->alterHero(kHero, [](sandbox::Hero& hero) {
         constexpr int kFirstGuide = 1;
         hero.level = 12;
+        // Of an earlier day: he chose his camp when he came to level 10.
+        hero.camp = 1;
         hero.guides.insert(kFirstGuide);
         hero.functions.insert(std::begin(kFunctions), std::end(kFunctions));
     });

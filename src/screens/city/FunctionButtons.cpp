@@ -74,7 +74,9 @@ void FunctionButtons::addSpecialFuncButton(std::string_view pictureName, int fun
     for (Button* button : topRow_.buttons()) button->setPosition(topRow_.placeOf(*button));
 }
 
+// Its opener shows or closes, and both the city's start and the pop-up queue may ask for it.
 void FunctionButtons::openCampChoice() {
+    if (findScreen(screen::kCampChoice, parent())) return;
     if (openScreenOn(parent(), screen::kCampChoice)) CPopWinList::getInstance()->campShown = true;
 }
 

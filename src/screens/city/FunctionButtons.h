@@ -24,6 +24,8 @@ public:
     Button* buttonOf(int functionId) const;
     bool isInTopRow(int functionId) const { return topRow_.find(functionId) != nullptr; }
     std::optional<Vec2> getFuncBtnPos(IconPlace place, int functionId) const;
+    // Once; while it shows, the other pop-ups wait.
+    void openCampChoice();
     PopupMenu& menu() const { return *menu_; }
 
     void onButtondown(Node* button) override;
@@ -33,7 +35,6 @@ private:
     enum class Flight { Straight, Spinning };
 
     void addSpecialFuncButton(std::string_view pictureName, int functionId, bool initial);
-    void openCampChoice();
     void onPushUpdateFuncsResp(const FunctionState* function);
 
     void moveFuncIcon(const NotifyData* release);

@@ -164,6 +164,10 @@ void MainGameUILayer::openShowPetCardUILayer(int goodsId, int bagGrid) {
     queueGuide(kPetGuide);
 }
 
+void MainGameUILayer::openCampChoice() {
+    functions_->openCampChoice();
+}
+
 void MainGameUILayer::openMoreStrongUILayer() {
     holdPopUps();
     open(screen::kGetStrongerPopUp);

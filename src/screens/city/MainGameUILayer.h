@@ -44,6 +44,7 @@ public:
     void openShowPetCardUILayer(int goodsId, int bagGrid) override;
     void openMoreStrongUILayer() override;
     void openSystemNoticeUILayer() override;
+    void openCampChoice() override;
     void createOnlineAwardBtn() override;
     bool showsBanner() const override;
     void openOnLineAwardUILayer();

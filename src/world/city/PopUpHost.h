@@ -16,6 +16,7 @@ public:
     virtual void openShowPetCardUILayer(int goodsId, int bagGrid) = 0;
     virtual void openMoreStrongUILayer() = 0;
     virtual void openSystemNoticeUILayer() = 0;
+    virtual void openCampChoice() = 0;
     // The online award waits behind a blinking button instead.
     virtual void createOnlineAwardBtn() = 0;
     // A banner of a new level or of a stronger hero is crossing the screen.

@@ -58,7 +58,8 @@ void PopUpQueue::checkInFrames() {
         void (PopUpQueue::*run)(PopUpHost&);
         bool waitsForPanels = true;
     };
-    static constexpr std::array<Check, 8> kChecks{{
+    static constexpr std::array<Check, 9> kChecks{{
+        {&PopUpQueue::checkCampChoice},
         {&PopUpQueue::checkOnlineAward},
         {&PopUpQueue::checkOpenFunction},
         {&PopUpQueue::checkGiftBag},
@@ -74,6 +75,12 @@ void PopUpQueue::checkInFrames() {
     for (const auto& [run, waitsForPanels] : kChecks) {
         if (canPopupDlg() && !(waitsForPanels && panelOpen)) (this->*run)(*hud);
     }
+}
+
+// The camps open with a level and have no button: their choice, which the next city would offer too, comes up as
+// soon as nothing else is on screen.
+void PopUpQueue::checkCampChoice(PopUpHost& hud) {
+    if (globals().campChoicePending && guides().pendingIds.empty()) hud.openCampChoice();
 }
 
 void PopUpQueue::checkOnlineAward(PopUpHost& hud) {

@@ -21,6 +21,7 @@ public:
 private:
     // A pop-up being opened holds the guide back; one that is done lets it show.
     void setNewComerGuide(const bool* allowed) { guideAllowed_ = allowed && *allowed; }
+    void checkCampChoice(PopUpHost& hud);
     void checkOnlineAward(PopUpHost& hud);
     void checkOpenFunction(PopUpHost& hud);
     void checkGiftBag(PopUpHost& hud);

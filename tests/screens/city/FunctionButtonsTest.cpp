@@ -3,6 +3,8 @@
 #include "model/city/HudTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/player/PlayerTopics.h"
+#include "support/CitySteps.h"
+#include "ui/layout/Buttons.h"
 
 namespace oblin::test {
 namespace {
@@ -125,6 +127,43 @@ TEST_F(FunctionButton, APendingCampChoiceOpensWithTheCityAndLocksTheHud) {
     EXPECT_TRUE(CPopWinList::getInstance()->campShown);
     toggleMenu();
     EXPECT_FALSE(hud().isMenuOpen());
+}
+
+// The camps open at level 10 with no button of their own; wherever the hero reaches it, the choice comes up and stays.
+class CampChoiceComing : public FunctionButton {
+protected:
+    static constexpr int kCampLevel = 10;
+    bool comesUpAndStays() {
+        if (!game.await([] { return findScreen(screen::kCampChoice) != nullptr; })) return false;
+        EXPECT_FALSE(hud().showsBanner()) << "the level's banner first";
+        game.wait(2);
+        return findScreen(screen::kCampChoice) != nullptr && CPopWinList::getInstance()->campShown;
+    }
+};
+
+// As when a task handed in to a townsperson brings the level: the choice waits until the panel over the city is closed
+// and the level's banner has passed.
+TEST_F(CampChoiceComing, InTheCityOnceNothingElseShows) {
+    game.startInCity([](Sandbox::Hero& hero) {
+        hero.level = kCampLevel - 1;
+        hero.functions.insert(func::kBag);
+    });
+    tapFunction(game, func::kBag);
+    ASSERT_TRUE(findScreen(screen::kBag));
+    game.sandbox->alterHero(Game::kHeroName, [](Sandbox::Hero& hero) { hero.level = kCampLevel; });
+    game.wait(3);
+    EXPECT_FALSE(findScreen(screen::kCampChoice)) << "not over the bag";
+    game.tapPicture(kCloseButton.normal);
+    EXPECT_TRUE(comesUpAndStays());
+}
+
+// Shown as the city starts, and asked for again: it stays.
+TEST_F(CampChoiceComing, AskedForAgainItStays) {
+    globals().campChoicePending = true;
+    startWith({});
+    ASSERT_TRUE(findScreen(screen::kCampChoice));
+    hud().openCampChoice();
+    EXPECT_TRUE(comesUpAndStays());
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // Every scene of the game, each entered as a player enters it, shot at both sizes into the gallery, and left for the
 // city.
 #include "gallery/Tour.h"
-#include "sandbox/Guild.h"
-#include "sandbox/features/GuildWar.h"
 #include "screens/arena/ArenaEnemyWidgetLayer.h"
 #include "screens/arena/ArenaOfflineLayer.h"
 #include "screens/battle/PVPAwardUILayer.h"
@@ -34,8 +32,6 @@ constexpr Vec2 kHighRoad{120, 100};
 constexpr Vec2 kWilds{1470, 100};
 constexpr float kAStepOfTheStreet = 300;
 constexpr int kMossyTrail = 101;
-constexpr int kValley = 9101;
-constexpr Vec2 kValleyCard{115, 240};
 constexpr std::string_view kStart = "9805222";
 
 class ScenesTour : public Tour {
@@ -168,29 +164,15 @@ TEST_F(ScenesTour, TheTownspeopleAndTheGatesLeadToTheirScreensAndTheFirstInstanc
     });
 }
 
-// The hero's guild, Far Meadow, and another have won the bidding for the valley, whose fight is being prepared.
 TEST_F(ScenesTour, TheGuildWarsBattlefieldIsEnteredFromItsContest) {
     part_ = "war";
     enterCityReadyForAll();
-    game.sandbox->alterGuilds([](sandbox::GuildBook& book) {
-        sandbox::WarArea& war = book.wars[kValley];
-        war.bids.clear();
-        const char* sides[] = {"Far Meadow", "Fox Tail"};
-        for (std::size_t index = 0; index < std::size(sides); ++index) {
-            const sandbox::Guild& side = *book.named(sides[index]);
-            war.bids.push_back({.guild = side.id, .name = side.name, .amount = 500, .at = 1});
-            war.sides[index] = side.id;
-        }
-    });
-    game.sandbox->setWarPhase(kValley, sandbox::kWarPreparation);
+    prepareTheValleysWar();
     visit({
         scene(
             "guild-war-battlefield",
             [this] {
-                activity("", kGuildWarPlace, {}).open();
-                game.wait(1);
-                game.tap(kValleyCard);
-                game.wait(1);
+                openTheValleysContest();
                 shoot("guild-war-contest");
                 game.tapPicture(kStart);
             },

@@ -1,7 +1,9 @@
 #include "gallery/Tour.h"
 
 #include "model/player/CPersonalInfo.h"
+#include "sandbox/Guild.h"
 #include "sandbox/features/Bag.h"
+#include "sandbox/features/GuildWar.h"
 #include "screens/city/FunctionRow.h"
 #include "support/CitySteps.h"
 #include "support/Gallery.h"
@@ -18,6 +20,8 @@ constexpr int kCopperToken = 1000021;
 constexpr int kIronOre = 1000003;
 constexpr int kWolfFang = 1000002;
 constexpr int kMoss = 1000001;
+constexpr int kValley = 9101;
+constexpr Vec2 kValleyCard{115, 240};
 // The close button of a panel, and the back and leave buttons of the screens that fill the window.
 constexpr std::string_view kLeavingButtons[] = {kCloseButton.normal, kBackButton.normal, "9905116", "9805220"};
 
@@ -133,6 +137,27 @@ Tour::Stop Tour::scene(std::string_view name, std::function<void()> open, SceneT
                 closeWithItsButton();
                 game.awaitScene(SceneType::MainCity);
             }};
+}
+
+void Tour::prepareTheValleysWar() {
+    game.sandbox->alterGuilds([](sandbox::GuildBook& book) {
+        sandbox::WarArea& war = book.wars[kValley];
+        war.bids.clear();
+        const char* sides[] = {"Far Meadow", "Fox Tail"};
+        for (std::size_t index = 0; index < std::size(sides); ++index) {
+            const sandbox::Guild& side = *book.named(sides[index]);
+            war.bids.push_back({.guild = side.id, .name = side.name, .amount = 500, .at = 1});
+            war.sides[index] = side.id;
+        }
+    });
+    game.sandbox->setWarPhase(kValley, sandbox::kWarPreparation);
+}
+
+void Tour::openTheValleysContest() {
+    activity("", kGuildWarPlace, {}).open();
+    game.wait(1);
+    game.tap(kValleyCard);
+    game.wait(1);
 }
 
 }  // namespace oblin::test

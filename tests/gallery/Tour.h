@@ -63,6 +63,11 @@ protected:
     Stop scene(
         std::string_view name, std::function<void()> open, SceneType type, std::function<void()> act = [] {});
 
+    // Far Meadow, the hero's guild, and Fox Tail have won the bidding for the valley, whose fight is being prepared.
+    void prepareTheValleysWar();
+    // From the city through the activity panel and the war's lobby onto the valley's contest screen.
+    void openTheValleysContest();
+
     // Which part of the game the shots' names say.
     std::string_view part_ = "city";
 

@@ -484,7 +484,7 @@ protected:
         const auto invited = [this] {
             partnerInvites();
             pass(kFramesToReact);
-            tapPicture("13401040");  // the blinking invitation
+            tapPicture(team::kInvitation);
         };
         return {
             to(screen::kTeamInvitation, invited),

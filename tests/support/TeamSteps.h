@@ -16,6 +16,8 @@ inline constexpr std::string_view kCreateRoom = "9805235";
 inline constexpr std::string_view kEnterRoom = "9805216";
 inline constexpr std::string_view kStartFight = "9805222";
 inline constexpr std::string_view kInvite = "9805218";
+// The city's blinking button of an invitation.
+inline constexpr std::string_view kInvitation = "13401040";
 }  // namespace team
 
 // The middle of a slot of the lobby's page, row by row.

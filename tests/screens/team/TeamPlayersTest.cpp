@@ -23,9 +23,6 @@
 namespace oblin::test {
 namespace {
 
-// The city's blinking button of an invitation.
-constexpr std::string_view kInvitation = "13401040";
-
 // When the team is well into its first wave.
 constexpr int kPictureFrame = 150;
 // A slow line both ways, as a crowded mobile network has.
@@ -140,8 +137,8 @@ TEST_F(TeamPlayers, FourPlayersOneInvitedFightTogetherAndSeeTheSameMonstersFall)
     game.screenshot("team-invite-friends");
     const engine::Node* row = game.findText("Cid")->parent();
     game.tap(inviteButtonOf(*row));
-    ASSERT_TRUE(cid.awaitPicture(kInvitation));
-    ASSERT_TRUE(cid.tapPicture(kInvitation));
+    ASSERT_TRUE(cid.awaitPicture(team::kInvitation));
+    ASSERT_TRUE(cid.tapPicture(team::kInvitation));
     cid.screenshot("team-invitation-prompt");
     ASSERT_TRUE(cid.tapPicture(team::kEnterRoom));
     ASSERT_TRUE(game.awaitText("Cid"));

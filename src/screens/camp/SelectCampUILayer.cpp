@@ -4,6 +4,7 @@
 #include "core/GlobalManager.h"
 #include "model/account/AccountRecords.h"
 #include "model/goods/GoodsNames.h"
+#include "model/login/LoginTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/popup/CPopWinList.h"
 #include "net/NetworkManager.h"
@@ -25,6 +26,9 @@ bool SelectCampUILayer::init() {
     place(button({"901303"}), {437, 178}).onPress([this] { askToJoin(3); });
     place(button({"901304"}), {607, 178}).onPress([this] { askToJoin(kRecommended); });
     observe(kCampEvent, &SelectCampUILayer::onJoinAnswered);
+    // It has no close button: a lost line takes it away, so that the question of the lost line can be answered. The
+    // choice stays pending, and the next city offers it again.
+    observe(kConnectionLost, [this] { closeWithCleanUp(); });
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/SceneManager.h"
 #include "model/city/HudTopics.h"
 #include "model/goods/BagView.h"
+#include "model/login/LoginTopics.h"
 #include "model/player/CPersonalInfo.h"
 #include "model/popup/CPopWinList.h"
 #include "world/city/CityTasks.h"
@@ -43,6 +44,7 @@ bool isPlaceFreeFor(int equipmentId) {
 
 bool PopUpQueue::init() {
     observe(kPopUpsAllowed, &PopUpQueue::setNewComerGuide);
+    observe(kConnectionLost, [this] { campOffered_ = true; });
     return true;
 }
 
@@ -80,7 +82,9 @@ void PopUpQueue::checkInFrames() {
 // The camps open with a level and have no button: their choice, which the next city would offer too, comes up as
 // soon as nothing else is on screen.
 void PopUpQueue::checkCampChoice(PopUpHost& hud) {
-    if (globals().campChoicePending && guides().pendingIds.empty()) hud.openCampChoice();
+    if (campOffered_ || !globals().campChoicePending || !guides().pendingIds.empty()) return;
+    campOffered_ = true;
+    hud.openCampChoice();
 }
 
 void PopUpQueue::checkOnlineAward(PopUpHost& hud) {

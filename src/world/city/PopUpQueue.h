@@ -32,6 +32,10 @@ private:
     void checkMoreStrongShow(PopUpHost& hud);
 
     bool guideAllowed_ = true;
+
+    // Offered once a city, and not after its line was lost: the choice would stand over the way back in.
+
+    bool campOffered_ = false;
 };
 
 }  // namespace oblin

@@ -86,5 +86,13 @@ TEST_F(CampInTheCity, LevelTenBringsTheChoiceToTheNextCity) {
     EXPECT_FALSE(game.find<SelectCampUILayer>());
 }
 
+// It has no close button, so a lost line takes it away from over the question of the lost line; the next city asks
+// again.
+TEST_F(CampChoice, ALostLineTakesItAwayAndItStaysPending) {
+    game.sandbox.stop();
+    EXPECT_TRUE(game.await([this] { return isGone(); }));
+    EXPECT_TRUE(globals().campChoicePending);
+}
+
 }  // namespace
 }  // namespace oblin::test

@@ -157,6 +157,23 @@ TEST_F(CampChoiceComing, InTheCityOnceNothingElseShows) {
     EXPECT_TRUE(comesUpAndStays());
 }
 
+// The line is lost while the bag holds the choice back: it does not come over the way back in.
+TEST_F(CampChoiceComing, NotOnceTheLineIsLost) {
+    game.startInCity([](Sandbox::Hero& hero) {
+        hero.level = kCampLevel - 1;
+        hero.functions.insert(func::kBag);
+    });
+    tapFunction(game, func::kBag);
+    game.sandbox->alterHero(Game::kHeroName, [](Sandbox::Hero& hero) { hero.level = kCampLevel; });
+    ASSERT_TRUE(game.await([] { return globals().campChoicePending; }));
+    game.sandbox.stop();
+    ASSERT_TRUE(game.awaitText(text("TIP_CONNECTION_LOST")));
+    if (game.findPicture(kCloseButton.normal)) game.tapPicture(kCloseButton.normal);
+    game.wait(3);
+    EXPECT_FALSE(findScreen(screen::kCampChoice));
+    EXPECT_TRUE(game.shows(text("TIP_CONNECTION_LOST")));
+}
+
 // Shown as the city starts, and asked for again: it stays.
 TEST_F(CampChoiceComing, AskedForAgainItStays) {
     globals().campChoicePending = true;

@@ -7,6 +7,7 @@
 #include "model/guildwar/CurFacFightingInfo.h"
 #include "sandbox/Guild.h"
 #include "sandbox/features/GuildWar.h"
+#include "screens/battle/FighterPanel.h"
 #include "screens/battle/PVPAwardUILayer.h"
 #include "screens/common/Screens.h"
 #include "screens/pvp/PVPUILayer.h"
@@ -40,6 +41,14 @@ void ofTheTourLevel(Sandbox::Hero& hero) {
 class TogetherTour : public PlayersTest<Tour> {
 protected:
     bool awardPanelShown() { return game.find<PVPAwardUILayer>() != nullptr; }
+    // The enemy's panel, in the upper right corner, has a face.
+    bool monsterFaceShown() {
+        return game.findLast([](engine::Node& node) {
+            const auto* panel = dynamic_cast<FighterPanel*>(&node);
+            return panel && panel->isVisible() && panel->worldBox().center().x > 400 &&
+                   panel->childByTag<engine::Node>(FighterPanel::kHeadTag) != nullptr;
+        }) != nullptr;
+    }
     // Fights by touch, at the other's pace, until the award panel shows; a picture is taken once blows have landed.
     void duelToTheAward(std::string_view picture) {
         FightBot bot(game);
@@ -101,11 +110,15 @@ TEST_F(TogetherTour, ASecondPlayerJoinsTheRoomOfThePitsAndTheTeamWinsItsFight) {
             bea.send("win 300");
             FightBot bot(game);
             int frames = 0;
+            bool faceShown = false;
             bot.stepFrame = [&] {
                 pacedStep(game);
-                if (++frames == 150) shoot("team-keep-fight");
+                if (++frames != 150) return;
+                shoot("team-keep-fight");
+                faceShown = monsterFaceShown();
             };
             EXPECT_TRUE(bot.playUntil([&] { return won; }, kLongestFight));
+            EXPECT_TRUE(faceShown) << "the monster's face beside its name and life";
             EXPECT_EQ(bea.answer(180s), "won");
             game.wait(8);
             shoot("team-keep-result");

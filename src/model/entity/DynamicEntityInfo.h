@@ -40,6 +40,7 @@ struct DynamicEntityInfo {
     int stunt = 0;
     int magic = 0;
     std::string name;
+    std::string fightHead;  ///< The face on the fight HUD where the role id does not name the kind of monster.
     std::uint8_t reactionFlags = 0xFF;
     float recovery = 0.1f;  ///< Seconds; hits wear it down.
     float initialRecovery = 0.1f;

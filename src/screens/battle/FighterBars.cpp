@@ -81,12 +81,12 @@ void FighterBars::showEnemyMonsterBar() {
 }
 
 void FighterBars::showNormalMonsterBar(const DynamicEntityInfo& info) {
-    monster_->showMonster(info.roleId, info.level, info.name);
+    monster_->showMonster(info);
     showEnemyLife(*monster_, info);
 }
 
 void FighterBars::showBossMonsterBar(const DynamicEntityInfo& info) {
-    boss_->showMonster(info.roleId, info.level, info.name);
+    boss_->showMonster(info);
     showEnemyLife(*boss_, info);
 }
 

@@ -79,8 +79,8 @@ void FighterPanel::showPlayer(int occupation, int level, std::string_view name) 
     show(known ? kPlayerHeads[occupation] : "", level, name);
 }
 
-void FighterPanel::showMonster(int roleId, int level, std::string_view name) {
-    show(getMonsterHeadByRoleID(roleId), level, name);
+void FighterPanel::showMonster(const DynamicEntityInfo& info) {
+    show(info.fightHead.empty() ? getMonsterHeadByRoleID(info.roleId) : info.fightHead, info.level, info.name);
 }
 
 void FighterPanel::show(std::string_view head, int level, std::string_view name) {

@@ -25,7 +25,7 @@ public:
     bool init(Kind kind);
 
     void showPlayer(int occupation, int level, std::string_view name);
-    void showMonster(int roleId, int level, std::string_view name);
+    void showMonster(const DynamicEntityInfo& info);
 
     ProgressEx& life() const { return *life_; }
     // Only the hero's panel has one.

@@ -127,4 +127,10 @@ std::string getMonsterHeadByRoleID(int roleId) {
     return db().first("SELECT FIGHT_HEAD_ICON FROM tbl_monster_conf WHERE ID=@id", roleId).getText(0);
 }
 
+std::string getMonsterHeadByResource(int resourceId) {
+    return db()
+        .first("SELECT FIGHT_HEAD_ICON FROM tbl_monster_conf WHERE RID=@rid", std::to_string(resourceId))
+        .getText(0);
+}
+
 }  // namespace oblin

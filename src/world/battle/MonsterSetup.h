@@ -22,5 +22,7 @@ void initMonsterAI(int roleId, Monster& monster, const AIBox& box);
 // Its body package, and the name of the head on its life bar. Both are empty for an unknown monster.
 std::string getMonsterResByRoleID(int roleId);
 std::string getMonsterHeadByRoleID(int roleId);
+// A team fight's monsters are known by their figures alone.
+std::string getMonsterHeadByResource(int resourceId);
 
 }  // namespace oblin

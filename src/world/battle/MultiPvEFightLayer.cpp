@@ -121,6 +121,8 @@ void MultiPvEFightLayer::loadMonsterList() {
         for (const PVEMonsterSingle& values : wave) {
             const auto monster = createMonsterFrom(values, std::to_string(values.resourceId), values.id);
             if (!monster) continue;
+            // Its id is the fighter's own, not its kind's.
+            monster->getEntityInfo().fightHead = getMonsterHeadByResource(values.resourceId);
             initMonsterAI(values.id, *monster, {});
             for (const auto& [skillId, factor] : values.skillFactors) {
                 if (skillId != 0)

@@ -1101,10 +1101,13 @@ private:
         return game.hasEnded() || waitsAtTheLogin() || isOut();
     }
     std::vector<Vec2> tapPlaces() const {
-        // The things of the panel in front come first as well, since a player looks for its way out before he
-        // touches what lies beneath it, which may open a panel over it.
+        // The things of the dialog in front come first, then those of the panel in front, and then all again: a player
+        // answers a question before he looks for the panel's way out, and that before he touches what lies beneath
+        // it, which may open a panel over it.
         std::vector<Vec2> places;
-        if (const BaseGameUILayer* front = game.find<BaseGameUILayer>()) places = smallThings(front);
+        if (const DialogWidget* question = game.find<DialogWidget>()) places = smallThings(question);
+        if (const BaseGameUILayer* front = game.find<BaseGameUILayer>())
+            std::ranges::copy(smallThings(front), std::back_inserter(places));
         std::ranges::copy(smallThings(), std::back_inserter(places));
         for (float x = 80; x < Phone::kScreen.width; x += 160) {
             for (float y = 60; y < Phone::kScreen.height; y += 120) places.push_back({x, y});

@@ -29,3 +29,7 @@ INSERT INTO tbl_equip_rebuild_conf (FROM_MID, TYPE, TO_MID, DEC_LEVEL, KEEP_LEVE
 -- A new hero starts with the weapon of his class in hand.
 CREATE TABLE srv_starting_worn (JOB INTEGER, GOODS INTEGER);
 INSERT INTO srv_starting_worn (JOB, GOODS) VALUES (0, 1100001), (1, 1100002), (2, 1100003);
+
+-- The piece for each class that the first clear of an instance puts into the bag, for a slot a new hero has empty.
+CREATE TABLE srv_first_clear_gear (INSTANCE INTEGER, JOB INTEGER, GOODS INTEGER);
+INSERT INTO srv_first_clear_gear (INSTANCE, JOB, GOODS) VALUES (102, 0, 1100011), (102, 1, 1100012), (102, 2, 1100013);

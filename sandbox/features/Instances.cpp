@@ -1,6 +1,7 @@
 #include "sandbox/features/Instances.h"
 
 #include "sandbox/features/Attributes.h"
+#include "sandbox/features/Bag.h"
 #include "sandbox/features/Stamina.h"
 #include "sandbox/features/Tasks.h"
 #include "sandbox/features/Team.h"
@@ -37,6 +38,18 @@ bool isOpen(World& world, const Hero& hero, int instance) {
 
 Json certainAwards(World& world, int instance) {
     return Json::array({{{"type", 0}, {"detail", goodsList(yieldOf(world, instance))}}});
+}
+
+// The piece for the hero's class that an instance's first clear puts into the bag, as the win lists what it placed:
+// {"mid" goods, "gid" grid}.
+Json firstClearGear(World& world, Hero& hero, int instance) {
+    Json placed = Json::array();
+    for (const Json& row : world.rows("SELECT GOODS FROM srv_first_clear_gear WHERE INSTANCE = ? AND JOB = ?",
+                                      {instance, hero.occupation})) {
+        const int goods = row.at("GOODS");
+        if (const int grid = placeInBag(hero, goods, 1)) placed.push_back({{"mid", goods}, {"gid", grid}});
+    }
+    return placed;
 }
 
 Json monstersOf(World& world, int instance) {
@@ -90,9 +103,12 @@ Json claim(Session& session, const Json& request) {
     Hero& hero = session.hero();
     const int id = request.at("id");
     if (hero.run == 0 || hero.run != id) return {{"res", 1}};
+    const bool firstClear = !hero.stars.contains(id);
     win(session.world, hero, id, std::clamp(request.at("eva").get<int>(), 1, kMostStars));
     hero.run = 0;
-    return {{"res", 0}, {"AWARD", certainAwards(session.world, id)}, {"el", Json::array()}};
+    return {{"res", 0},
+            {"AWARD", certainAwards(session.world, id)},
+            {"el", firstClear ? firstClearGear(session.world, hero, id) : Json::array()}};
 }
 
 Json revive(Session& session, const Json& request) {

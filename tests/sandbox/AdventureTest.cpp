@@ -89,6 +89,23 @@ TEST_F(InCity, InstancesUnlockInTurnKeepTheBestStarsAndPayOnce) {
     EXPECT_EQ(client.ask(112, {{"id", 101}})["res"], 1);
 }
 
+TEST_F(InCity, AnInstancesFirstClearPutsAPieceForHisClassIntoTheBagAndSaysWhere) {
+    constexpr int kPieceOfClass[] = {1100011, 1100012, 1100013};
+    const int piece = kPieceOfClass[ann().occupation];
+    const int before = sandbox::countInBag(ann(), piece);
+    client.clear(101, 3);
+    const Json first = client.clear(102, 3)["el"];
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]["mid"], piece);
+    sandbox::Hero hero = ann();
+    const sandbox::BagGrid* grid = sandbox::bagGrid(hero, first[0]["gid"]);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid->goods, piece);
+
+    EXPECT_EQ(client.clear(102, 3)["el"], Json::array()) << "a second clear brings no second piece";
+    EXPECT_EQ(sandbox::countInBag(ann(), piece), before + 1);
+}
+
 TEST_F(InCity, WavesAreNumberedThroughTheStagesAndRevivesRunOut) {
     sandbox->skipToTask("Ann", 10003);
     const Json monsters = client.ask(112, {{"id", 103}})["MONSTERS"];
